@@ -1,0 +1,20 @@
+#include "app/src/AppMain.h"
+
+#include "app/src/AppOptions.h"
+#include "app/src/HeadlessRun.h"
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+int AppMain(int argc, char** argv) {
+    const std::vector<std::string> arguments(argv + 1, argv + argc);
+    const ParsedOptions parsed = ParseOptions(arguments);
+    if (parsed.exitCode) {
+        std::fputs(parsed.output.c_str(), *parsed.exitCode == 0 ? stdout : stderr);
+        return *parsed.exitCode;
+    }
+    const HeadlessSummary summary = RunHeadless(parsed.options);
+    std::printf("%s\n", summary.ToLine().c_str());
+    return 0;
+}

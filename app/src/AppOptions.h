@@ -1,0 +1,24 @@
+#pragma once
+// The command line of skytruss.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+struct AppOptions {
+    std::string dataDir;    // empty: the default data folder
+    bool headless = false;
+    double seconds = 60.0;  // simulated seconds of a headless run
+    std::optional<uint32_t> seed;
+    std::string scene;      // a scene of the build list to open instead of the start-up scene
+};
+
+struct ParsedOptions {
+    AppOptions options;
+    // Set when the program should exit at once: 0 after --help or --version, 2 on a bad command line.
+    std::optional<int> exitCode;
+    std::string output;  // what to print before exiting (help, version or the error)
+};
+
+ParsedOptions ParseOptions(const std::vector<std::string>& arguments);

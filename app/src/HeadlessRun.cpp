@@ -1,0 +1,43 @@
+#include "app/src/HeadlessRun.h"
+
+#include "engine/core/Debug.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Time.h"
+#include "scenes/BuildList.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <chrono>
+
+namespace {
+constexpr double kFrameSeconds = 1.0 / 60.0;
+}
+
+std::string HeadlessSummary::ToLine() const {
+    return fmt::format("headless run: {} frames, {:.2f} simulated s, {:.3f} wall s, scene '{}', {} errors", frames,
+                       simulatedSeconds, wallSeconds, scene, errors);
+}
+
+HeadlessSummary RunHeadless(const AppOptions& options) {
+    const auto wallStart = std::chrono::steady_clock::now();
+    HeadlessSummary summary;
+    Engine engine;
+    BuildList::Install();
+    if (options.scene.empty()) {
+        SceneManager::LoadScene(0);
+    } else {
+        SceneManager::LoadScene(options.scene);
+    }
+    const int frames = std::max(1, static_cast<int>(options.seconds / kFrameSeconds + 0.5));
+    for (int i = 0; i < frames; ++i) {
+        engine.Step(kFrameSeconds);
+    }
+    summary.frames = Time::frameCount();
+    summary.simulatedSeconds = Time::unscaledTimeAsDouble();
+    summary.scene = SceneManager::GetActiveScene().name;
+    summary.errors = static_cast<int>(std::count_if(Debug::History().begin(), Debug::History().end(),
+                                                    [](const LogEntry& e) { return e.level == LogLevel::Error; }));
+    summary.wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
+    return summary;
+}

@@ -1,0 +1,86 @@
+#pragma once
+// Behaviour attached to a GameObject: lifecycle callbacks, routines and component queries.
+
+#include "engine/core/Object.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Routine.h"
+
+#include <string>
+#include <vector>
+
+class GameObject;
+class Transform;
+class Collider;
+struct Collision;
+
+class Component : public Object {
+public:
+    Component();
+    ~Component() override;
+
+    GameObject& gameObject() const { return *m_gameObject; }
+    Transform& transform() const;
+    const std::string& tag() const;
+    bool CompareTag(std::string_view tag) const;
+
+    // Only components that can be switched off honour this (behaviours, colliders, UI).
+    bool enabled() const { return m_enabled; }
+    void SetEnabled(bool enabled);
+    bool isActiveAndEnabled() const;
+
+    // Lower runs first within each callback; ties keep creation order.
+    virtual int ExecutionOrder() const { return 0; }
+
+    // Lifecycle, called by the engine.
+    virtual void Awake() {}
+    virtual void OnEnable() {}
+    virtual void Start() {}
+    virtual void FixedUpdate() {}
+    virtual void Update() {}
+    virtual void LateUpdate() {}
+    virtual void OnDisable() {}
+    virtual void OnDestroy() {}
+    virtual void OnApplicationPause(bool /*paused*/) {}
+    virtual void OnApplicationQuit() {}
+    virtual void OnTriggerEnter(Collider* /*other*/) {}
+    virtual void OnTriggerExit(Collider* /*other*/) {}
+    virtual void OnCollisionEnter(const Collision& /*collision*/) {}
+    virtual void OnCollisionExit(const Collision& /*collision*/) {}
+
+    // Routines run on this component; they stop when its object is deactivated or destroyed.
+    Coroutine StartCoroutine(Routine routine);
+    void StopCoroutine(const Coroutine& routine);
+    void StopAllCoroutines();
+
+    template <typename T>
+    T* GetComponent() const;
+    template <typename T>
+    std::vector<T*> GetComponents() const;
+    template <typename T>
+    T* GetComponentInChildren(bool includeInactive = false) const;
+    template <typename T>
+    std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
+    template <typename T>
+    T* GetComponentInParent() const;
+
+    // Engine bookkeeping.
+    bool awoken() const { return m_awoken; }
+    bool started() const { return m_started; }
+    uint64_t creationIndex() const { return m_creationIndex; }
+
+private:
+    friend class GameObject;
+    friend class World;
+
+    GameObject* m_gameObject = nullptr;
+    uint64_t m_creationIndex = 0;
+    int m_order = 0;
+    bool m_enabled = true;
+    bool m_awoken = false;
+    bool m_enableCalled = false;  // OnEnable ran and OnDisable has not yet
+    bool m_started = false;
+    bool m_startPending = false;
+    bool m_destroyCalled = false;
+};
+
+#include "engine/core/GameObject.h"

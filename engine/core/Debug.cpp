@@ -1,0 +1,75 @@
+#include "engine/core/Debug.h"
+
+#include <cstdio>
+
+namespace {
+struct LogState {
+    bool enabled = true;
+    bool echo = true;
+    Debug::Sink sink;
+    std::vector<LogEntry> history;
+};
+
+LogState& State() {
+    static LogState state;
+    return state;
+}
+
+const char* Prefix(LogLevel level) {
+    switch (level) {
+        case LogLevel::Info: return "info";
+        case LogLevel::Warning: return "warning";
+        case LogLevel::Error: return "error";
+    }
+    return "";
+}
+constexpr size_t kHistoryLimit = 10000;
+}  // namespace
+
+void Debug::Log(std::string_view message) { Write(LogLevel::Info, message); }
+void Debug::LogWarning(std::string_view message) { Write(LogLevel::Warning, message); }
+void Debug::LogError(std::string_view message) { Write(LogLevel::Error, message); }
+
+void Debug::Write(LogLevel level, std::string_view message) {
+    LogState& state = State();
+    if (!state.enabled) {
+        return;
+    }
+    LogEntry entry{level, std::string(message)};
+    if (state.echo) {
+        std::fprintf(stderr, "[%s] %s\n", Prefix(level), entry.message.c_str());
+    }
+    if (state.sink) {
+        state.sink(entry);
+    }
+    if (state.history.size() >= kHistoryLimit) {
+        state.history.erase(state.history.begin(), state.history.begin() + kHistoryLimit / 2);
+    }
+    state.history.push_back(std::move(entry));
+}
+
+void Debug::SetLogEnabled(bool enabled) { State().enabled = enabled; }
+bool Debug::IsLogEnabled() { return State().enabled; }
+void Debug::SetSink(Sink sink) { State().sink = std::move(sink); }
+void Debug::SetEcho(bool echoToStderr) { State().echo = echoToStderr; }
+const std::vector<LogEntry>& Debug::History() { return State().history; }
+void Debug::ClearHistory() { State().history.clear(); }
+
+bool Debug::Contains(std::string_view fragment, LogLevel level) {
+    for (const LogEntry& entry : State().history) {
+        if (entry.level == level && entry.message.find(fragment) != std::string::npos) {
+            return true;
+        }
+    }
+    return false;
+}
+
+int Debug::Count(std::string_view fragment) {
+    int count = 0;
+    for (const LogEntry& entry : State().history) {
+        if (entry.message.find(fragment) != std::string::npos) {
+            ++count;
+        }
+    }
+    return count;
+}

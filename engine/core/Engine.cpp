@@ -1,0 +1,133 @@
+#include "engine/core/Engine.h"
+
+#include "engine/core/Application.h"
+#include "engine/core/Debug.h"
+#include "engine/core/MainThreadDispatcher.h"
+#include "engine/core/Time.h"
+
+#include <algorithm>
+
+namespace {
+Engine* g_engine = nullptr;
+// Keeps a long stall from turning into hundreds of physics steps in one frame.
+constexpr int kMaxPhysicsStepsPerFrame = 20;
+}  // namespace
+
+Engine::Engine(std::unique_ptr<IClock> clock) : m_clock(std::move(clock)), m_previous(g_engine) {
+    if (!m_clock) {
+        auto stepped = std::make_unique<SteppedClock>();
+        m_stepped = stepped.get();
+        m_clock = std::move(stepped);
+    }
+    g_engine = this;
+    Time::state() = Time::State{};
+    Application::Reset();
+    m_world = std::make_unique<World>();
+    m_startTime = m_lastTime = m_clock->Now();
+}
+
+Engine::~Engine() {
+    m_world->DestroyEverything();
+    // Services go in reverse order of creation, so later ones may use earlier ones while closing.
+    while (!m_services.empty()) {
+        m_services.pop_back();
+    }
+    m_world.reset();
+    m_hooks.clear();
+    MainThreadDispatcher::Clear();
+    g_engine = m_previous;
+}
+
+Engine& Engine::Get() {
+    if (!g_engine) {
+        throw std::logic_error("no engine is running");
+    }
+    return *g_engine;
+}
+
+Engine* Engine::TryGet() { return g_engine; }
+
+void Engine::AdvanceTime() {
+    Time::State& time = Time::state();
+    const double now = m_clock->Now();
+    const double real = std::max(0.0, now - m_lastTime);
+    m_lastTime = now;
+    time.frameCount += 1;
+    time.realtime = now - m_startTime;
+    time.unscaledDeltaTime = static_cast<float>(real);
+    time.unscaledTime += real;
+    const double scaled = std::min(real * time.timeScale, static_cast<double>(Time::kMaximumDeltaTime));
+    time.deltaTime = static_cast<float>(scaled);
+    time.time += scaled;
+}
+
+void Engine::RunPhysicsSteps() {
+    Time::State& time = Time::state();
+    int steps = 0;
+    while (time.fixedTime + Time::kFixedDeltaTime <= time.time + 1e-9) {
+        if (++steps > kMaxPhysicsStepsPerFrame) {
+            time.fixedTime = time.time;
+            break;
+        }
+        time.fixedTime += Time::kFixedDeltaTime;
+        time.inFixedStep = true;
+        m_world->FixedUpdate();
+        RunHooks(EnginePhase::FixedStep);
+        time.inFixedStep = false;
+        ++m_physicsSteps;
+    }
+}
+
+void Engine::RunHooks(EnginePhase phase) {
+    const std::vector<Hook> snapshot = m_hooks;
+    for (const Hook& hook : snapshot) {
+        if (hook.phase == phase) {
+            hook.run();
+        }
+    }
+}
+
+void Engine::Frame() {
+    AdvanceTime();
+    m_world->RunPendingStarts();
+    RunPhysicsSteps();
+    MainThreadDispatcher::Drain();
+    RunHooks(EnginePhase::Input);
+    m_world->RunPendingStarts();
+    m_world->Update();
+    m_world->RunRoutines();
+    RunHooks(EnginePhase::AfterRoutines);
+    m_world->LateUpdate();
+    RunHooks(EnginePhase::Draw);
+    RunHooks(EnginePhase::EndOfFrame);
+    m_world->EndOfFrame();
+    m_scenes.ProcessEndOfFrame();
+}
+
+void Engine::Step(double seconds) {
+    if (m_stepped) {
+        m_stepped->Advance(seconds);
+    }
+    Frame();
+}
+
+void Engine::RunFrames(int count, double secondsPerFrame) {
+    for (int i = 0; i < count; ++i) {
+        Step(secondsPerFrame);
+    }
+}
+
+void Engine::RunFor(double seconds, double secondsPerFrame) {
+    const int frames = static_cast<int>(seconds / secondsPerFrame + 0.5);
+    RunFrames(std::max(frames, 1), secondsPerFrame);
+}
+
+ListenerToken Engine::AddHook(EnginePhase phase, std::function<void()> hook) {
+    m_hooks.push_back({++m_lastHook, phase, std::move(hook)});
+    return m_lastHook;
+}
+
+void Engine::RemoveHook(ListenerToken token) {
+    m_hooks.erase(std::remove_if(m_hooks.begin(), m_hooks.end(), [&](const Hook& h) { return h.token == token; }),
+                  m_hooks.end());
+}

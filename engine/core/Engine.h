@@ -1,0 +1,107 @@
+#pragma once
+// The main loop: one frame of physics steps, input, updates, routines, tweens and drawing.
+
+#include "engine/core/Clock.h"
+#include "engine/core/Event.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/World.h"
+
+#include <functional>
+#include <memory>
+#include <typeindex>
+#include <unordered_map>
+#include <vector>
+
+enum class EnginePhase {
+    FixedStep,      // each physics step, after FixedUpdate: motors, then trigger and collision events
+    Input,          // input devices and UI events, before Update
+    AfterRoutines,  // tweens
+    Draw,           // rendering and audio
+    EndOfFrame,     // before destruction
+};
+
+// A subsystem the engine owns for its lifetime (the physics world, the tween runner, the UI events).
+class EngineService {
+public:
+    virtual ~EngineService() = default;
+};
+
+class Engine {
+public:
+    // Without a clock the engine runs on a stepped clock that only moves when told.
+    explicit Engine(std::unique_ptr<IClock> clock = nullptr);
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    static Engine& Get();
+    static Engine* TryGet();
+
+    World& world() { return *m_world; }
+    SceneManager& scenes() { return m_scenes; }
+    const IClock& clock() const { return *m_clock; }
+    // The stepped clock, or null when the engine runs on real time.
+    SteppedClock* steppedClock() { return m_stepped; }
+
+    // One frame from the clock's time since the last frame.
+    void Frame();
+    // Stepped clock: advance by seconds, then run one frame.
+    void Step(double seconds);
+    void RunFrames(int count, double secondsPerFrame = 1.0 / 60.0);
+    // Frames of secondsPerFrame until the clock has moved by seconds.
+    void RunFor(double seconds, double secondsPerFrame = 1.0 / 60.0);
+
+    ListenerToken AddHook(EnginePhase phase, std::function<void()> hook);
+    void RemoveHook(ListenerToken token);
+
+    // One instance per type, made on first use and destroyed with the engine, after every object.
+    template <typename T>
+    T& Service();
+    template <typename T>
+    T* FindService() const;
+
+    uint64_t physicsStepCount() const { return m_physicsSteps; }
+
+private:
+    void AdvanceTime();
+    void RunPhysicsSteps();
+    void RunHooks(EnginePhase phase);
+
+    std::unique_ptr<IClock> m_clock;
+    SteppedClock* m_stepped = nullptr;
+    std::unique_ptr<World> m_world;
+    SceneManager m_scenes;
+    std::vector<std::pair<std::type_index, std::unique_ptr<EngineService>>> m_services;
+    struct Hook {
+        ListenerToken token;
+        EnginePhase phase;
+        std::function<void()> run;
+    };
+    std::vector<Hook> m_hooks;
+    ListenerToken m_lastHook = 0;
+    double m_startTime = 0.0;
+    double m_lastTime = 0.0;
+    uint64_t m_physicsSteps = 0;
+    Engine* m_previous = nullptr;
+};
+
+template <typename T>
+T& Engine::Service() {
+    if (T* existing = FindService<T>()) {
+        return *existing;
+    }
+    auto service = std::make_unique<T>();
+    T* raw = service.get();
+    m_services.emplace_back(std::type_index(typeid(T)), std::move(service));
+    return *raw;
+}
+
+template <typename T>
+T* Engine::FindService() const {
+    for (const auto& [type, service] : m_services) {
+        if (type == std::type_index(typeid(T))) {
+            return static_cast<T*>(service.get());
+        }
+    }
+    return nullptr;
+}

@@ -1,0 +1,84 @@
+#pragma once
+// Position, rotation and scale of an object, local to its parent, with ordered children.
+
+#include "engine/core/Component.h"
+#include "engine/math/Math.h"
+
+#include <string_view>
+#include <vector>
+
+class Transform : public Component {
+public:
+    Transform() = default;
+    ~Transform() override = default;
+
+    Transform* parent() const { return m_parent; }
+    // Keeps the world pose by default; refuses to make an object its own ancestor.
+    bool SetParent(Transform* parent, bool worldPositionStays = true);
+    Transform& root();
+
+    int childCount() const { return static_cast<int>(m_children.size()); }
+    Transform* GetChild(int index) const;
+    const std::vector<Transform*>& children() const { return m_children; }
+    int GetSiblingIndex() const;
+    void SetSiblingIndex(int index);
+    void SetAsFirstSibling() { SetSiblingIndex(0); }
+    void SetAsLastSibling();
+    // A direct child by name, or a path "a/b/c" of names.
+    Transform* Find(std::string_view path) const;
+    bool IsChildOf(const Transform& ancestor) const;
+
+    virtual Vector3 localPosition() const { return m_localPosition; }
+    virtual void SetLocalPosition(const Vector3& position) { m_localPosition = position; }
+    Quaternion localRotation() const { return m_localRotation; }
+    void SetLocalRotation(const Quaternion& rotation);
+    Vector3 localScale() const { return m_localScale; }
+    void SetLocalScale(const Vector3& scale) { m_localScale = scale; }
+    Vector3 localEulerAngles() const;
+    void SetLocalEulerAngles(const Vector3& degrees);
+
+    Vector3 position() const;
+    void SetPosition(const Vector3& position);
+    Quaternion rotation() const;
+    void SetRotation(const Quaternion& rotation);
+    void SetPositionAndRotation(const Vector3& position, const Quaternion& rotation);
+    Vector3 eulerAngles() const;
+    void SetEulerAngles(const Vector3& degrees);
+    Vector3 lossyScale() const;
+
+    Vector3 forward() const;
+    Vector3 right() const;
+    Vector3 up() const;
+    void SetForward(const Vector3& forward);
+
+    glm::mat4 localToWorldMatrix() const;
+    glm::mat4 worldToLocalMatrix() const;
+    Vector3 TransformPoint(const Vector3& point) const;
+    Vector3 InverseTransformPoint(const Vector3& point) const;
+    Vector3 TransformDirection(const Vector3& direction) const;
+    Vector3 InverseTransformDirection(const Vector3& direction) const;
+    Vector3 TransformVector(const Vector3& vector) const;
+    Vector3 InverseTransformVector(const Vector3& vector) const;
+
+    void Translate(const Vector3& translation, bool worldSpace = false);
+    void Rotate(const Vector3& eulerDegrees, bool worldSpace = false);
+    void RotateAround(const Vector3& point, const Vector3& axis, float degrees);
+    void LookAt(const Vector3& worldPoint, const Vector3& worldUp = Vector3(0, 1, 0));
+
+protected:
+    // The translation this transform applies within its parent (UI rects derive it from anchors).
+    virtual Vector3 EffectiveLocalPosition() const { return localPosition(); }
+    virtual void SetEffectiveLocalPosition(const Vector3& position) { SetLocalPosition(position); }
+    // Called after the parent changed, so derived transforms can refresh cached layout.
+    virtual void OnParentChanged() {}
+
+private:
+    friend class World;
+    void DetachFromParent();
+
+    Transform* m_parent = nullptr;
+    std::vector<Transform*> m_children;
+    Vector3 m_localPosition{0.0f};
+    Quaternion m_localRotation{1.0f, 0.0f, 0.0f, 0.0f};
+    Vector3 m_localScale{1.0f};
+};

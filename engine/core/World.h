@@ -1,0 +1,112 @@
+#pragma once
+// Owns every object of the running game and drives their lifecycle callbacks and routines.
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Routine.h"
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+struct RoutineState {
+    std::coroutine_handle<Routine::promise_type> handle;
+    Ref<Component> owner;
+    bool running = false;
+    bool stopped = false;
+    bool finished = false;
+};
+
+class World {
+public:
+    static constexpr int kPersistentScene = -1;
+
+    World();
+    ~World();
+    World(const World&) = delete;
+    World& operator=(const World&) = delete;
+
+    static World& Current();
+    static bool HasCurrent();
+
+    // While a build scope is open, new components wait for Awake until the outermost scope closes.
+    class BuildScope {
+    public:
+        BuildScope();
+        ~BuildScope();
+        BuildScope(const BuildScope&) = delete;
+        BuildScope& operator=(const BuildScope&) = delete;
+    };
+
+    int activeSceneHandle() const { return m_activeScene; }
+    void SetActiveSceneHandle(int handle) { m_activeScene = handle; }
+
+    // Objects and components.
+    GameObject* Register(std::unique_ptr<GameObject> object, Transform* parent);
+    void OnComponentAttached(Component& component);
+    void SetObjectActive(GameObject& object, bool active);
+    void SetComponentEnabled(Component& component, bool enabled);
+    void RequestDestroy(Object& object);
+    void RequestDestroy(Object& object, float delaySeconds);
+    void MarkPersistent(GameObject& object);
+    void BeforeReparent(Transform& transform);
+    void AfterReparent(Transform& transform);
+
+    // Frame phases, in the order the engine calls them.
+    void RunPendingStarts();
+    void FixedUpdate();
+    void Update();
+    void RunRoutines();
+    void LateUpdate();
+    void EndOfFrame();
+
+    void BroadcastApplicationPause(bool paused);
+    void BroadcastApplicationQuit();
+
+    // Tears down every object not marked persistent (a scene change), or all of them.
+    void DestroySceneObjects();
+    void DestroyEverything();
+
+    // Routines.
+    Coroutine StartRoutine(Component& owner, Routine routine);
+    void StopRoutine(const Coroutine& routine);
+    void StopRoutinesOf(const Component& owner);
+    size_t RunningRoutineCount() const;
+
+    // Roots of the active scene, then persistent roots, each in pre-order.
+    void VisitObjects(bool includeInactive, const std::function<void(const GameObject&)>& visitor) const;
+    size_t ObjectCount() const { return m_objects.size(); }
+
+private:
+    void RefreshActive(GameObject& object, bool parentActive, std::vector<GameObject*>& activated,
+                       std::vector<GameObject*>& deactivated);
+    void ApplyActivationChanges(const std::vector<GameObject*>& activated, const std::vector<GameObject*>& deactivated);
+    void ActivateComponents(std::vector<Component*> components);
+    void ActivateComponent(Component& component);
+    void DeactivateObject(GameObject& object);
+    void MarkDestroyed(GameObject& object);
+    void MarkDestroyed(Component& component);
+    void TearDown(std::vector<GameObject*> objects, std::vector<Component*> components);
+    void CloseBuildScope();
+    void Resume(const std::shared_ptr<RoutineState>& state);
+    void Finish(RoutineState& state);
+    template <typename Fn>
+    void ForEachBehaviour(Fn&& fn);
+
+    std::vector<std::unique_ptr<GameObject>> m_objects;  // creation order
+    std::vector<Component*> m_behaviours;                // by (execution order, creation)
+    std::vector<Ref<Component>> m_pendingStart;
+    std::vector<Ref<GameObject>> m_pendingAwake;
+    std::vector<GameObject*> m_destroyedObjects;
+    std::vector<Component*> m_destroyedComponents;
+    struct DelayedDestroy {
+        Ref<Object> target;
+        double dueTime;
+    };
+    std::vector<DelayedDestroy> m_delayedDestroys;
+    std::vector<std::shared_ptr<RoutineState>> m_routines;
+    int m_buildDepth = 0;
+    int m_activeScene = 0;
+    uint64_t m_nextCreationIndex = 1;
+    bool m_tearingDown = false;
+    World* m_previous = nullptr;
+};
