@@ -1,0 +1,317 @@
+#include "engine/prefs/PreferencesStore.h"
+
+#include "engine/core/Debug.h"
+
+#include <sqlite3.h>
+
+#include <chrono>
+#include <cmath>
+#include <fmt/format.h>
+#include <limits>
+#include <system_error>
+
+namespace {
+
+struct StatementFinalizer {
+    void operator()(sqlite3_stmt* statement) const { sqlite3_finalize(statement); }
+};
+using Statement = std::unique_ptr<sqlite3_stmt, StatementFinalizer>;
+
+constexpr const char* kSchema =
+    "CREATE TABLE IF NOT EXISTS prefs ("
+    " key TEXT PRIMARY KEY NOT NULL,"
+    " type INTEGER NOT NULL,"
+    " value)";
+
+std::string LastError(sqlite3* db) {
+    return db != nullptr ? sqlite3_errmsg(db) : "out of memory";
+}
+
+// Clears bindings and resets a cached statement whatever way the caller leaves.
+class StatementUse {
+public:
+    explicit StatementUse(sqlite3_stmt& statement) : m_statement(statement) {}
+    ~StatementUse() {
+        sqlite3_reset(&m_statement);
+        sqlite3_clear_bindings(&m_statement);
+    }
+    StatementUse(const StatementUse&) = delete;
+    StatementUse& operator=(const StatementUse&) = delete;
+
+private:
+    sqlite3_stmt& m_statement;
+};
+
+void BindText(sqlite3_stmt& statement, int index, std::string_view text) {
+    sqlite3_bind_text64(&statement, index, text.data(), text.size(), SQLITE_TRANSIENT, SQLITE_UTF8);
+}
+
+bool Exec(sqlite3* db, const char* sql, std::string& error) {
+    char* message = nullptr;
+    const int rc = sqlite3_exec(db, sql, nullptr, nullptr, &message);
+    if (rc != SQLITE_OK) {
+        error = message != nullptr ? message : sqlite3_errstr(rc);
+        sqlite3_free(message);
+        return false;
+    }
+    return true;
+}
+
+// A full scan of the file's pages: catches damage that a plain open would not see.
+bool IntegrityOk(sqlite3* db, std::string& error) {
+    sqlite3_stmt* raw = nullptr;
+    if (sqlite3_prepare_v2(db, "PRAGMA quick_check", -1, &raw, nullptr) != SQLITE_OK) {
+        error = LastError(db);
+        return false;
+    }
+    const Statement check{raw};
+    if (sqlite3_step(check.get()) != SQLITE_ROW) {
+        error = LastError(db);
+        return false;
+    }
+    const auto* result = reinterpret_cast<const char*>(sqlite3_column_text(check.get(), 0));
+    if (result == nullptr || std::string_view{result} != "ok") {
+        error = fmt::format("integrity check failed: {}", result != nullptr ? result : "(no result)");
+        return false;
+    }
+    return true;
+}
+
+// "<name>.corrupt-<unix time>", with a counter if that name is taken: never overwrite.
+std::filesystem::path AsideName(const std::filesystem::path& path) {
+    const auto now = std::chrono::duration_cast<std::chrono::seconds>(
+                         std::chrono::system_clock::now().time_since_epoch())
+                         .count();
+    std::filesystem::path candidate = path;
+    candidate += fmt::format(".corrupt-{}", now);
+    std::error_code ec;
+    for (int n = 1; std::filesystem::exists(candidate, ec) || ec; ++n) {
+        candidate = path;
+        candidate += fmt::format(".corrupt-{}-{}", now, n);
+    }
+    return candidate;
+}
+
+// The journal files belong to the bad database; left behind, SQLite would replay them into the new one.
+void MoveSidecars(const std::filesystem::path& from, const std::filesystem::path& to) {
+    for (const char* suffix : {"-wal", "-shm", "-journal"}) {
+        std::filesystem::path source = from;
+        source += suffix;
+        std::error_code ec;
+        if (std::filesystem::exists(source, ec)) {
+            std::filesystem::path target = to;
+            target += suffix;
+            std::filesystem::rename(source, target, ec);
+        }
+    }
+}
+
+} // namespace
+
+struct PreferencesStore::Statements {
+    Statement select;
+    Statement upsert;
+    Statement exists;
+    Statement remove;
+    Statement removeAll;
+};
+
+void PreferencesStore::DatabaseCloser::operator()(sqlite3* db) const {
+    sqlite3_close_v2(db);
+}
+
+PreferencesStore::PreferencesStore(Database db, std::filesystem::path path)
+    : m_db(std::move(db)), m_statements(std::make_unique<Statements>()), m_path(std::move(path)) {}
+
+PreferencesStore::~PreferencesStore() = default;
+
+std::shared_ptr<PreferencesStore> PreferencesStore::OpenInMemory() {
+    sqlite3* raw = nullptr;
+    const int rc = sqlite3_open_v2(":memory:", &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    Database db{raw};
+    std::string error;
+    if (rc != SQLITE_OK || !Exec(db.get(), kSchema, error)) {
+        // Without even an in-memory database nothing can be stored; this is not recoverable.
+        throw std::runtime_error("cannot create an in-memory preferences store: " + LastError(db.get()));
+    }
+    std::shared_ptr<PreferencesStore> store{new PreferencesStore(std::move(db), {})};
+    if (!store->Prepare(error)) {
+        throw std::runtime_error("cannot prepare the in-memory preferences store: " + error);
+    }
+    return store;
+}
+
+std::shared_ptr<PreferencesStore> PreferencesStore::Open(const std::filesystem::path& path) {
+    std::string error;
+    if (auto store = TryOpenFile(path, error)) {
+        return store;
+    }
+    return Recover(path, error);
+}
+
+std::shared_ptr<PreferencesStore> PreferencesStore::TryOpenFile(const std::filesystem::path& path,
+                                                                std::string& error) {
+    std::error_code ec;
+    if (path.has_parent_path()) {
+        std::filesystem::create_directories(path.parent_path(), ec);
+    }
+    sqlite3* raw = nullptr;
+    const int rc = sqlite3_open_v2(path.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    Database db{raw};
+    if (rc != SQLITE_OK) {
+        error = LastError(db.get());
+        return nullptr;
+    }
+    sqlite3_busy_timeout(db.get(), 2000);
+    // WAL with NORMAL sync: each commit is atomic and a crash never corrupts the file.
+    if (!IntegrityOk(db.get(), error) || !Exec(db.get(), "PRAGMA journal_mode=WAL", error) ||
+        !Exec(db.get(), "PRAGMA synchronous=NORMAL", error) || !Exec(db.get(), kSchema, error)) {
+        return nullptr;
+    }
+    std::shared_ptr<PreferencesStore> store{new PreferencesStore(std::move(db), path)};
+    if (!store->Prepare(error)) {
+        return nullptr;
+    }
+    return store;
+}
+
+std::shared_ptr<PreferencesStore> PreferencesStore::Recover(const std::filesystem::path& path,
+                                                            const std::string& error) {
+    std::error_code ec;
+    if (std::filesystem::exists(path, ec)) {
+        const std::filesystem::path aside = AsideName(path);
+        std::filesystem::rename(path, aside, ec);
+        if (ec) {
+            Debug::LogError(fmt::format(
+                "Preferences file {} cannot be used ({}) and cannot be moved aside to {} ({}); "
+                "running on defaults in memory, nothing will be saved",
+                path.string(), error, aside.string(), ec.message()));
+            return OpenInMemory();
+        }
+        MoveSidecars(path, aside);
+        Debug::LogError(fmt::format("Preferences file {} cannot be used ({}); moved it aside to {} and "
+                                    "started on defaults",
+                                    path.string(), error, aside.string()));
+    }
+    std::string retryError;
+    if (auto store = TryOpenFile(path, retryError)) {
+        return store;
+    }
+    Debug::LogError(fmt::format("Cannot create the preferences file {} ({}); running on defaults in memory, "
+                                "nothing will be saved",
+                                path.string(), retryError.empty() ? error : retryError));
+    return OpenInMemory();
+}
+
+bool PreferencesStore::Prepare(std::string& error) {
+    const auto prepare = [&](const char* sql, Statement& out) {
+        sqlite3_stmt* raw = nullptr;
+        if (sqlite3_prepare_v3(m_db.get(), sql, -1, SQLITE_PREPARE_PERSISTENT, &raw, nullptr) != SQLITE_OK) {
+            error = LastError(m_db.get());
+            return false;
+        }
+        out.reset(raw);
+        return true;
+    };
+    return prepare("SELECT value FROM prefs WHERE key = ?1 AND type = ?2", m_statements->select) &&
+           prepare("INSERT INTO prefs (key, type, value) VALUES (?1, ?2, ?3) "
+                   "ON CONFLICT(key) DO UPDATE SET type = excluded.type, value = excluded.value",
+                   m_statements->upsert) &&
+           prepare("SELECT 1 FROM prefs WHERE key = ?1", m_statements->exists) &&
+           prepare("DELETE FROM prefs WHERE key = ?1", m_statements->remove) &&
+           prepare("DELETE FROM prefs", m_statements->removeAll);
+}
+
+bool PreferencesStore::Find(std::string_view key, ValueType type) const {
+    sqlite3_stmt& select = *m_statements->select;
+    BindText(select, 1, key);
+    sqlite3_bind_int(&select, 2, static_cast<int>(type));
+    const int rc = sqlite3_step(&select);
+    if (rc != SQLITE_ROW && rc != SQLITE_DONE) {
+        Debug::LogError(fmt::format("Cannot read preference \"{}\": {}", key, LastError(m_db.get())));
+    }
+    return rc == SQLITE_ROW;
+}
+
+int32_t PreferencesStore::GetInt(std::string_view key, int32_t defaultValue) const {
+    const StatementUse use{*m_statements->select};
+    if (!Find(key, ValueType::Int)) {
+        return defaultValue;
+    }
+    const sqlite3_int64 value = sqlite3_column_int64(m_statements->select.get(), 0);
+    if (value < std::numeric_limits<int32_t>::min() || value > std::numeric_limits<int32_t>::max()) {
+        return defaultValue;
+    }
+    return static_cast<int32_t>(value);
+}
+
+float PreferencesStore::GetFloat(std::string_view key, float defaultValue) const {
+    const StatementUse use{*m_statements->select};
+    if (!Find(key, ValueType::Float)) {
+        return defaultValue;
+    }
+    // SQLite keeps NaN as NULL.
+    if (sqlite3_column_type(m_statements->select.get(), 0) == SQLITE_NULL) {
+        return std::numeric_limits<float>::quiet_NaN();
+    }
+    return static_cast<float>(sqlite3_column_double(m_statements->select.get(), 0));
+}
+
+std::string PreferencesStore::GetString(std::string_view key, std::string_view defaultValue) const {
+    const StatementUse use{*m_statements->select};
+    if (!Find(key, ValueType::String)) {
+        return std::string{defaultValue};
+    }
+    sqlite3_stmt* select = m_statements->select.get();
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(select, 0));
+    const int bytes = sqlite3_column_bytes(select, 0);
+    return text != nullptr ? std::string{text, static_cast<size_t>(bytes)} : std::string{};
+}
+
+void PreferencesStore::SetInt(std::string_view key, int32_t value) {
+    Write(key, ValueType::Int, [value](sqlite3_stmt& s) { sqlite3_bind_int64(&s, 3, value); });
+}
+
+void PreferencesStore::SetFloat(std::string_view key, float value) {
+    Write(key, ValueType::Float, [value](sqlite3_stmt& s) { sqlite3_bind_double(&s, 3, value); });
+}
+
+void PreferencesStore::SetString(std::string_view key, std::string_view value) {
+    Write(key, ValueType::String, [value](sqlite3_stmt& s) { BindText(s, 3, value); });
+}
+
+void PreferencesStore::Write(std::string_view key, ValueType type,
+                             const std::function<void(sqlite3_stmt&)>& bindValue) {
+    sqlite3_stmt& upsert = *m_statements->upsert;
+    const StatementUse use{upsert};
+    BindText(upsert, 1, key);
+    sqlite3_bind_int(&upsert, 2, static_cast<int>(type));
+    bindValue(upsert);
+    Execute(upsert, fmt::format("write preference \"{}\"", key));
+}
+
+bool PreferencesStore::HasKey(std::string_view key) const {
+    sqlite3_stmt& exists = *m_statements->exists;
+    const StatementUse use{exists};
+    BindText(exists, 1, key);
+    return sqlite3_step(&exists) == SQLITE_ROW;
+}
+
+void PreferencesStore::DeleteKey(std::string_view key) {
+    sqlite3_stmt& remove = *m_statements->remove;
+    const StatementUse use{remove};
+    BindText(remove, 1, key);
+    Execute(remove, fmt::format("delete preference \"{}\"", key));
+}
+
+void PreferencesStore::DeleteAll() {
+    sqlite3_stmt& removeAll = *m_statements->removeAll;
+    const StatementUse use{removeAll};
+    Execute(removeAll, "delete all preferences");
+}
+
+void PreferencesStore::Execute(sqlite3_stmt& statement, std::string_view what) const {
+    if (sqlite3_step(&statement) != SQLITE_DONE) {
+        Debug::LogError(fmt::format("Cannot {}: {}", what, LastError(m_db.get())));
+    }
+}

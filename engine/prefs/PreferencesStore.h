@@ -1,0 +1,68 @@
+#pragma once
+// The key-value preferences store on SQLite: typed values with defaults, written through on every set.
+// Main thread only.
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+class PreferencesStore {
+public:
+    // Opens or creates the store at path. A file that cannot be opened or is not a sound
+    // preferences database is moved aside to "<name>.corrupt-<unix time>" with a logged error
+    // and a fresh store takes its place; if even that fails, the store lives in memory.
+    static std::shared_ptr<PreferencesStore> Open(const std::filesystem::path& path);
+    // A store that never touches disk.
+    static std::shared_ptr<PreferencesStore> OpenInMemory();
+
+    ~PreferencesStore();
+    PreferencesStore(const PreferencesStore&) = delete;
+    PreferencesStore& operator=(const PreferencesStore&) = delete;
+
+    // A key stored with another type reads as absent: the default comes back.
+    int32_t GetInt(std::string_view key, int32_t defaultValue = 0) const;
+    float GetFloat(std::string_view key, float defaultValue = 0.0f) const;
+    std::string GetString(std::string_view key, std::string_view defaultValue = {}) const;
+
+    // Each set is its own transaction; a later set of another type replaces the value.
+    void SetInt(std::string_view key, int32_t value);
+    void SetFloat(std::string_view key, float value);
+    void SetString(std::string_view key, std::string_view value);
+
+    bool HasKey(std::string_view key) const;
+    void DeleteKey(std::string_view key);
+    void DeleteAll();
+
+    bool IsInMemory() const { return m_path.empty(); }
+    // The file behind the store; empty in memory.
+    const std::filesystem::path& Path() const { return m_path; }
+
+private:
+    struct Statements;
+    struct DatabaseCloser {
+        void operator()(sqlite3* db) const;
+    };
+    using Database = std::unique_ptr<sqlite3, DatabaseCloser>;
+    enum class ValueType : int { Int = 0, Float = 1, String = 2 };
+
+    PreferencesStore(Database db, std::filesystem::path path);
+
+    static std::shared_ptr<PreferencesStore> TryOpenFile(const std::filesystem::path& path, std::string& error);
+    static std::shared_ptr<PreferencesStore> Recover(const std::filesystem::path& path, const std::string& error);
+    bool Prepare(std::string& error);
+    // Binds key and expected type; true when a row of that type exists, leaving it current.
+    bool Find(std::string_view key, ValueType type) const;
+    void Write(std::string_view key, ValueType type, const std::function<void(sqlite3_stmt&)>& bindValue);
+    void Execute(sqlite3_stmt& statement, std::string_view what) const;
+
+    // Declared first so the statements are finalised before the connection closes.
+    Database m_db;
+    std::unique_ptr<Statements> m_statements;
+    std::filesystem::path m_path;
+};
