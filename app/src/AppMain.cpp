@@ -1,5 +1,6 @@
 #include "app/src/AppMain.h"
 
+#include "app/src/AppEnvironment.h"
 #include "app/src/AppOptions.h"
 #include "app/src/HeadlessRun.h"
 
@@ -14,6 +15,7 @@ int AppMain(int argc, char** argv) {
         std::fputs(parsed.output.c_str(), *parsed.exitCode == 0 ? stdout : stderr);
         return *parsed.exitCode;
     }
+    const AppEnvironment environment = SetUpEnvironment(parsed.options);
     const HeadlessSummary summary = RunHeadless(parsed.options);
     std::printf("%s\n", summary.ToLine().c_str());
     return 0;

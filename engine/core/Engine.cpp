@@ -91,7 +91,7 @@ void Engine::Frame() {
     AdvanceTime();
     m_world->RunPendingStarts();
     RunPhysicsSteps();
-    MainThreadDispatcher::Drain();
+    DrainPostedWork();
     RunHooks(EnginePhase::Input);
     m_world->RunPendingStarts();
     m_world->Update();
@@ -102,6 +102,15 @@ void Engine::Frame() {
     RunHooks(EnginePhase::EndOfFrame);
     m_world->EndOfFrame();
     m_scenes.ProcessEndOfFrame();
+}
+
+void Engine::DrainPostedWork() {
+    try {
+        MainThreadDispatcher::Drain();
+    } catch (const std::exception& error) {
+        // What was queued behind the failing item stays queued and runs next frame.
+        Debug::LogError(fmt::format("Exception in posted work: {}", error.what()));
+    }
 }
 
 void Engine::Step(double seconds) {

@@ -66,6 +66,7 @@ private:
     void AdvanceTime();
     void RunPhysicsSteps();
     void RunHooks(EnginePhase phase);
+    void DrainPostedWork();
 
     std::unique_ptr<IClock> m_clock;
     SteppedClock* m_stepped = nullptr;
