@@ -1,0 +1,44 @@
+#pragma once
+// Triangles to draw: vertices with normals and texture coordinates, and the primitives scenes use.
+
+#include "engine/math/Math.h"
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+struct MeshVertex {
+    Vector3 position{0.0f};
+    Vector3 normal{0.0f, 1.0f, 0.0f};
+    Vector2 uv{0.0f};
+};
+
+enum class PrimitiveType { Box, Sphere, Capsule, Cylinder, Plane, Cone, Ramp };
+
+class Mesh {
+public:
+    Mesh(std::vector<MeshVertex> vertices, std::vector<uint32_t> indices);
+
+    // Unit-sized like the usual engine primitives, centred on the origin: box 1 x 1 x 1, sphere of
+    // diameter 1, capsule and cylinder 2 high and 1 wide, plane 10 x 10 facing up, cone 1 high with a
+    // base of diameter 1, ramp a 1 x 1 x 1 wedge rising towards +Z. Shared, made once per run.
+    static std::shared_ptr<const Mesh> Primitive(PrimitiveType type);
+    // A static mesh from positions and triangles (clockwise seen from the front), with flat normals.
+    static std::shared_ptr<const Mesh> FromTriangles(const std::vector<Vector3>& positions,
+                                                     const std::vector<uint32_t>& triangles);
+
+    const std::vector<MeshVertex>& vertices() const { return m_vertices; }
+    const std::vector<uint32_t>& indices() const { return m_indices; }
+    int triangleCount() const { return static_cast<int>(m_indices.size() / 3); }
+    Vector3 boundsMin() const { return m_min; }
+    Vector3 boundsMax() const { return m_max; }
+    // Unique per mesh for the whole run: the key of its GPU buffers.
+    uint64_t id() const { return m_id; }
+
+private:
+    std::vector<MeshVertex> m_vertices;
+    std::vector<uint32_t> m_indices;
+    Vector3 m_min{0.0f};
+    Vector3 m_max{0.0f};
+    uint64_t m_id = 0;
+};

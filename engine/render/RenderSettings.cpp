@@ -1,0 +1,16 @@
+#include "engine/render/RenderSettings.h"
+
+#include <algorithm>
+
+RenderSettings& RenderSettings::Get() { return Engine::Get().Service<RenderSettings>(); }
+
+float RenderSettings::FogAmount(float distance) const {
+    if (!fog) {
+        return 0.0f;
+    }
+    const float span = fogEndDistance - fogStartDistance;
+    if (span <= 0.0f) {
+        return distance >= fogEndDistance ? 1.0f : 0.0f;
+    }
+    return std::clamp((distance - fogStartDistance) / span, 0.0f, 1.0f);
+}
