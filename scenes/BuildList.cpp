@@ -1,6 +1,7 @@
 #include "scenes/BuildList.h"
 
 #include "engine/core/GameObject.h"
+#include "scenes/Sandbox.h"
 
 namespace BuildList {
 
@@ -8,6 +9,7 @@ std::vector<SceneDefinition> Scenes() {
     return {
         {kStartupScene, [] { GameObject::Create("Startup"); }},
         {kMenuScene, [] { GameObject::Create("MainMenu"); }},
+        {Sandbox::kSceneName, Sandbox::Build},
     };
 }
 

@@ -3,6 +3,7 @@
 #include "app/src/AppEnvironment.h"
 #include "app/src/AppOptions.h"
 #include "app/src/HeadlessRun.h"
+#include "app/src/WindowRun.h"
 
 #include <cstdio>
 #include <string>
@@ -16,6 +17,9 @@ int AppMain(int argc, char** argv) {
         return *parsed.exitCode;
     }
     const AppEnvironment environment = SetUpEnvironment(parsed.options);
+    if (!parsed.options.headless && WindowAvailable()) {
+        return RunWindow(parsed.options);
+    }
     const HeadlessSummary summary = RunHeadless(parsed.options);
     std::printf("%s\n", summary.ToLine().c_str());
     return 0;

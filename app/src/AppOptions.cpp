@@ -14,6 +14,9 @@ void Describe(CLI::App& app, AppOptions& options) {
         ->check(CLI::Range(0.0, 1.0e6));
     app.add_option("--seed", options.seed, "Seed of the random source");
     app.add_option("--scene", options.scene, "Open this scene of the build list instead of the start-up scene");
+    app.add_option("--screenshot", options.screenshot, "Window: save the last frame as this PNG file, then exit");
+    app.add_option("--frames", options.frames, "Window: frames to run before exiting (and before --screenshot)")
+        ->check(CLI::Range(0, 100000000));
     app.set_version_flag("--version", Application::productName() + " " + Application::version());
 }
 }  // namespace

@@ -12,6 +12,8 @@ struct AppOptions {
     double seconds = 60.0;  // simulated seconds of a headless run
     std::optional<uint32_t> seed;
     std::string scene;      // a scene of the build list to open instead of the start-up scene
+    std::string screenshot;  // window: save a PNG of the frame after `frames` frames, then exit
+    int frames = 0;          // window: stop after this many frames (0: run until closed)
 };
 
 struct ParsedOptions {

@@ -1,0 +1,99 @@
+#include "app/src/WindowRun.h"
+
+#include "engine/core/Application.h"
+#include "engine/core/Debug.h"
+#include "engine/core/Engine.h"
+#include "scenes/BuildList.h"
+#include "scenes/Sandbox.h"
+
+#include <cstdlib>
+
+#if SKYTRUSS_HAS_WINDOW
+#include "engine/audio/AudioSystem.h"
+#include "engine/window/DesktopWindow.h"
+#include "engine/window/MixerAudioBackend.h"
+
+#include <SDL.h>
+#endif
+
+bool WindowAvailable() {
+#if SKYTRUSS_HAS_WINDOW
+    const char* x11 = std::getenv("DISPLAY");
+    const char* wayland = std::getenv("WAYLAND_DISPLAY");
+    return (x11 && *x11) || (wayland && *wayland);
+#else
+    return false;
+#endif
+}
+
+#if SKYTRUSS_HAS_WINDOW
+namespace {
+constexpr double kFixedFrame = 1.0 / 60.0;
+
+void LoadFirstScene(const AppOptions& options) {
+    BuildList::Install();
+    if (!options.scene.empty()) {
+        SceneManager::LoadScene(options.scene);
+    } else {
+        // The sandbox until the game's own scenes can be played in a window.
+        SceneManager::LoadScene(Sandbox::kSceneName);
+    }
+}
+
+// Sleeps off what is left of the frame when the target frame rate asks for one and vsync does not pace us.
+void Pace(uint64_t frameStart, bool vsync) {
+    const int fps = Application::targetFrameRate();
+    if (vsync || fps <= 0) {
+        return;
+    }
+    const double budget = 1.0 / fps;
+    const double spent = static_cast<double>(SDL_GetPerformanceCounter() - frameStart) /
+                         static_cast<double>(SDL_GetPerformanceFrequency());
+    if (spent < budget) {
+        SDL_Delay(static_cast<uint32_t>((budget - spent) * 1000.0));
+    }
+}
+}  // namespace
+
+int RunWindow(const AppOptions& options) {
+    std::unique_ptr<DesktopWindow> window = DesktopWindow::Open({});
+    if (!window) {
+        return 1;
+    }
+    // A frame count means a reproducible run (screenshots): fixed steps instead of the wall clock.
+    const bool stepped = options.frames > 0;
+    Engine engine(stepped ? nullptr : std::make_unique<RealClock>());
+    if (auto device = MixerAudioBackend::Open()) {
+        AudioSystem::Get().SetBackend(std::move(device));
+    }
+    LoadFirstScene(options);
+    for (int frame = 0; !Application::isQuitRequested() && !window->closed(); ++frame) {
+        if (stepped && frame >= options.frames) {
+            break;
+        }
+        const uint64_t frameStart = SDL_GetPerformanceCounter();
+        window->PumpEvents();
+        stepped ? engine.Step(kFixedFrame) : engine.Frame();
+        const bool last = stepped && frame + 1 == options.frames;
+        if (!(last && !options.screenshot.empty())) {
+            window->Present();
+        }
+        Pace(frameStart, window->vsync());
+    }
+    if (!options.screenshot.empty()) {
+        if (!window->SaveScreenshot(options.screenshot)) {
+            return 1;
+        }
+        Debug::Log("Screenshot saved to " + options.screenshot);
+    }
+    if (!Application::isQuitRequested()) {
+        Application::RaiseQuit();
+    }
+    return 0;
+}
+#else
+int RunWindow(const AppOptions&) {
+    Debug::LogError("This build has no window; run with --headless");
+    return 1;
+}
+#endif

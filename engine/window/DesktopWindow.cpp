@@ -1,0 +1,116 @@
+#include "engine/window/DesktopWindow.h"
+
+#include "engine/core/Application.h"
+#include "engine/core/Debug.h"
+
+#include <SDL.h>
+#include <epoxy/gl.h>
+#include <stb_image_write.h>
+
+std::unique_ptr<DesktopWindow> DesktopWindow::Open(const WindowSettings& settings) {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        Debug::LogError(fmt::format("No display: {}", SDL_GetError()));
+        return nullptr;
+    }
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+    auto window = std::unique_ptr<DesktopWindow>(new DesktopWindow());
+    window->m_window = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                        settings.width, settings.height,
+                                        SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!window->m_window) {
+        Debug::LogError(fmt::format("Cannot open a window: {}", SDL_GetError()));
+        return nullptr;
+    }
+    window->m_context = SDL_GL_CreateContext(window->m_window);
+    if (!window->m_context) {
+        Debug::LogError(fmt::format("Cannot make an OpenGL 3.3 core context: {}", SDL_GetError()));
+        return nullptr;
+    }
+    // Adaptive vsync first, then plain vsync; without either the host paces frames itself.
+    window->m_vsync = settings.vsync && (SDL_GL_SetSwapInterval(-1) == 0 || SDL_GL_SetSwapInterval(1) == 0);
+    window->m_renderer = std::make_unique<GlRenderer>();
+    window->RefreshSize();
+    return window;
+}
+
+DesktopWindow::~DesktopWindow() {
+    m_renderer.reset();
+    if (m_context) {
+        SDL_GL_DeleteContext(m_context);
+    }
+    if (m_window) {
+        SDL_DestroyWindow(m_window);
+    }
+    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+}
+
+void DesktopWindow::RefreshSize() { SDL_GL_GetDrawableSize(m_window, &m_width, &m_height); }
+
+void DesktopWindow::PumpEvents() {
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) {
+        Handle(event);
+    }
+}
+
+void DesktopWindow::Handle(const SDL_Event& event) {
+    switch (event.type) {
+        case SDL_QUIT:
+            m_closed = true;
+            Application::RaiseQuit();
+            Application::Quit();
+            break;
+        case SDL_KEYDOWN:
+            if (event.key.keysym.sym == SDLK_F11 && event.key.repeat == 0) {
+                ToggleFullscreen();
+            }
+            break;
+        case SDL_WINDOWEVENT:
+            switch (event.window.event) {
+                case SDL_WINDOWEVENT_FOCUS_LOST:
+                case SDL_WINDOWEVENT_MINIMIZED:
+                    Application::RaisePause(true);
+                    break;
+                case SDL_WINDOWEVENT_FOCUS_GAINED:
+                case SDL_WINDOWEVENT_RESTORED:
+                    Application::RaisePause(false);
+                    break;
+                case SDL_WINDOWEVENT_SIZE_CHANGED:
+                    RefreshSize();
+                    break;
+                default:
+                    break;
+            }
+            break;
+        default:
+            break;
+    }
+}
+
+void DesktopWindow::ToggleFullscreen() {
+    const bool fullscreen = (SDL_GetWindowFlags(m_window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+    SDL_SetWindowFullscreen(m_window, fullscreen ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+    RefreshSize();
+}
+
+void DesktopWindow::Present() {
+    RefreshSize();
+    m_renderer->Render(m_width, m_height);
+    SDL_GL_SwapWindow(m_window);
+}
+
+bool DesktopWindow::SaveScreenshot(const std::filesystem::path& file) {
+    RefreshSize();
+    m_renderer->Render(m_width, m_height);
+    glFinish();
+    const std::vector<uint8_t> pixels = m_renderer->ReadPixels(m_width, m_height);
+    if (stbi_write_png(file.string().c_str(), m_width, m_height, 4, pixels.data(), m_width * 4) == 0) {
+        Debug::LogError(fmt::format("Cannot write the screenshot {}", file.string()));
+        return false;
+    }
+    return true;
+}

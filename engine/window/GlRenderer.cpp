@@ -1,0 +1,408 @@
+#include "engine/window/GlRenderer.h"
+
+#include "engine/core/Debug.h"
+#include "engine/core/GameObject.h"
+#include "engine/data/AssetPaths.h"
+#include "engine/render/Light.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshFilter.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/OverlayText.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/RenderRegistry.h"
+#include "engine/render/RenderSettings.h"
+#include "engine/render/TrailRenderer.h"
+#include "engine/window/TextAtlas.h"
+
+#include <epoxy/gl.h>
+#include <glm/gtc/matrix_transform.hpp>
+#include <glm/gtc/type_ptr.hpp>
+#include <stb_image.h>
+
+#include <algorithm>
+
+namespace {
+constexpr float kReferenceWidth = 720.0f;
+constexpr float kReferenceHeight = 1280.0f;
+constexpr int kDynamicStride = 9;  // x y z u v r g b a
+
+const char* kMeshVertex = R"(#version 330 core
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec2 aUv;
+uniform mat4 uModel;
+uniform mat4 uViewProjection;
+uniform mat3 uNormalMatrix;
+out vec3 vWorld;
+out vec3 vNormal;
+out vec2 vUv;
+void main() {
+    vec4 world = uModel * vec4(aPosition, 1.0);
+    vWorld = world.xyz;
+    vNormal = uNormalMatrix * aNormal;
+    vUv = aUv;
+    gl_Position = uViewProjection * world;
+})";
+
+const char* kMeshFragment = R"(#version 330 core
+in vec3 vWorld;
+in vec3 vNormal;
+in vec2 vUv;
+uniform vec4 uColor;
+uniform vec3 uLightDirection;
+uniform vec3 uLightColor;
+uniform vec3 uAmbient;
+uniform vec3 uFogColor;
+uniform vec2 uFogRange;
+uniform int uFog;
+uniform int uUnlit;
+uniform int uTextured;
+uniform sampler2D uTexture;
+uniform vec3 uCamera;
+out vec4 fragColor;
+void main() {
+    vec4 albedo = uColor;
+    if (uTextured != 0) albedo *= texture(uTexture, vUv);
+    vec3 lit = albedo.rgb;
+    if (uUnlit == 0) {
+        float diffuse = max(dot(normalize(vNormal), -uLightDirection), 0.0);
+        lit = albedo.rgb * (uAmbient + uLightColor * diffuse);
+    }
+    if (uFog != 0) {
+        float span = max(uFogRange.y - uFogRange.x, 0.001);
+        float amount = clamp((distance(vWorld, uCamera) - uFogRange.x) / span, 0.0, 1.0);
+        lit = mix(lit, uFogColor, amount);
+    }
+    fragColor = vec4(lit, albedo.a);
+})";
+
+const char* kFlatVertex = R"(#version 330 core
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec2 aUv;
+layout(location = 2) in vec4 aColor;
+uniform mat4 uMatrix;
+out vec2 vUv;
+out vec4 vColor;
+void main() {
+    vUv = aUv;
+    vColor = aColor;
+    gl_Position = uMatrix * vec4(aPosition, 1.0);
+})";
+
+const char* kFlatFragment = R"(#version 330 core
+in vec2 vUv;
+in vec4 vColor;
+uniform int uTextured;
+uniform sampler2D uTexture;
+out vec4 fragColor;
+void main() {
+    vec4 c = vColor;
+    if (uTextured != 0) c *= texture(uTexture, vUv);
+    fragColor = c;
+})";
+
+unsigned Compile(GLenum type, const char* source) {
+    const unsigned shader = glCreateShader(type);
+    glShaderSource(shader, 1, &source, nullptr);
+    glCompileShader(shader);
+    GLint ok = 0;
+    glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
+    if (!ok) {
+        char log[1024] = {};
+        glGetShaderInfoLog(shader, sizeof log, nullptr, log);
+        Debug::LogError(fmt::format("Shader does not compile: {}", log));
+    }
+    return shader;
+}
+
+unsigned Link(const char* vertex, const char* fragment) {
+    const unsigned program = glCreateProgram();
+    const unsigned vs = Compile(GL_VERTEX_SHADER, vertex);
+    const unsigned fs = Compile(GL_FRAGMENT_SHADER, fragment);
+    glAttachShader(program, vs);
+    glAttachShader(program, fs);
+    glLinkProgram(program);
+    glDeleteShader(vs);
+    glDeleteShader(fs);
+    return program;
+}
+
+int Uniform(unsigned program, const char* name) { return glGetUniformLocation(program, name); }
+
+void AppendVertex(std::vector<float>& out, const Vector3& p, const Color& c) {
+    out.insert(out.end(), {p.x, p.y, p.z, 0.0f, 0.0f, c.r, c.g, c.b, c.a});
+}
+
+void AppendQuad(std::vector<float>& out, const Vector3& a, const Vector3& b, const Vector3& c, const Vector3& d,
+                const Color& ca, const Color& cb) {
+    AppendVertex(out, a, ca);
+    AppendVertex(out, b, ca);
+    AppendVertex(out, c, cb);
+    AppendVertex(out, a, ca);
+    AppendVertex(out, c, cb);
+    AppendVertex(out, d, cb);
+}
+}  // namespace
+
+GlRenderer::GlRenderer()
+    : m_meshProgram(Link(kMeshVertex, kMeshFragment)),
+      m_flatProgram(Link(kFlatVertex, kFlatFragment)),
+      m_font(std::make_unique<TextAtlas>(AssetPaths::File("fonts/DejaVuSans.ttf"))) {
+    glGenVertexArrays(1, &m_dynamicVao);
+    glGenBuffers(1, &m_dynamicVbo);
+    glBindVertexArray(m_dynamicVao);
+    glBindBuffer(GL_ARRAY_BUFFER, m_dynamicVbo);
+    const GLsizei stride = kDynamicStride * sizeof(float);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, nullptr);
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(3 * sizeof(float)));
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(5 * sizeof(float)));
+    glBindVertexArray(0);
+}
+
+GlRenderer::~GlRenderer() {
+    for (auto& [id, mesh] : m_meshes) {
+        glDeleteBuffers(1, &mesh.vbo);
+        glDeleteBuffers(1, &mesh.ebo);
+        glDeleteVertexArrays(1, &mesh.vao);
+    }
+    for (auto& [name, texture] : m_textures) {
+        if (texture != 0) {
+            glDeleteTextures(1, &texture);
+        }
+    }
+    glDeleteBuffers(1, &m_dynamicVbo);
+    glDeleteVertexArrays(1, &m_dynamicVao);
+    glDeleteProgram(m_meshProgram);
+    glDeleteProgram(m_flatProgram);
+}
+
+CameraView GlRenderer::FindCameraView() {
+    CameraView view;
+    if (const GameObject* camera = GameObject::Find("Main Camera")) {
+        view.position = camera->transform().position();
+        view.rotation = camera->transform().rotation();
+    }
+    return view;
+}
+
+glm::mat4 GlRenderer::ViewProjection(const CameraView& view, float aspect) {
+    const glm::mat4 cameraToWorld = glm::translate(glm::mat4(1.0f), view.position) * glm::mat4_cast(view.rotation);
+    const glm::mat4 flipZ = glm::scale(glm::mat4(1.0f), Vector3(1.0f, 1.0f, -1.0f));
+    const glm::mat4 projection =
+        glm::perspective(glm::radians(view.fieldOfView), std::max(aspect, 0.01f), view.nearClip, view.farClip);
+    return projection * flipZ * glm::inverse(cameraToWorld);
+}
+
+const GlRenderer::GpuMesh& GlRenderer::Upload(const Mesh& mesh) {
+    if (const auto found = m_meshes.find(mesh.id()); found != m_meshes.end()) {
+        return found->second;
+    }
+    GpuMesh gpu;
+    glGenVertexArrays(1, &gpu.vao);
+    glGenBuffers(1, &gpu.vbo);
+    glGenBuffers(1, &gpu.ebo);
+    glBindVertexArray(gpu.vao);
+    glBindBuffer(GL_ARRAY_BUFFER, gpu.vbo);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh.vertices().size() * sizeof(MeshVertex)),
+                 mesh.vertices().data(), GL_STATIC_DRAW);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, gpu.ebo);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh.indices().size() * sizeof(uint32_t)),
+                 mesh.indices().data(), GL_STATIC_DRAW);
+    const GLsizei stride = sizeof(MeshVertex);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(MeshVertex, position)));
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(MeshVertex, normal)));
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(MeshVertex, uv)));
+    glBindVertexArray(0);
+    gpu.indexCount = static_cast<int>(mesh.indices().size());
+    return m_meshes.emplace(mesh.id(), gpu).first->second;
+}
+
+unsigned GlRenderer::TextureFor(const std::string& name) {
+    if (const auto found = m_textures.find(name); found != m_textures.end()) {
+        return found->second;
+    }
+    unsigned texture = 0;
+    int width = 0, height = 0, channels = 0;
+    const std::string path = AssetPaths::File("sprites/" + name + ".png").string();
+    if (unsigned char* pixels = stbi_load(path.c_str(), &width, &height, &channels, 4)) {
+        glGenTextures(1, &texture);
+        glBindTexture(GL_TEXTURE_2D, texture);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+        glGenerateMipmap(GL_TEXTURE_2D);
+        stbi_image_free(pixels);
+    }
+    // A missing texture is looked up once; the surface shows its plain colour.
+    m_textures.emplace(name, texture);
+    return texture;
+}
+
+void GlRenderer::Render(int width, int height) {
+    const RenderSettings& settings = RenderSettings::Get();
+    glViewport(0, 0, width, height);
+    glClearColor(settings.skyColor.r, settings.skyColor.g, settings.skyColor.b, 1.0f);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    const CameraView view = FindCameraView();
+    const glm::mat4 viewProjection = ViewProjection(view, static_cast<float>(width) / static_cast<float>(std::max(height, 1)));
+    glEnable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glDisable(GL_BLEND);
+    DrawMeshes(viewProjection, view);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    glDepthMask(GL_FALSE);
+    DrawStrips(viewProjection, view);
+    glDepthMask(GL_TRUE);
+    glDisable(GL_DEPTH_TEST);
+    DrawOverlay(width, height);
+}
+
+void GlRenderer::DrawMeshes(const glm::mat4& viewProjection, const CameraView& view) {
+    const RenderSettings& settings = RenderSettings::Get();
+    const Light* light = Light::main();
+    const Vector3 lightDirection =
+        light ? glm::normalize(light->transform().forward()) : glm::normalize(Vector3(0.3f, -1.0f, 0.4f));
+    const Color lightColor = light ? light->color * light->intensity : Color::white;
+    glUseProgram(m_meshProgram);
+    glUniformMatrix4fv(Uniform(m_meshProgram, "uViewProjection"), 1, GL_FALSE, glm::value_ptr(viewProjection));
+    glUniform3f(Uniform(m_meshProgram, "uLightDirection"), lightDirection.x, lightDirection.y, lightDirection.z);
+    glUniform3f(Uniform(m_meshProgram, "uLightColor"), lightColor.r, lightColor.g, lightColor.b);
+    glUniform3f(Uniform(m_meshProgram, "uAmbient"), settings.ambientLight.r, settings.ambientLight.g,
+                settings.ambientLight.b);
+    glUniform3f(Uniform(m_meshProgram, "uFogColor"), settings.fogColor.r, settings.fogColor.g, settings.fogColor.b);
+    glUniform2f(Uniform(m_meshProgram, "uFogRange"), settings.fogStartDistance, settings.fogEndDistance);
+    glUniform1i(Uniform(m_meshProgram, "uFog"), settings.fog ? 1 : 0);
+    glUniform3f(Uniform(m_meshProgram, "uCamera"), view.position.x, view.position.y, view.position.z);
+    glUniform1i(Uniform(m_meshProgram, "uTexture"), 0);
+    const RenderRegistry* registry = RenderRegistry::Find();
+    if (!registry) {
+        return;
+    }
+    for (const MeshRenderer* renderer : registry->meshRenderers()) {
+        const MeshFilter* filter = renderer->enabled() ? renderer->filter() : nullptr;
+        if (!filter || !filter->mesh()) {
+            continue;
+        }
+        const glm::mat4 model = renderer->transform().localToWorldMatrix();
+        const glm::mat3 normalMatrix = glm::transpose(glm::inverse(glm::mat3(model)));
+        const Material& material = renderer->material();
+        const unsigned texture = material.texture.empty() ? 0 : TextureFor(material.texture);
+        glUniformMatrix4fv(Uniform(m_meshProgram, "uModel"), 1, GL_FALSE, glm::value_ptr(model));
+        glUniformMatrix3fv(Uniform(m_meshProgram, "uNormalMatrix"), 1, GL_FALSE, glm::value_ptr(normalMatrix));
+        glUniform4f(Uniform(m_meshProgram, "uColor"), material.color.r, material.color.g, material.color.b,
+                    material.color.a);
+        glUniform1i(Uniform(m_meshProgram, "uUnlit"), material.unlit ? 1 : 0);
+        glUniform1i(Uniform(m_meshProgram, "uTextured"), texture != 0 ? 1 : 0);
+        glBindTexture(GL_TEXTURE_2D, texture);
+        const GpuMesh& gpu = Upload(*filter->mesh());
+        glBindVertexArray(gpu.vao);
+        glDrawElements(GL_TRIANGLES, gpu.indexCount, GL_UNSIGNED_INT, nullptr);
+    }
+    glBindVertexArray(0);
+}
+
+void GlRenderer::DrawStrips(const glm::mat4& viewProjection, const CameraView& view) {
+    const RenderRegistry* registry = RenderRegistry::Find();
+    if (!registry) {
+        return;
+    }
+    std::vector<float> vertices;
+    const Vector3 cameraRight = view.rotation * Vector3(1.0f, 0.0f, 0.0f);
+    const Vector3 cameraUp = view.rotation * Vector3(0.0f, 1.0f, 0.0f);
+    for (const TrailRenderer* trail : registry->trails()) {
+        const auto& points = trail->points();
+        for (size_t i = 1; i < points.size(); ++i) {
+            const float ageA = trail->AgeFraction(points[i - 1]);
+            const float ageB = trail->AgeFraction(points[i]);
+            const Vector3 along = points[i].position - points[i - 1].position;
+            Vector3 side = glm::cross(along, view.position - points[i].position);
+            side = glm::length(side) > 1e-6f ? glm::normalize(side) : cameraRight;
+            const float wa = glm::mix(trail->startWidth, trail->endWidth, ageA) * 0.5f;
+            const float wb = glm::mix(trail->startWidth, trail->endWidth, ageB) * 0.5f;
+            AppendQuad(vertices, points[i - 1].position - side * wa, points[i - 1].position + side * wa,
+                       points[i].position + side * wb, points[i].position - side * wb,
+                       Color::Lerp(trail->startColor, trail->endColor, ageA),
+                       Color::Lerp(trail->startColor, trail->endColor, ageB));
+        }
+    }
+    for (const ParticleSystem* system : registry->particleSystems()) {
+        for (const ParticleSystem::Particle& p : system->particles()) {
+            const Vector3 r = cameraRight * p.size * 0.5f;
+            const Vector3 u = cameraUp * p.size * 0.5f;
+            AppendQuad(vertices, p.position - r - u, p.position - r + u, p.position + r + u, p.position + r - u,
+                       p.color, p.color);
+        }
+    }
+    glUseProgram(m_flatProgram);
+    glUniformMatrix4fv(Uniform(m_flatProgram, "uMatrix"), 1, GL_FALSE, glm::value_ptr(viewProjection));
+    DrawQuads(vertices, false);
+}
+
+void GlRenderer::DrawOverlay(int width, int height) {
+    const RenderRegistry* registry = RenderRegistry::Find();
+    if (!registry || registry->overlayTexts().empty()) {
+        return;
+    }
+    // The reference canvas is scaled to fit the window's height or width, whichever is tighter.
+    const float scale = std::min(static_cast<float>(width) / kReferenceWidth, static_cast<float>(height) / kReferenceHeight);
+    const glm::mat4 pixels = glm::ortho(0.0f, static_cast<float>(width), static_cast<float>(height), 0.0f);
+    const glm::mat4 canvas = glm::scale(pixels, Vector3(scale, scale, 1.0f));
+    glUseProgram(m_flatProgram);
+    glUniformMatrix4fv(Uniform(m_flatProgram, "uMatrix"), 1, GL_FALSE, glm::value_ptr(canvas));
+    glUniform1i(Uniform(m_flatProgram, "uTexture"), 0);
+    std::vector<float> backgrounds;
+    std::vector<float> glyphs;
+    for (const OverlayText* text : registry->overlayTexts()) {
+        if (text->background.a > 0.0f) {
+            const Vector3 a(text->position, 0.0f);
+            const Vector2 size = text->backgroundSize;
+            AppendQuad(backgrounds, a, a + Vector3(0.0f, size.y, 0.0f), a + Vector3(size, 0.0f),
+                       a + Vector3(size.x, 0.0f, 0.0f), text->background, text->background);
+        }
+        if (m_font->loaded()) {
+            const Vector2 size = text->backgroundSize;
+            Vector2 origin = text->position;
+            if (size.x > 0.0f) {
+                // Centred in its background.
+                origin += Vector2((size.x - m_font->Width(text->text, text->fontSize)) * 0.5f,
+                                  (size.y - text->fontSize) * 0.5f);
+            }
+            m_font->AppendQuads(text->text, origin, text->fontSize, text->color, glyphs);
+        }
+    }
+    DrawQuads(backgrounds, false);
+    glBindTexture(GL_TEXTURE_2D, m_font->texture());
+    DrawQuads(glyphs, true);
+}
+
+void GlRenderer::DrawQuads(const std::vector<float>& vertices, bool textured) {
+    if (vertices.empty()) {
+        return;
+    }
+    glUniform1i(Uniform(m_flatProgram, "uTextured"), textured ? 1 : 0);
+    glBindVertexArray(m_dynamicVao);
+    glBindBuffer(GL_ARRAY_BUFFER, m_dynamicVbo);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(float)), vertices.data(),
+                 GL_STREAM_DRAW);
+    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(vertices.size() / kDynamicStride));
+    glBindVertexArray(0);
+}
+
+std::vector<uint8_t> GlRenderer::ReadPixels(int width, int height) const {
+    std::vector<uint8_t> pixels(static_cast<size_t>(width) * static_cast<size_t>(height) * 4);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+    // GL's first row is the bottom one.
+    const size_t row = static_cast<size_t>(width) * 4;
+    for (int y = 0; y < height / 2; ++y) {
+        std::swap_ranges(pixels.begin() + static_cast<std::ptrdiff_t>(y * row),
+                         pixels.begin() + static_cast<std::ptrdiff_t>((y + 1) * row),
+                         pixels.begin() + static_cast<std::ptrdiff_t>((height - 1 - y) * row));
+    }
+    return pixels;
+}
