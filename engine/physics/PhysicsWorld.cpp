@@ -1,0 +1,481 @@
+#include "engine/physics/PhysicsWorld.h"
+
+#include "engine/core/Debug.h"
+#include "engine/core/Time.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Collision.h"
+#include "engine/physics/ICharacterMotor.h"
+#include "engine/physics/PhysicsConvert.h"
+
+#include <btBulletCollisionCommon.h>
+
+#include <algorithm>
+#include <exception>
+
+namespace {
+
+Collider* ColliderOf(const btCollisionObject* object) {
+    return object ? static_cast<Collider*>(object->getUserPointer()) : nullptr;
+}
+
+Collider* ColliderOf(const btBroadphaseProxy* proxy) {
+    return ColliderOf(static_cast<const btCollisionObject*>(proxy->m_clientObject));
+}
+
+// The common filter of every query: live, on a wanted layer, a trigger only when triggers are wanted.
+bool Accepts(const Collider* collider, LayerMask layerMask, bool hitTriggers) {
+    return collider && collider->participates() && layerMask.Contains(collider->gameObject().layer()) &&
+           (hitTriggers || !collider->isTrigger());
+}
+
+struct ClosestRay : btCollisionWorld::ClosestRayResultCallback {
+    ClosestRay(const btVector3& from, const btVector3& to, LayerMask mask, bool triggers)
+        : ClosestRayResultCallback(from, to), layerMask(mask), hitTriggers(triggers) {}
+    bool needsCollision(btBroadphaseProxy* proxy) const override {
+        return Accepts(ColliderOf(proxy), layerMask, hitTriggers);
+    }
+    LayerMask layerMask;
+    bool hitTriggers;
+};
+
+struct AllRays : btCollisionWorld::AllHitsRayResultCallback {
+    AllRays(const btVector3& from, const btVector3& to, LayerMask mask, bool triggers)
+        : AllHitsRayResultCallback(from, to), layerMask(mask), hitTriggers(triggers) {}
+    bool needsCollision(btBroadphaseProxy* proxy) const override {
+        return Accepts(ColliderOf(proxy), layerMask, hitTriggers);
+    }
+    LayerMask layerMask;
+    bool hitTriggers;
+};
+
+struct ClosestSweep : btCollisionWorld::ClosestConvexResultCallback {
+    ClosestSweep(const btVector3& from, const btVector3& to, LayerMask mask, const btCollisionObject* skip,
+                 const PhysicsWorld::ColliderFilter& accept)
+        : ClosestConvexResultCallback(from, to), layerMask(mask), ignore(skip), filter(accept) {}
+    bool needsCollision(btBroadphaseProxy* proxy) const override {
+        if (proxy->m_clientObject == ignore) {
+            return false;
+        }
+        Collider* collider = ColliderOf(proxy);
+        return Accepts(collider, layerMask, false) && (!filter || filter(*collider));
+    }
+    LayerMask layerMask;
+    const btCollisionObject* ignore;
+    const PhysicsWorld::ColliderFilter& filter;
+};
+
+// Collects the colliders whose contact distance with one object is at most a threshold.
+struct ContactCollector : btCollisionWorld::ContactResultCallback {
+    ContactCollector(const btCollisionObject& self, LayerMask mask, bool triggers, float threshold,
+                     const PhysicsWorld::ColliderFilter* accept = nullptr)
+        : object(&self), layerMask(mask), hitTriggers(triggers), filter(accept) {
+        m_closestDistanceThreshold = std::max(threshold, 0.0f);
+    }
+    bool needsCollision(btBroadphaseProxy* proxy) const override {
+        if (proxy->m_clientObject == object) {
+            return false;
+        }
+        Collider* collider = ColliderOf(proxy);
+        return Accepts(collider, layerMask, hitTriggers) && (!filter || !*filter || (*filter)(*collider));
+    }
+    btScalar addSingleResult(btManifoldPoint& point, const btCollisionObjectWrapper* wrap0, int, int,
+                             const btCollisionObjectWrapper* wrap1, int, int) override {
+        const bool selfIsFirst = wrap0->getCollisionObject() == object;
+        const btCollisionObject* other = selfIsFirst ? wrap1->getCollisionObject() : wrap0->getCollisionObject();
+        if (point.getDistance() > m_closestDistanceThreshold) {
+            return 0;
+        }
+        const btVector3 normal = selfIsFirst ? point.m_normalWorldOnB : -point.m_normalWorldOnB;
+        contacts.push_back({ColliderOf(other), FromBullet(normal), -point.getDistance()});
+        return 0;
+    }
+    const btCollisionObject* object;
+    LayerMask layerMask;
+    bool hitTriggers;
+    const PhysicsWorld::ColliderFilter* filter;
+    std::vector<OverlapContact> contacts;
+};
+
+std::pair<uint64_t, uint64_t> KeyOf(const Collider& a, const Collider& b) {
+    const uint64_t x = a.GetInstanceID();
+    const uint64_t y = b.GetInstanceID();
+    return x < y ? std::make_pair(x, y) : std::make_pair(y, x);
+}
+
+bool CanReceive(const Component& component) {
+    return component.IsAlive() && !component.IsDestroyRequested() && component.gameObject().activeInHierarchy() &&
+           !component.gameObject().IsDestroyRequested();
+}
+
+// Calls fn on every component of the collider's object that can still take callbacks.
+template <typename Fn>
+void SendToObject(const Ref<Collider>& collider, const char* what, Fn fn) {
+    if (!collider) {
+        return;
+    }
+    for (Component* component : collider->gameObject().components()) {
+        if (!CanReceive(*component)) {
+            continue;
+        }
+        try {
+            fn(*component);
+        } catch (const std::exception& error) {
+            Debug::LogError(std::string(what) + " of " + component->gameObject().name() + " threw: " + error.what());
+        } catch (...) {
+            Debug::LogError(std::string(what) + " of " + component->gameObject().name() + " threw");
+        }
+    }
+}
+
+void SendTriggerEnter(const Ref<Collider>& a, const Ref<Collider>& b) {
+    SendToObject(a, "OnTriggerEnter", [&](Component& c) { if (b) c.OnTriggerEnter(b.get()); });
+    SendToObject(b, "OnTriggerEnter", [&](Component& c) { if (a) c.OnTriggerEnter(a.get()); });
+}
+
+void SendTriggerExit(const Ref<Collider>& a, const Ref<Collider>& b) {
+    SendToObject(a, "OnTriggerExit", [&](Component& c) { if (b) c.OnTriggerExit(b.get()); });
+    SendToObject(b, "OnTriggerExit", [&](Component& c) { if (a) c.OnTriggerExit(a.get()); });
+}
+
+template <typename Member>
+void SendCollision(const Ref<Collider>& self, const Ref<Collider>& other, const Vector3& point,
+                   const Vector3& normal, const char* what, Member member) {
+    SendToObject(self, what, [&](Component& c) {
+        if (other) (c.*member)(Collision{other.get(), point, normal});
+    });
+    SendToObject(other, what, [&](Component& c) {
+        if (self) (c.*member)(Collision{self.get(), point, -normal});
+    });
+}
+
+}  // namespace
+
+PhysicsWorld::PhysicsWorld()
+    : m_configuration(std::make_unique<btDefaultCollisionConfiguration>()),
+      m_dispatcher(std::make_unique<btCollisionDispatcher>(m_configuration.get())),
+      m_pairCache(std::make_unique<btNullPairCache>()),
+      m_broadphase(std::make_unique<btDbvtBroadphase>(m_pairCache.get())),
+      m_world(std::make_unique<btCollisionWorld>(m_dispatcher.get(), m_broadphase.get(), m_configuration.get())) {
+    m_world->setForceUpdateAllAabbs(false);
+    m_hook = Engine::Get().AddHook(EnginePhase::FixedStep, [this] { Step(Time::fixedDeltaTime()); });
+}
+
+PhysicsWorld::~PhysicsWorld() {
+    if (Engine* engine = Engine::TryGet()) {
+        engine->RemoveHook(m_hook);
+    }
+    for (Collider* collider : m_colliders) {
+        m_world->removeCollisionObject(&collider->body());
+    }
+}
+
+PhysicsWorld& PhysicsWorld::Get() { return Engine::Get().Service<PhysicsWorld>(); }
+
+void PhysicsWorld::Step(float deltaTime) {
+    SyncColliders();
+    RunMotors(deltaTime);
+    UpdateTriggers();
+    UpdateCollisions();
+}
+
+void PhysicsWorld::SyncColliders() {
+    for (Collider* collider : m_colliders) {
+        if (collider->SyncPose()) {
+            m_world->updateSingleAabb(&collider->body());
+        }
+    }
+}
+
+void PhysicsWorld::AddCollider(Collider& collider) {
+    if (std::find(m_colliders.begin(), m_colliders.end(), &collider) != m_colliders.end()) {
+        return;
+    }
+    collider.SyncPose();
+    m_colliders.push_back(&collider);
+    m_world->addCollisionObject(&collider.body(), btBroadphaseProxy::AllFilter, btBroadphaseProxy::AllFilter);
+}
+
+void PhysicsWorld::RemoveCollider(Collider& collider) {
+    const auto found = std::find(m_colliders.begin(), m_colliders.end(), &collider);
+    if (found == m_colliders.end()) {
+        return;
+    }
+    m_colliders.erase(found);
+    m_world->removeCollisionObject(&collider.body());
+    EndPairsOf(collider);
+}
+
+void PhysicsWorld::ColliderChanged(Collider& collider) { UpdateCollider(collider); }
+
+void PhysicsWorld::UpdateCollider(Collider& collider) {
+    collider.SyncPose();
+    if (std::find(m_colliders.begin(), m_colliders.end(), &collider) != m_colliders.end()) {
+        m_world->updateSingleAabb(&collider.body());
+    }
+}
+
+void PhysicsWorld::AddMotor(ICharacterMotor& motor) {
+    if (std::find(m_motors.begin(), m_motors.end(), &motor) != m_motors.end()) {
+        return;
+    }
+    const auto place = std::upper_bound(m_motors.begin(), m_motors.end(), &motor,
+                                        [](const ICharacterMotor* a, const ICharacterMotor* b) {
+                                            return a->creationIndex() < b->creationIndex();
+                                        });
+    m_motors.insert(place, &motor);
+}
+
+void PhysicsWorld::RemoveMotor(ICharacterMotor& motor) { std::erase(m_motors, &motor); }
+
+void PhysicsWorld::RunMotors(float deltaTime) {
+    const std::vector<Ref<ICharacterMotor>> motors(m_motors.begin(), m_motors.end());
+    for (const Ref<ICharacterMotor>& motor : motors) {
+        if (!motor || !motor->isActiveAndEnabled() || motor->IsDestroyRequested() ||
+            std::find(m_motors.begin(), m_motors.end(), motor.get()) == m_motors.end()) {
+            continue;
+        }
+        try {
+            motor->Simulate(deltaTime);
+        } catch (const std::exception& error) {
+            Debug::LogError("Motor of " + motor->gameObject().name() + " threw: " + error.what());
+        }
+    }
+}
+
+void PhysicsWorld::UpdateTriggers() {
+    std::map<Pair, PairState> current;
+    for (Collider* trigger : m_colliders) {
+        if (!trigger->isTrigger() || !trigger->participates()) {
+            continue;
+        }
+        ContactCollector collector(trigger->body(), LayerMask::Everything(), true, 0.0f);
+        m_world->contactTest(&trigger->body(), collector);
+        for (const OverlapContact& contact : collector.contacts) {
+            if (&contact.collider->gameObject() != &trigger->gameObject()) {
+                current.emplace(KeyOf(*trigger, *contact.collider), PairState{trigger, contact.collider});
+            }
+        }
+    }
+    std::vector<PairState> entered;
+    std::vector<PairState> exited;
+    for (const auto& [key, pair] : current) {
+        if (!m_triggerPairs.contains(key)) {
+            entered.push_back(pair);
+        }
+    }
+    for (const auto& [key, pair] : m_triggerPairs) {
+        if (!current.contains(key)) {
+            exited.push_back(pair);
+        }
+    }
+    m_triggerPairs = std::move(current);
+    for (const PairState& pair : exited) {
+        SendTriggerExit(pair.a, pair.b);
+    }
+    for (const PairState& pair : entered) {
+        // An earlier callback of this step may have ended the pair already.
+        if (m_triggerPairs.contains(KeyOf(*pair.a, *pair.b))) {
+            SendTriggerEnter(pair.a, pair.b);
+        }
+    }
+}
+
+void PhysicsWorld::ReportContact(Collider& self, Collider& other, const Vector3& point, const Vector3& normal) {
+    ContactState& contact = m_contacts[std::make_pair(self.GetInstanceID(), other.GetInstanceID())];
+    if (!contact.self) {
+        contact.self = &self;
+        contact.other = &other;
+    }
+    contact.point = point;
+    contact.normal = normal;
+    contact.touchedThisStep = true;
+}
+
+void PhysicsWorld::UpdateCollisions() {
+    std::vector<ContactState> entered;
+    std::vector<ContactState> exited;
+    for (auto it = m_contacts.begin(); it != m_contacts.end();) {
+        ContactState& contact = it->second;
+        const bool live = contact.self && contact.other && contact.self->participates() && contact.other->participates();
+        if (!live || !contact.touchedThisStep) {
+            if (contact.entered) {
+                exited.push_back(contact);
+            }
+            it = m_contacts.erase(it);
+            continue;
+        }
+        if (!contact.entered) {
+            contact.entered = true;
+            entered.push_back(contact);
+        }
+        contact.touchedThisStep = false;
+        ++it;
+    }
+    for (const ContactState& contact : exited) {
+        SendCollision(contact.self, contact.other, contact.point, contact.normal, "OnCollisionExit",
+                      &Component::OnCollisionExit);
+    }
+    for (const ContactState& contact : entered) {
+        SendCollision(contact.self, contact.other, contact.point, contact.normal, "OnCollisionEnter",
+                      &Component::OnCollisionEnter);
+    }
+}
+
+void PhysicsWorld::EndPairsOf(Collider& collider) {
+    const uint64_t id = collider.GetInstanceID();
+    std::vector<PairState> exited;
+    for (auto it = m_triggerPairs.begin(); it != m_triggerPairs.end();) {
+        if (it->first.first == id || it->first.second == id) {
+            exited.push_back(it->second);
+            it = m_triggerPairs.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    std::vector<ContactState> ended;
+    for (auto it = m_contacts.begin(); it != m_contacts.end();) {
+        if (it->first.first == id || it->first.second == id) {
+            if (it->second.entered) {
+                ended.push_back(it->second);
+            }
+            it = m_contacts.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    for (const PairState& pair : exited) {
+        SendTriggerExit(pair.a, pair.b);
+    }
+    for (const ContactState& contact : ended) {
+        SendCollision(contact.self, contact.other, contact.point, contact.normal, "OnCollisionExit",
+                      &Component::OnCollisionExit);
+    }
+}
+
+bool PhysicsWorld::Raycast(const Vector3& origin, const Vector3& direction, float maxDistance, LayerMask layerMask,
+                           bool hitTriggers, RaycastHit& hit) {
+    const Vector3 unit = Vec3::Normalize(direction);
+    if (maxDistance <= 0.0f || unit == Vec3::zero) {
+        return false;
+    }
+    SyncColliders();
+    const float length = std::min(maxDistance, kMaxRayLength);
+    const btVector3 from = ToBullet(origin);
+    const btVector3 to = ToBullet(origin + unit * length);
+    ClosestRay result(from, to, layerMask, hitTriggers);
+    m_world->rayTest(from, to, result);
+    if (!result.hasHit()) {
+        return false;
+    }
+    hit.collider = ColliderOf(result.m_collisionObject);
+    hit.distance = result.m_closestHitFraction * length;
+    hit.point = origin + unit * hit.distance;
+    hit.normal = Vec3::Normalize(FromBullet(result.m_hitNormalWorld));
+    if (glm::dot(hit.normal, unit) > 0.0f) {
+        hit.normal = -hit.normal;  // the back of a mesh triangle
+    }
+    return true;
+}
+
+std::vector<RaycastHit> PhysicsWorld::RaycastAll(const Vector3& origin, const Vector3& direction, float maxDistance,
+                                                 LayerMask layerMask, bool hitTriggers) {
+    const Vector3 unit = Vec3::Normalize(direction);
+    if (maxDistance <= 0.0f || unit == Vec3::zero) {
+        return {};
+    }
+    SyncColliders();
+    const float length = std::min(maxDistance, kMaxRayLength);
+    const btVector3 from = ToBullet(origin);
+    const btVector3 to = ToBullet(origin + unit * length);
+    AllRays result(from, to, layerMask, hitTriggers);
+    m_world->rayTest(from, to, result);
+    std::map<const Collider*, RaycastHit> nearest;
+    for (int i = 0; i < result.m_collisionObjects.size(); ++i) {
+        RaycastHit hit;
+        hit.collider = ColliderOf(result.m_collisionObjects[i]);
+        hit.distance = result.m_hitFractions[i] * length;
+        hit.point = origin + unit * hit.distance;
+        hit.normal = Vec3::Normalize(FromBullet(result.m_hitNormalWorld[i]));
+        if (glm::dot(hit.normal, unit) > 0.0f) {
+            hit.normal = -hit.normal;
+        }
+        const auto found = nearest.find(hit.collider);
+        if (found == nearest.end() || hit.distance < found->second.distance) {
+            nearest[hit.collider] = hit;
+        }
+    }
+    std::vector<RaycastHit> hits;
+    for (const auto& [collider, hit] : nearest) {
+        hits.push_back(hit);
+    }
+    std::stable_sort(hits.begin(), hits.end(),
+                     [](const RaycastHit& a, const RaycastHit& b) { return a.distance < b.distance; });
+    return hits;
+}
+
+std::vector<Collider*> PhysicsWorld::OverlapSphere(const Vector3& position, float radius, LayerMask layerMask,
+                                                   bool hitTriggers) {
+    if (radius < 0.0f) {
+        return {};
+    }
+    SyncColliders();
+    btSphereShape shape(std::max(radius, 0.0001f));
+    btCollisionObject probe;
+    probe.setCollisionShape(&shape);
+    btTransform pose;
+    pose.setIdentity();
+    pose.setOrigin(ToBullet(position));
+    probe.setWorldTransform(pose);
+    ContactCollector collector(probe, layerMask, hitTriggers, 0.0f);
+    m_world->contactTest(&probe, collector);
+    std::vector<Collider*> found;
+    for (Collider* collider : m_colliders) {
+        const bool touched = std::any_of(collector.contacts.begin(), collector.contacts.end(),
+                                         [&](const OverlapContact& c) { return c.collider == collider; });
+        if (touched) {
+            found.push_back(collider);
+        }
+    }
+    return found;
+}
+
+bool PhysicsWorld::SweepConvex(const btConvexShape& shape, const Vector3& from, const Vector3& to,
+                               const Quaternion& rotation, LayerMask layerMask, const btCollisionObject* ignore,
+                               const ColliderFilter& filter, SweepHit& hit) {
+    if (from == to) {
+        return false;
+    }
+    const btTransform start(ToBullet(rotation), ToBullet(from));
+    const btTransform end(ToBullet(rotation), ToBullet(to));
+    ClosestSweep result(start.getOrigin(), end.getOrigin(), layerMask, ignore, filter);
+    m_world->convexSweepTest(&shape, start, end, result);
+    if (!result.hasHit()) {
+        return false;
+    }
+    hit.collider = ColliderOf(result.m_hitCollisionObject);
+    hit.point = FromBullet(result.m_hitPointWorld);
+    hit.normal = Vec3::Normalize(FromBullet(result.m_hitNormalWorld));
+    hit.distance = result.m_closestHitFraction * Vec3::Distance(from, to);
+    return true;
+}
+
+std::vector<OverlapContact> PhysicsWorld::Penetrations(btCollisionObject& object, LayerMask layerMask,
+                                                       const ColliderFilter& filter) {
+    ContactCollector collector(object, layerMask, false, 0.0f, &filter);
+    m_world->contactTest(&object, collector);
+    std::erase_if(collector.contacts, [](const OverlapContact& c) { return c.depth <= 0.0f; });
+    return collector.contacts;
+}
+
+std::vector<Collider*> PhysicsWorld::Touching(btCollisionObject& object, float margin, LayerMask layerMask,
+                                              const ColliderFilter& filter) {
+    ContactCollector collector(object, layerMask, false, margin, &filter);
+    m_world->contactTest(&object, collector);
+    std::vector<Collider*> found;
+    for (const OverlapContact& contact : collector.contacts) {
+        if (std::find(found.begin(), found.end(), contact.collider) == found.end()) {
+            found.push_back(contact.collider);
+        }
+    }
+    return found;
+}

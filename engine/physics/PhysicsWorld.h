@@ -1,0 +1,139 @@
+#pragma once
+// The engine's collision world: colliders, character motors, queries and contact events.
+//
+// One physics step (an EnginePhase::FixedStep hook, so it runs after FixedUpdate) does, in order:
+// bring every collider to its transform's pose; move each enabled motor, in creation order;
+// then send trigger events, then collision events.
+//
+// Trigger events: a trigger collider and any other collider of another object that overlap
+// make a pair. OnTriggerEnter(other) goes to every component of both objects when the pair
+// starts overlapping, OnTriggerExit(other) when it stops. A collider that leaves the world
+// while inside a trigger (disabled, its object deactivated or destroyed) ends its pairs at
+// once with OnTriggerExit, so counts kept by zones stay right; the exit is delivered only to
+// components that are still active and not being destroyed. A collider that comes back and
+// still overlaps enters again at the next step.
+//
+// Collision events: a motor's capsule touching a solid (non-trigger) collider in its step makes
+// a contact; OnCollisionEnter goes to both objects when the contact starts and OnCollisionExit
+// when a step passes without it (or when either collider leaves the world).
+
+#include "engine/core/Engine.h"
+#include "engine/core/Event.h"
+#include "engine/core/Layers.h"
+#include "engine/core/Ref.h"
+#include "engine/math/Math.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/RaycastHit.h"
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <set>
+#include <utility>
+#include <vector>
+
+class btCollisionWorld;
+class btCollisionConfiguration;
+class btDispatcher;
+class btBroadphaseInterface;
+class btOverlappingPairCache;
+class btCollisionObject;
+class btConvexShape;
+class Collider;
+class ICharacterMotor;
+
+// What a convex sweep met first.
+struct SweepHit {
+    Collider* collider = nullptr;
+    Vector3 point{0.0f};
+    Vector3 normal{0.0f};
+    float distance = 0.0f;
+};
+
+// One penetration found by an overlap test: push the shape by normal * depth to separate.
+struct OverlapContact {
+    Collider* collider = nullptr;
+    Vector3 normal{0.0f};
+    float depth = 0.0f;
+};
+
+class PhysicsWorld : public EngineService {
+public:
+    PhysicsWorld();
+    ~PhysicsWorld() override;
+
+    // The running engine's world, made on first use.
+    static PhysicsWorld& Get();
+
+    // One physics step of deltaTime seconds (the engine calls it; tests may too).
+    void Step(float deltaTime);
+    // Brings every collider to its transform's pose.
+    void SyncColliders();
+
+    // Registration, done by the components themselves.
+    void AddCollider(Collider& collider);
+    void RemoveCollider(Collider& collider);
+    // A registered collider's shape changed: rebuild it and refresh its place in the broadphase.
+    void ColliderChanged(Collider& collider);
+    // Brings one registered collider to its transform's pose (a motor after moving its object).
+    void UpdateCollider(Collider& collider);
+    void AddMotor(ICharacterMotor& motor);
+    void RemoveMotor(ICharacterMotor& motor);
+
+    // Queries. filter (optional) may refuse colliders on top of the mask and trigger rules.
+    using ColliderFilter = std::function<bool(Collider&)>;
+    bool Raycast(const Vector3& origin, const Vector3& direction, float maxDistance, LayerMask layerMask,
+                 bool hitTriggers, RaycastHit& hit);
+    std::vector<RaycastHit> RaycastAll(const Vector3& origin, const Vector3& direction, float maxDistance,
+                                       LayerMask layerMask, bool hitTriggers);
+    std::vector<Collider*> OverlapSphere(const Vector3& position, float radius, LayerMask layerMask,
+                                         bool hitTriggers);
+    // Sweeps shape from one pose to another; solid colliders only. ignore is never hit.
+    bool SweepConvex(const btConvexShape& shape, const Vector3& from, const Vector3& to,
+                     const Quaternion& rotation, LayerMask layerMask, const btCollisionObject* ignore,
+                     const ColliderFilter& filter, SweepHit& hit);
+    // Penetrations of the object at its current pose with solid colliders.
+    std::vector<OverlapContact> Penetrations(btCollisionObject& object, LayerMask layerMask,
+                                             const ColliderFilter& filter);
+    // Solid colliders whose surface is within margin of the object at its current pose.
+    std::vector<Collider*> Touching(btCollisionObject& object, float margin, LayerMask layerMask,
+                                    const ColliderFilter& filter);
+
+    // A motor reports a solid collider it touched during its step.
+    void ReportContact(Collider& self, Collider& other, const Vector3& point, const Vector3& normal);
+
+    const std::vector<Collider*>& colliders() const { return m_colliders; }
+    btCollisionWorld& collisionWorld() { return *m_world; }
+
+private:
+    using Pair = std::pair<uint64_t, uint64_t>;  // instance ids, smaller first
+    struct PairState {
+        Ref<Collider> a;
+        Ref<Collider> b;
+    };
+    struct ContactState {
+        Ref<Collider> self;
+        Ref<Collider> other;
+        Vector3 point{0.0f};
+        Vector3 normal{0.0f};
+        bool touchedThisStep = false;
+        bool entered = false;
+    };
+
+    void RunMotors(float deltaTime);
+    void UpdateTriggers();
+    void UpdateCollisions();
+    void EndPairsOf(Collider& collider);
+
+    std::unique_ptr<btCollisionConfiguration> m_configuration;
+    std::unique_ptr<btDispatcher> m_dispatcher;
+    std::unique_ptr<btOverlappingPairCache> m_pairCache;
+    std::unique_ptr<btBroadphaseInterface> m_broadphase;
+    std::unique_ptr<btCollisionWorld> m_world;
+    std::vector<Collider*> m_colliders;      // registered, in registration order
+    std::vector<ICharacterMotor*> m_motors;  // enabled, in creation order
+    std::map<Pair, PairState> m_triggerPairs;
+    std::map<Pair, ContactState> m_contacts;
+    ListenerToken m_hook = 0;
+};
