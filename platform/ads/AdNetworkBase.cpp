@@ -1,0 +1,84 @@
+#include "platform/ads/AdNetworkBase.h"
+
+#include <algorithm>
+
+void AdNetworkBase::SetPartnerPrivacy(const PrivacySetting& setting) {
+    const std::lock_guard lock{m_mutex};
+    m_privacy.push_back(setting);
+}
+
+std::vector<PrivacySetting> AdNetworkBase::partnerPrivacy() const {
+    const std::lock_guard lock{m_mutex};
+    return m_privacy;
+}
+
+ListenerToken AdNetworkBase::AddAppStateListener(std::function<void(AppState)> listener) {
+    const std::lock_guard lock{m_mutex};
+    m_appStateListeners.emplace_back(++m_lastToken, std::move(listener));
+    return m_lastToken;
+}
+
+void AdNetworkBase::RemoveAppStateListener(ListenerToken token) {
+    const std::lock_guard lock{m_mutex};
+    std::erase_if(m_appStateListeners, [token](const auto& entry) { return entry.first == token; });
+}
+
+void AdNetworkBase::RaiseAppState(AppState state) {
+    std::vector<std::function<void(AppState)>> listeners;
+    {
+        const std::lock_guard lock{m_mutex};
+        for (const auto& entry : m_appStateListeners) {
+            listeners.push_back(entry.second);
+        }
+    }
+    Deliver(
+        [listeners = std::move(listeners), state] {
+            for (const auto& listener : listeners) {
+                listener(state);
+            }
+        },
+        0.0);
+}
+
+std::shared_ptr<IBannerView> AdNetworkBase::CreateBannerView(const std::string& adUnitId, BannerSize size,
+                                                             BannerPosition position) {
+    const std::weak_ptr<AdNetworkBase> weak = weak_from_this();
+    int id = 0;
+    {
+        const std::lock_guard lock{m_mutex};
+        id = static_cast<int>(m_banners.size()) + 1;
+    }
+    auto view = std::make_shared<BannerView>(
+        id, adUnitId, size, position,
+        [weak](const std::shared_ptr<BannerView>& loading) {
+            if (const auto self = weak.lock()) {
+                self->LoadBanner(loading);
+            }
+        },
+        [weak](const BannerView& changed) {
+            if (const auto self = weak.lock()) {
+                self->OnBannerChanged(changed);
+            }
+        });
+    const std::lock_guard lock{m_mutex};
+    m_banners.push_back(view);
+    return view;
+}
+
+std::vector<std::shared_ptr<BannerView>> AdNetworkBase::bannerViews() const {
+    const std::lock_guard lock{m_mutex};
+    return m_banners;
+}
+
+void AdNetworkBase::OnBannerChanged(const BannerView&) {}
+
+void AdNetworkBase::CompleteInitialization(std::function<void()> onComplete, double delaySeconds) {
+    Deliver(
+        [initialized = m_initialized, onComplete = std::move(onComplete)] {
+            initialized->store(true);
+            if (onComplete) {
+                onComplete();
+            }
+        },
+        delaySeconds);
+}

@@ -1,0 +1,49 @@
+#pragma once
+// What both ad network stand-ins share: the initialised flag, the record of partner privacy
+// settings, the app-state listeners and the banner views made so far.
+
+#include "platform/ads/BannerView.h"
+#include "platform/ads/IAdNetwork.h"
+
+#include <atomic>
+#include <mutex>
+#include <utility>
+
+class AdNetworkBase : public IAdNetwork, public std::enable_shared_from_this<AdNetworkBase> {
+public:
+    bool isInitialized() const override { return m_initialized->load(); }
+    int screenWidth() const override { return m_screenWidth.load(); }
+    void SetScreenWidth(int width) { m_screenWidth.store(width); }
+
+    void SetPartnerPrivacy(const PrivacySetting& setting) override;
+    std::vector<PrivacySetting> partnerPrivacy() const override;
+
+    ListenerToken AddAppStateListener(std::function<void(AppState)> listener) override;
+    void RemoveAppStateListener(ListenerToken token) override;
+    // Tells the app-state listeners, on the SDK's thread like the phone SDK's notifier.
+    void RaiseAppState(AppState state);
+
+    std::shared_ptr<IBannerView> CreateBannerView(const std::string& adUnitId, BannerSize size,
+                                                  BannerPosition position) override;
+    std::vector<std::shared_ptr<BannerView>> bannerViews() const;
+
+protected:
+    // Runs work where this network's callbacks go (its own thread, or the test's choice).
+    virtual void Deliver(std::function<void()> work, double delaySeconds) = 0;
+    // Decides how a banner view's load ends; called on the loading thread.
+    virtual void LoadBanner(const std::shared_ptr<BannerView>& view) = 0;
+    // Main thread: a banner view was shown, hidden or destroyed.
+    virtual void OnBannerChanged(const BannerView& view);
+
+    void CompleteInitialization(std::function<void()> onComplete, double delaySeconds);
+
+private:
+    // Shared with the pending completion, which may run after this network is gone.
+    std::shared_ptr<std::atomic<bool>> m_initialized = std::make_shared<std::atomic<bool>>(false);
+    std::atomic<int> m_screenWidth{360};
+    mutable std::mutex m_mutex;
+    std::vector<PrivacySetting> m_privacy;
+    std::vector<std::pair<ListenerToken, std::function<void(AppState)>>> m_appStateListeners;
+    ListenerToken m_lastToken = 0;
+    std::vector<std::shared_ptr<BannerView>> m_banners;
+};

@@ -1,0 +1,158 @@
+#include "platform/consent/DesktopConsentService.h"
+
+#include "engine/core/MainThreadDispatcher.h"
+#include "platform/common/PlatformLog.h"
+
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <system_error>
+
+namespace {
+
+constexpr const char* kConsentButton = "Consent";
+constexpr const char* kRefuseButton = "Do not consent";
+
+class DesktopConsentForm : public IConsentForm {
+public:
+    explicit DesktopConsentForm(std::weak_ptr<DesktopConsentService> service) : m_service(std::move(service)) {}
+
+    void Show(FormErrorCallback onDismissed) override {
+        if (const auto service = m_service.lock()) {
+            service->Ask("Your privacy matters", std::move(onDismissed));
+        } else if (onDismissed) {
+            onDismissed(FormError{1, "The consent service is gone."});
+        }
+    }
+
+private:
+    std::weak_ptr<DesktopConsentService> m_service;
+};
+
+} // namespace
+
+DesktopConsentService::DesktopConsentService(std::filesystem::path answerFile,
+                                             std::shared_ptr<IDialogPresenter> presenter,
+                                             DesktopConsentSettings settings)
+    : m_answerFile(std::move(answerFile)), m_presenter(std::move(presenter)), m_settings(settings) {
+    ReadAnswer();
+}
+
+DesktopConsentService::~DesktopConsentService() {
+    m_thread.Stop();
+}
+
+void DesktopConsentService::ReadAnswer() {
+    std::ifstream in{m_answerFile};
+    if (!in) {
+        return;
+    }
+    const nlohmann::json stored = nlohmann::json::parse(in, nullptr, false);
+    if (stored.is_object() && stored.contains("consent") && stored["consent"].is_boolean()) {
+        m_answer = stored["consent"].get<bool>();
+        return;
+    }
+    // Keep the unreadable file for a look, and ask again.
+    std::error_code ec;
+    std::filesystem::rename(m_answerFile, m_answerFile.string() + ".corrupt", ec);
+    PlatformLog::Error("[Consent] " + m_answerFile.string() + " is not a stored answer; asking again");
+}
+
+void DesktopConsentService::StoreAnswer(bool consent) {
+    {
+        const std::lock_guard lock{m_mutex};
+        m_answer = consent;
+    }
+    const std::filesystem::path temporary = m_answerFile.string() + ".tmp";
+    {
+        std::ofstream out{temporary, std::ios::trunc};
+        out << nlohmann::json{{"consent", consent}}.dump() << '\n';
+        if (!out) {
+            PlatformLog::Error("[Consent] cannot write " + temporary.string());
+            return;
+        }
+    }
+    std::error_code ec;
+    std::filesystem::rename(temporary, m_answerFile, ec);
+    if (ec) {
+        PlatformLog::Error("[Consent] cannot store the answer in " + m_answerFile.string() + ": " + ec.message());
+    }
+}
+
+void DesktopConsentService::RequestConsentInfoUpdate(const ConsentRequestParameters& parameters,
+                                                     FormErrorCallback onUpdated) {
+    {
+        const std::lock_guard lock{m_mutex};
+        m_underAge = parameters.tagForUnderAgeOfConsent;
+    }
+    m_thread.Post([this, onUpdated = std::move(onUpdated)] {
+        {
+            const std::lock_guard lock{m_mutex};
+            m_updated = true;
+        }
+        if (onUpdated) {
+            onUpdated(std::nullopt);
+        }
+    }, m_settings.latencySeconds);
+}
+
+ConsentStatus DesktopConsentService::consentStatus() const {
+    const std::lock_guard lock{m_mutex};
+    if (!m_updated) {
+        return ConsentStatus::Unknown;
+    }
+    return m_answer ? ConsentStatus::Obtained : ConsentStatus::Required;
+}
+
+PrivacyOptionsRequirementStatus DesktopConsentService::privacyOptionsRequirementStatus() const {
+    const std::lock_guard lock{m_mutex};
+    if (!m_updated) {
+        return PrivacyOptionsRequirementStatus::Unknown;
+    }
+    return m_settings.privacyOptionsRequired ? PrivacyOptionsRequirementStatus::Required
+                                             : PrivacyOptionsRequirementStatus::NotRequired;
+}
+
+void DesktopConsentService::LoadConsentForm(ConsentFormLoadCallback onLoaded) {
+    auto form = std::make_shared<DesktopConsentForm>(weak_from_this());
+    m_thread.Post([form, onLoaded = std::move(onLoaded)] {
+        if (onLoaded) {
+            onLoaded(form, std::nullopt);
+        }
+    }, m_settings.latencySeconds);
+}
+
+void DesktopConsentService::ShowPrivacyOptionsForm(FormErrorCallback onDismissed) {
+    Ask("Privacy options", std::move(onDismissed));
+}
+
+std::optional<bool> DesktopConsentService::consentGiven() const {
+    const std::lock_guard lock{m_mutex};
+    return m_answer;
+}
+
+void DesktopConsentService::Ask(const std::string& title, FormErrorCallback onDismissed) {
+    const std::weak_ptr<DesktopConsentService> weak = weak_from_this();
+    MainThreadDispatcher::Post([weak, title, onDismissed = std::move(onDismissed)] {
+        const auto self = weak.lock();
+        if (!self || !self->m_presenter) {
+            return;
+        }
+        const DialogRequest request{
+            title,
+            "We and our partners use your data to show ads that fit you and to measure how the game is "
+            "played. You can change your choice at any time in the settings.",
+            {kConsentButton, kRefuseButton}};
+        self->m_presenter->ShowDialog(request, [weak, onDismissed](int button) {
+            const auto service = weak.lock();
+            if (!service) {
+                return;
+            }
+            service->StoreAnswer(button == 0);
+            service->m_thread.Post([onDismissed] {
+                if (onDismissed) {
+                    onDismissed(std::nullopt);
+                }
+            });
+        });
+    });
+}
