@@ -1,46 +1,31 @@
 #include "engine/tween/TransformTweens.h"
 
+#include "engine/tween/TweenProperty.h"
+
 namespace {
-using Read = Vector3 (Transform::*)() const;
-using Write = void (Transform::*)(const Vector3&);
+using Tweens::Accessors;
 
-// A vector property of a transform, read and written through a weak handle.
-struct Property {
-    Tween::Getter<Vector3> get;
-    Tween::Setter<Vector3> set;
-};
-
-Property Bind(Transform& transform, Read read, Write write) {
-    const Ref<Transform> target(&transform);
-    return {[target, read] { return target ? (target.get()->*read)() : Vector3(0.0f); },
-            [target, write](Vector3 value) {
-                if (target) {
-                    (target.get()->*write)(value);
-                }
-            }};
+Accessors<Vector3> LocalScale(Transform& t) {
+    return Tweens::Bind<Vector3>(t, &Transform::localScale, &Transform::SetLocalScale);
+}
+Accessors<Vector3> LocalPosition(Transform& t) {
+    return Tweens::Bind<Vector3>(t, &Transform::localPosition, &Transform::SetLocalPosition);
+}
+Accessors<Vector3> WorldPosition(Transform& t) {
+    return Tweens::Bind<Vector3>(t, &Transform::position, &Transform::SetPosition);
+}
+Accessors<Vector3> LocalEuler(Transform& t) {
+    return Tweens::Bind<Vector3>(t, &Transform::localEulerAngles, &Transform::SetLocalEulerAngles);
 }
 
-Property LocalScale(Transform& t) { return Bind(t, &Transform::localScale, &Transform::SetLocalScale); }
-Property LocalPosition(Transform& t) { return Bind(t, &Transform::localPosition, &Transform::SetLocalPosition); }
-Property WorldPosition(Transform& t) { return Bind(t, &Transform::position, &Transform::SetPosition); }
-Property LocalEuler(Transform& t) { return Bind(t, &Transform::localEulerAngles, &Transform::SetLocalEulerAngles); }
-
-// Bound to the transform: a tween whose transform is destroyed ends without completing.
-Tween Targeting(Transform& transform, Tween tween) {
-    if (tween.state()) {
-        tween.state()->SetTarget(transform);
-    }
-    return tween;
+Tween MoveProperty(Transform& transform, const Accessors<Vector3>& property, const Vector3& end, float duration) {
+    return Tweens::BoundTo(transform, Tween::To(property.get, property.set, end, duration));
 }
 
-Tween MoveProperty(Transform& transform, const Property& property, const Vector3& end, float duration) {
-    return Targeting(transform, Tween::To(property.get, property.set, end, duration));
-}
-
-Tween PunchProperty(Transform& transform, const Property& property, const Vector3& strength, float duration,
-                    int oscillations, float elasticity) {
-    return Targeting(transform,
-                     Tween::Punch(property.get, property.set, strength, duration, oscillations, elasticity));
+Tween PunchProperty(Transform& transform, const Accessors<Vector3>& property, const Vector3& strength,
+                    float duration, int oscillations, float elasticity) {
+    return Tweens::BoundTo(transform,
+                           Tween::Punch(property.get, property.set, strength, duration, oscillations, elasticity));
 }
 }  // namespace
 
@@ -64,7 +49,7 @@ Tween LocalRotate(Transform& transform, const Vector3& endDegrees, float duratio
 }
 
 Tween LocalRotate(Transform& transform, const Vector3& fromDegrees, const Vector3& endDegrees, float duration) {
-    return Targeting(transform, Tween::FromTo(fromDegrees, endDegrees, LocalEuler(transform).set, duration));
+    return BoundTo(transform, Tween::FromTo(fromDegrees, endDegrees, LocalEuler(transform).set, duration));
 }
 
 Tween PunchScale(Transform& transform, const Vector3& strength, float duration, int oscillations, float elasticity) {
