@@ -57,7 +57,7 @@ public:
     void Complete();
     void Pause();
     void Play();
-    // Back to the start value and the first loop (the delay runs again).
+    // While active: back to the start value and the first loop (the delay runs again).
     void Restart();
 
     // True until the tween completes or is killed.
