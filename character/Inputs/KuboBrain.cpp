@@ -1,0 +1,18 @@
+#include "character/Inputs/KuboBrain.h"
+
+#include "engine/core/Transform.h"
+
+void KuboBrain::Awake() {
+    m_useExternalReference = static_cast<bool>(m_externalRotationReference);
+}
+
+void KuboBrain::OnGetInput() {
+    if (!m_useExternalReference) {
+        return;
+    }
+    // A camera destroyed after creation leaves the last heading in place.
+    if (const Transform* reference = m_externalRotationReference.get()) {
+        const Vector3 forward = reference->forward();
+        m_inputHolder->ExternalPlanarDirection = forward - Vec3::Project(forward, Vec3::up);
+    }
+}

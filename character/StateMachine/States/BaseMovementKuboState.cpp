@@ -1,0 +1,52 @@
+#include "character/StateMachine/States/BaseMovementKuboState.h"
+
+#include "engine/animation/Animator.h"
+
+#include <algorithm>
+
+void BaseMovementKuboState::SetBlackboard(std::shared_ptr<KuboStateBlackboard> blackboard) {
+    if (!blackboard) {
+        return;
+    }
+    m_blackboard = std::move(blackboard);
+    m_motor = m_blackboard->Motor;
+    m_inputHolder = m_blackboard->InputHolder ? m_blackboard->InputHolder : std::make_shared<KuboInputHolder>();
+}
+
+::Animator* BaseMovementKuboState::animator() const { return m_blackboard->Animator.get(); }
+
+void BaseMovementKuboState::OnStateEnter() {
+    ::Animator* target = animator();
+    if (m_stateAnimationController && target && target->runtimeAnimatorController() != m_stateAnimationController) {
+        target->SetRuntimeAnimatorController(m_stateAnimationController);
+    }
+    if (ICharacterMotor* motor = m_motor.get()) {
+        motor->SetCharacterController(this);
+    }
+}
+
+bool BaseMovementKuboState::IsColliderValidForCollisions(Collider* coll) {
+    if (IgnoredColliders.empty()) {
+        return true;
+    }
+    return std::none_of(IgnoredColliders.begin(), IgnoredColliders.end(),
+                        [coll](const Ref<Collider>& ignored) { return ignored.get() == coll; });
+}
+
+void BaseMovementKuboState::OnDiscreteCollisionDetected(Collider* /*hitCollider*/) {}
+
+void BaseMovementKuboState::OnGroundHit(Collider* /*hitCollider*/, const Vector3& /*hitNormal*/,
+                                        const Vector3& /*hitPoint*/, HitStabilityReport& /*hitStabilityReport*/) {}
+
+void BaseMovementKuboState::OnMovementHit(Collider* hitCollider, const Vector3& hitNormal, const Vector3& hitPoint,
+                                          HitStabilityReport& /*hitStabilityReport*/) {
+    OnWallHitEvent.Invoke(hitCollider, hitNormal, hitPoint);
+}
+
+void BaseMovementKuboState::PostGroundingUpdate(float /*deltaTime*/) {}
+
+void BaseMovementKuboState::ProcessHitStabilityReport(Collider* /*hitCollider*/, const Vector3& /*hitNormal*/,
+                                                      const Vector3& /*hitPoint*/,
+                                                      const Vector3& /*atCharacterPosition*/,
+                                                      const Quaternion& /*atCharacterRotation*/,
+                                                      HitStabilityReport& /*hitStabilityReport*/) {}

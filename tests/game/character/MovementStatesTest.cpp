@@ -1,0 +1,336 @@
+#include "tests/game/character/CharacterRig.h"
+
+#include "engine/core/Debug.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/CapsuleCollider.h"
+#include "tests/support/EngineFixture.h"
+
+#include <cmath>
+
+namespace {
+
+constexpr double kStep = 0.02;  // one physics step per frame
+
+class MovementStatesTest : public EngineFixture {
+protected:
+    void SetUp() override {
+        EngineFixture::SetUp();
+        LayerMask::SetLayerName(CharacterRig::kTrussLayer, "Truss");
+    }
+    void StepPhysics(int frames = 1) { Frames(frames, kStep); }
+
+    BoxCollider* MakeBox(const char* name, const Vector3& position, const Vector3& size, int layer, const char* tag = "Untagged") {
+        GameObject* box = GameObject::Create(name);
+        box->transform().SetPosition(position);
+        box->SetLayer(layer);
+        box->SetTag(tag);
+        BoxCollider* collider = box->AddComponent<BoxCollider>();
+        collider->SetSize(size);
+        return collider;
+    }
+};
+
+}  // namespace
+
+TEST_F(MovementStatesTest, EnteringAStateMakesItTheMotorsControllerAndSwapsOnlyADifferentAnimationController) {
+    CharacterRig rig;
+    auto climbAnimations = std::make_shared<RuntimeAnimatorController>("Climb");
+    rig.climbing->SetStateAnimationController(climbAnimations);
+    rig.animator->SetRuntimeAnimatorController(climbAnimations);
+    const int rebinds = rig.animator->rebindCount();
+    StepPhysics();
+    EXPECT_EQ(rig.motor->CharacterController(), rig.normal);
+
+    rig.controller->AddTransition(rig.normal, rig.climbing, [] { return true; });
+    StepPhysics();
+    EXPECT_EQ(rig.motor->CharacterController(), rig.climbing);
+    EXPECT_EQ(rig.animator->rebindCount(), rebinds);  // already the animator's controller
+
+    auto other = std::make_shared<RuntimeAnimatorController>("Other");
+    rig.animator->SetRuntimeAnimatorController(other);
+    rig.climbing->OnStateEnter();
+    EXPECT_EQ(rig.animator->runtimeAnimatorController(), climbAnimations);
+}
+
+TEST_F(MovementStatesTest, IgnoredCollidersPassOnlyWhileTheirStateIsCurrent) {
+    CharacterRig rig;
+    BoxCollider* ghost = MakeBox("ghost", Vector3(0, 0, 5), Vector3(1), 0);
+    rig.climbing->IgnoredColliders.push_back(ghost);
+    StepPhysics();
+    ICharacterController* current = rig.motor->CharacterController();
+    ASSERT_NE(current, nullptr);
+    EXPECT_TRUE(current->IsColliderValidForCollisions(ghost));
+    EXPECT_FALSE(rig.climbing->IsColliderValidForCollisions(ghost));
+    EXPECT_TRUE(rig.normal->IsColliderValidForCollisions(nullptr));
+}
+
+TEST_F(MovementStatesTest, MovementHitsReachTheCurrentStateOnlyOncePerHit) {
+    CharacterRig rig(false);
+    BoxCollider* wall = MakeBox("wall", Vector3(0, 0, 5), Vector3(1), 0);
+    int normalHits = 0;
+    int climbHits = 0;
+    rig.normal->OnWallHitEvent.AddListener([&](Collider*, Vector3, Vector3) { ++normalHits; });
+    rig.climbing->OnWallHitEvent.AddListener([&](Collider*, Vector3, Vector3) { ++climbHits; });
+    StepPhysics();
+    rig.Hit(wall, Vec3::back);
+    rig.Hit(wall, Vec3::back);
+    StepPhysics();
+    EXPECT_EQ(normalHits, 2);
+    EXPECT_EQ(climbHits, 0);
+}
+
+TEST_F(MovementStatesTest, GroundSpeedSettlesAtTheStickShareOfTheMaximum) {
+    struct Case {
+        float tilt;
+        float expected;
+    };
+    for (const Case& c : {Case{1.0f, 10.0f}, Case{0.5f, 5.0f}, Case{0.0f, 0.0f}}) {
+        CharacterRig rig(false);
+        rig.Stand();
+        rig.input().moveInputVector = Vector3(0, 0, c.tilt);
+        StepPhysics(60);
+        EXPECT_NEAR(Vec3::Magnitude(rig.motor->BaseVelocity), c.expected, 1e-3f) << c.tilt;
+        EXPECT_NEAR(rig.animator->GetFloat("PlanarSpeed"), c.expected, 1e-3f);
+        EXPECT_TRUE(rig.animator->GetBool("Grounded"));
+        Destroy(rig.object);
+        StepPhysics();
+    }
+}
+
+TEST_F(MovementStatesTest, GroundGapShrinksByTheSharpnessFactorEachStep) {
+    CharacterRig rig(false);
+    rig.Stand();
+    StepPhysics();
+    rig.input().moveInputVector = Vector3(0, 0, 1);
+    StepPhysics();  // input read in this frame's update
+    const float before = 10.0f - rig.motor->BaseVelocity.z;
+    StepPhysics();
+    const float after = 10.0f - rig.motor->BaseVelocity.z;
+    EXPECT_NEAR(after / before, std::exp(-15.0f * 0.02f), 1e-4f);
+}
+
+TEST_F(MovementStatesTest, AJumpOnStableGroundUngroundsFiresOnceAndSetsTheUpSpeed) {
+    CharacterRig rig(false);
+    rig.Stand();
+    int jumps = 0;
+    size_t callsAtJump = 0;
+    rig.normal->OnJumpPerformed.AddListener([&] {
+        ++jumps;
+        callsAtJump = rig.motor->Calls.size();
+    });
+    StepPhysics();
+    rig.input().JumpDown = true;
+    StepPhysics();  // the frame reads the request
+    EXPECT_FALSE(rig.input().JumpDown);
+    EXPECT_EQ(jumps, 0);
+    StepPhysics();  // the next physics step jumps
+    EXPECT_EQ(jumps, 1);
+    ASSERT_GT(callsAtJump, 0u);
+    EXPECT_EQ(rig.motor->Calls[callsAtJump - 1], "ForceUnground 0.1");
+    EXPECT_NEAR(rig.motor->BaseVelocity.y, 10.0f, 1e-4f);
+    StepPhysics(5);
+    EXPECT_EQ(jumps, 1);
+}
+
+TEST_F(MovementStatesTest, AnAirborneRequestWithoutGraceIsDroppedAfterOneStep) {
+    CharacterRig rig(false);
+    rig.Fly();
+    StepPhysics(3);  // long past the post-grounding grace of 0
+    rig.input().JumpDown = true;
+    StepPhysics();
+    EXPECT_TRUE(rig.normal->jumpRequested());
+    StepPhysics();
+    EXPECT_FALSE(rig.normal->jumpRequested());
+    rig.Stand();
+    StepPhysics(2);
+    EXPECT_LT(rig.motor->BaseVelocity.y, 1.0f);
+}
+
+TEST_F(MovementStatesTest, AirSteeringTurnsButNeverPushesAHorizontalSpeedPastTheMaximum) {
+    CharacterRig rig(false);
+    rig.Fly();
+    rig.normal->Drag = 0.0f;
+    rig.motor->BaseVelocity = Vector3(20, 0, 0);
+    rig.input().moveInputVector = Vector3(1, 0, 0);
+    StepPhysics(4);
+    EXPECT_NEAR(rig.motor->BaseVelocity.x, 20.0f, 1e-4f);
+
+    rig.input().moveInputVector = Vector3(0, 0, 1);
+    StepPhysics(2);
+    EXPECT_GT(rig.motor->BaseVelocity.z, 0.0f);
+    // Sideways steering adds only what the turn itself needs: a second-order change in speed.
+    const Vector3 planar(rig.motor->BaseVelocity.x, 0, rig.motor->BaseVelocity.z);
+    EXPECT_LT(Vec3::Magnitude(planar), 20.01f);
+
+    rig.motor->BaseVelocity = Vector3(0, 0, 0);
+    StepPhysics(120);
+    const Vector3 built(rig.motor->BaseVelocity.x, 0, rig.motor->BaseVelocity.z);
+    EXPECT_NEAR(Vec3::Magnitude(built), 15.0f, 1e-3f);
+}
+
+TEST_F(MovementStatesTest, AddVelocityIsAppliedExactlyOnce) {
+    CharacterRig rig(false);
+    rig.Fly();
+    rig.normal->Gravity = Vec3::zero;
+    rig.normal->Drag = 0.0f;
+    StepPhysics();
+    rig.normal->AddVelocity(Vector3(0, 0, 3));
+    StepPhysics(3);
+    EXPECT_NEAR(rig.motor->BaseVelocity.z, 3.0f, 1e-5f);
+}
+
+TEST_F(MovementStatesTest, TrussEntryNeedsAHeadOnHitUnderThirtyDegrees) {
+    struct Case {
+        float degrees;
+        bool climbs;
+    };
+    for (const Case& c : {Case{0.0f, true}, Case{29.0f, true}, Case{30.0f, false}, Case{45.0f, false}}) {
+        Debug::ClearHistory();
+        CharacterRig rig;
+        BoxCollider* truss = MakeBox("truss", Vector3(0, 1, 0.8f), Vector3(1, 4, 1), CharacterRig::kTrussLayer);
+        rig.Stand();
+        StepPhysics();
+        const Vector3 facingNormal = -Quat::Rotate(Quat::Euler(0, c.degrees, 0), Vec3::forward);
+        rig.Hit(truss, facingNormal);
+        StepPhysics(2);
+        EXPECT_EQ(rig.controller->currentState() == rig.climbing, c.climbs) << c.degrees;
+        EXPECT_EQ(Debug::Contains("Hit Truss", LogLevel::Info), c.climbs) << c.degrees;
+        EXPECT_EQ(rig.climbing->CurrentTruss() == truss, c.climbs);
+        Destroy(rig.object);
+        Destroy(&truss->gameObject());
+        StepPhysics();
+    }
+}
+
+TEST_F(MovementStatesTest, AFloorHitKeepsAClimbFlagAndANonTrussHitClearsIt) {
+    CharacterRig rig;
+    BoxCollider* truss = MakeBox("truss", Vector3(0, 1, 2), Vector3(1, 4, 1), CharacterRig::kTrussLayer);
+    BoxCollider* wall = MakeBox("wall", Vector3(3, 1, 2), Vector3(1, 4, 1), 0);
+    rig.Stand();
+    StepPhysics();
+    rig.graph->CheckTruss(truss, Vec3::back, Vec3::zero);
+    rig.graph->CheckTruss(truss, Vec3::up, Vec3::zero);
+    EXPECT_TRUE(rig.graph->CanClimb());
+    EXPECT_FALSE(rig.graph->CanClimb());  // one-shot
+    rig.graph->CheckTruss(truss, Vec3::back, Vec3::zero);
+    rig.graph->CheckTruss(wall, Vec3::back, Vec3::zero);
+    EXPECT_FALSE(rig.graph->CanClimb());
+}
+
+TEST_F(MovementStatesTest, ClimbSpeedFollowsThePushAngle) {
+    struct Case {
+        Vector3 stick;
+        float expected;
+    };
+    for (const Case& c : {Case{Vector3(0, 0, 1), 4.0f}, Case{Vector3(1, 0, 0), 0.0f}, Case{Vector3(0, 0, -1), -4.0f},
+                          Case{Vector3(0, 0, 0.005f), 0.0f}}) {
+        CharacterRig rig;
+        BoxCollider* truss = MakeBox("truss", Vector3(0, 1, 0.8f), Vector3(1, 4, 1), CharacterRig::kTrussLayer);
+        rig.Fly();
+        rig.controller->SetInitialState(rig.climbing);
+        rig.climbing->SetCurrentTruss(truss);
+        rig.input().moveInputVector = c.stick;
+        StepPhysics(3);
+        EXPECT_EQ(rig.controller->currentState(), rig.climbing);
+        EXPECT_NEAR(rig.motor->BaseVelocity.y, c.expected, 1e-4f) << c.stick.x << "," << c.stick.z;
+        Destroy(rig.object);
+        Destroy(&truss->gameObject());
+        StepPhysics();
+    }
+}
+
+TEST_F(MovementStatesTest, ClimbingPastTheTopPlacesTheCharacterOnTheTruss) {
+    CharacterRig rig;
+    BoxCollider* truss = MakeBox("truss", Vector3(0, 1, 0.8f), Vector3(1, 2, 1), CharacterRig::kTrussLayer);
+    rig.Fly();
+    rig.controller->SetInitialState(rig.climbing);
+    rig.climbing->SetCurrentTruss(truss);
+    StepPhysics();
+    EXPECT_TRUE(rig.animator->GetBool("IsClimbing"));
+    EXPECT_EQ(rig.controller->currentState(), rig.climbing);
+    rig.motor->SetPosition(Vector3(0, 2.5f, 0));  // the feet and head rays now pass above the truss
+    StepPhysics();
+    EXPECT_EQ(rig.controller->currentState(), rig.normal);
+    EXPECT_EQ(rig.climbing->ladderState(), LadderState::LEAVING_TOP);
+    EXPECT_NEAR(rig.motor->TransientPosition.y, 2.01f, 1e-4f);
+    EXPECT_NEAR(rig.motor->TransientPosition.z, 0.2f, 1e-4f);
+    EXPECT_FALSE(rig.animator->GetBool("IsClimbing"));
+}
+
+TEST_F(MovementStatesTest, PushingAwayAtTheFootLeavesOnlyBeyondOneHundredTwentyFiveDegrees) {
+    struct Case {
+        float degrees;
+        bool leaves;
+    };
+    for (const Case& c : {Case{180.0f, true}, Case{130.0f, true}, Case{120.0f, false}}) {
+        CharacterRig rig;
+        BoxCollider* truss = MakeBox("truss", Vector3(0, 1, 0.8f), Vector3(1, 4, 1), CharacterRig::kTrussLayer);
+        rig.Stand();
+        rig.controller->SetInitialState(rig.climbing);
+        rig.climbing->SetCurrentTruss(truss);
+        StepPhysics();
+        rig.input().moveInputVector = Quat::Rotate(Quat::Euler(0, c.degrees, 0), Vec3::forward);
+        StepPhysics(3);
+        EXPECT_EQ(rig.controller->currentState() == rig.normal, c.leaves) << c.degrees;
+        Destroy(rig.object);
+        Destroy(&truss->gameObject());
+        StepPhysics();
+    }
+}
+
+TEST_F(MovementStatesTest, AJumpOffStepsBackAndTheWalkingStateSeesTheSameRequest) {
+    CharacterRig rig;
+    BoxCollider* truss = MakeBox("truss", Vector3(0, 1, 0.8f), Vector3(1, 4, 1), CharacterRig::kTrussLayer);
+    rig.Fly();
+    rig.controller->SetInitialState(rig.climbing);
+    rig.climbing->SetCurrentTruss(truss);
+    StepPhysics();
+    rig.input().JumpDown = true;
+    StepPhysics();  // the climb notes the request
+    StepPhysics();  // and leaves
+    EXPECT_EQ(rig.controller->currentState(), rig.normal);
+    EXPECT_TRUE(rig.input().JumpDown);
+    EXPECT_NEAR(rig.motor->BaseVelocity.z, -2.0f, 1e-4f);
+}
+
+TEST_F(MovementStatesTest, AKillHitKillsBeforeAClimbAndTheCharacterRespawnsWhereItDied) {
+    CharacterRig rig;
+    BoxCollider* truss = MakeBox("truss", Vector3(0, 1, 2), Vector3(1, 4, 1), CharacterRig::kTrussLayer);
+    BoxCollider* lava = MakeBox("lava", Vector3(0, 0, 3), Vector3(1), 0, "Kill");
+    rig.Stand();
+    StepPhysics();
+    rig.Hit(truss, Vec3::back);
+    rig.Hit(lava, Vec3::back);
+    StepPhysics();
+    EXPECT_EQ(rig.controller->currentState(), rig.death);
+    EXPECT_FALSE(rig.motor->enabled());
+    EXPECT_FALSE(rig.motor->Capsule().enabled());
+    const Vector3 diedAt = rig.motor->TransientPosition;
+
+    StepPhysics(45);  // 0.9 s dead
+    EXPECT_EQ(rig.controller->currentState(), rig.death);
+    StepPhysics(10);
+    EXPECT_EQ(rig.controller->currentState(), rig.normal);
+    EXPECT_TRUE(rig.motor->enabled());
+    EXPECT_TRUE(rig.motor->Capsule().enabled());
+    EXPECT_EQ(rig.motor->TransientPosition, diedAt);
+    StepPhysics(3);
+    // The truss touched in the step of the death does not start a climb after the respawn.
+    EXPECT_EQ(rig.controller->currentState(), rig.normal);
+}
+
+TEST_F(MovementStatesTest, ARespawnTimeOfZeroCompletesInTheFirstFrame) {
+    CharacterRig rig;
+    rig.death->m_respawnTime = 0.0f;
+    int completions = 0;
+    rig.death->OnDeathStateComplete.AddListener([&] { ++completions; });
+    rig.graph->CheckKillblock(nullptr, Vec3::back, Vec3::zero);
+    GameObject* lava = GameObject::Create("lava");
+    lava->SetTag("Kill");
+    BoxCollider* lavaCollider = lava->AddComponent<BoxCollider>();
+    StepPhysics();
+    rig.graph->CheckKillblock(lavaCollider, Vec3::back, Vec3::zero);
+    StepPhysics();  // dies
+    StepPhysics();  // first frame dead
+    EXPECT_EQ(completions, 1);
+}
