@@ -12,6 +12,7 @@
 
 #include <memory>
 
+class btCollisionObject;
 class btConvexShape;
 struct SweepHit;
 
@@ -37,22 +38,24 @@ public:
     void Simulate(float deltaTime) override;
 
 private:
-    struct Move;
-
     void ResolveOverlaps();
     void ProbeGround(float deltaTime);
-    void MoveCharacter(float deltaTime);
+    void MoveCharacter();
+    // Takes one obstruction of the move; answers the normal to slide along.
+    Vector3 ReportMovementHit(const SweepHit& hit, bool& grounded);
     void ReportDiscreteCollisions();
     bool Sweep(const Vector3& from, const Vector3& delta, SweepHit& hit);
     bool IsStableNormal(const Vector3& normal) const;
     bool IsValid(Collider& collider);
     Vector3 CapsuleOffset();
-    void RefreshSweepShape();
-    // The capsule's collision object placed at the transient pose.
-    void PlaceBody();
+    void RefreshShape();
+    // The motor's own collision object, placed at the transient pose, for overlap tests.
+    btCollisionObject& PlaceBody(float inflate = 0.0f);
 
-    std::unique_ptr<btConvexShape> m_sweepShape;
-    float m_shapeRadius = 0.0f;
-    float m_shapeHeight = 0.0f;
-    bool m_wasStableOnGround = false;
+    std::unique_ptr<btConvexShape> m_shape;
+    std::unique_ptr<btConvexShape> m_inflatedShape;
+    std::unique_ptr<btCollisionObject> m_body;
+    float m_shapeRadius = -1.0f;
+    float m_shapeHeight = -1.0f;
+    float m_deltaTime = 0.0f;
 };

@@ -59,6 +59,17 @@ struct ClosestSweep : btCollisionWorld::ClosestConvexResultCallback {
         Collider* collider = ColliderOf(proxy);
         return Accepts(collider, layerMask, false) && (!filter || filter(*collider));
     }
+    btScalar addSingleResult(btCollisionWorld::LocalConvexResult& result, bool normalInWorldSpace) override {
+        const btVector3 normal = normalInWorldSpace
+                                     ? result.m_hitNormalLocal
+                                     : result.m_hitCollisionObject->getWorldTransform().getBasis() *
+                                           result.m_hitNormalLocal;
+        // A surface the shape moves away from (or along) does not block; touching it is not a hit.
+        if (normal.dot(m_convexToWorld - m_convexFromWorld) >= 0) {
+            return m_closestHitFraction;
+        }
+        return ClosestConvexResultCallback::addSingleResult(result, normalInWorldSpace);
+    }
     LayerMask layerMask;
     const btCollisionObject* ignore;
     const PhysicsWorld::ColliderFilter& filter;
