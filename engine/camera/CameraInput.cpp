@@ -1,0 +1,44 @@
+#include "engine/camera/CameraInput.h"
+
+#include "engine/input/Input.h"
+
+CameraInput::Slot& CameraInput::slot() {
+    static Slot current;
+    return current;
+}
+
+CameraInput::Token CameraInput::Install(AxisReader reader, const Object* owner) {
+    Slot& current = slot();
+    current.reader = std::move(reader);
+    current.owned = owner != nullptr;
+    current.ownerLife = owner ? std::weak_ptr<ObjectLife>(owner->Life()) : std::weak_ptr<ObjectLife>();
+    current.token = ++s_lastToken;
+    return current.token;
+}
+
+void CameraInput::Uninstall(Token token) {
+    if (slot().token == token) {
+        UninstallAll();
+    }
+}
+
+void CameraInput::UninstallAll() { slot() = Slot{}; }
+
+bool CameraInput::IsInstalled() {
+    const Slot& current = slot();
+    if (!current.reader) {
+        return false;
+    }
+    if (!current.owned) {
+        return true;
+    }
+    const std::shared_ptr<ObjectLife> life = current.ownerLife.lock();
+    return life && life->alive;
+}
+
+float CameraInput::GetInputAxis(std::string_view axisName) {
+    if (IsInstalled()) {
+        return slot().reader(axisName);
+    }
+    return Input::GetAxis(axisName);
+}

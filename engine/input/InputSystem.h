@@ -1,0 +1,82 @@
+#pragma once
+// The engine's input state: applies the fed keys and pointers once per frame and smooths the axes.
+
+#include "engine/core/Engine.h"
+#include "engine/input/KeyCode.h"
+#include "engine/input/PointerSample.h"
+#include "engine/input/Touch.h"
+
+#include <array>
+#include <map>
+#include <string_view>
+#include <vector>
+
+class InputSystem : public EngineService {
+public:
+    // Unity-like key axes: units per second towards the pressed direction and back to rest.
+    static constexpr float kAxisSensitivity = 3.0f;
+    static constexpr float kAxisGravity = 3.0f;
+    // Pixels of pointer motion to one unit of "Mouse X" / "Mouse Y".
+    static constexpr float kPointerAxisScale = 0.1f;
+
+    InputSystem();
+    ~InputSystem() override;
+
+    // Found or made on the running engine; null without one.
+    static InputSystem* Current();
+
+    // Applies everything fed since the last call; runs at the start of each input phase.
+    void ApplyFeed();
+
+    void FeedKey(KeyCode key, bool down);
+    void FeedPointer(const PointerSample& sample);
+    void FeedMousePosition(const Vector2& position);
+
+    bool GetKey(KeyCode key) const { return m_keys[Index(key)]; }
+    bool GetKeyDown(KeyCode key) const { return m_keys[Index(key)] && !m_previousKeys[Index(key)]; }
+    bool GetKeyUp(KeyCode key) const { return !m_keys[Index(key)] && m_previousKeys[Index(key)]; }
+    bool anyKey() const;
+
+    float GetAxis(std::string_view axisName) const;
+    float GetAxisRaw(std::string_view axisName) const;
+
+    Vector2 mousePosition() const { return m_mousePosition; }
+    int touchCount() const { return static_cast<int>(m_touches.size()); }
+    Touch GetTouch(int index) const;
+    const std::vector<PointerSample>& samplesThisFrame() const { return m_samplesThisFrame; }
+
+private:
+    struct Feed {
+        bool isKey = false;
+        bool isMoveOnly = false;
+        KeyCode key = KeyCode::None;
+        bool down = false;
+        PointerSample pointer;
+    };
+    struct PointerState {
+        Vector2 position{0.0f};
+        Vector2 frameStart{0.0f};
+        bool down = false;
+        bool began = false;
+        bool ended = false;
+    };
+
+    static size_t Index(KeyCode key) { return static_cast<size_t>(key); }
+    void ApplyPointer(const PointerSample& sample, bool moveOnly);
+    void RebuildTouches();
+    void UpdateAxes(float deltaTime);
+    float RawKeyAxis(KeyCode negative, KeyCode positive, KeyCode altNegative, KeyCode altPositive) const;
+    Vector2 PointerMotion() const;
+
+    static constexpr size_t kKeyCount = static_cast<size_t>(KeyCode::Count);
+    std::array<bool, kKeyCount> m_keys{};
+    std::array<bool, kKeyCount> m_previousKeys{};
+    std::vector<Feed> m_pending;
+    std::map<int, PointerState> m_pointers;
+    std::vector<Touch> m_touches;
+    std::vector<PointerSample> m_samplesThisFrame;
+    Vector2 m_mousePosition{0.0f};
+    float m_horizontal = 0.0f;
+    float m_vertical = 0.0f;
+    ListenerToken m_hook = 0;
+};

@@ -1,0 +1,52 @@
+#include "engine/ui/Canvas.h"
+
+#include "engine/camera/Camera.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/input/Screen.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/RectTransform.h"
+
+Camera* Canvas::worldCamera() const { return m_worldCamera.get(); }
+void Canvas::SetWorldCamera(Camera* camera) { m_worldCamera = camera; }
+
+bool Canvas::isRootCanvas() const {
+    const GameObject* parent = gameObject().parentObject();
+    return parent == nullptr || parent->GetComponentInParent<Canvas>() == nullptr;
+}
+
+Canvas& Canvas::sortingCanvas() {
+    if (isRootCanvas() || m_overrideSorting) {
+        return *this;
+    }
+    return gameObject().parentObject()->GetComponentInParent<Canvas>()->sortingCanvas();
+}
+
+float Canvas::scaleFactor() const {
+    const CanvasScaler* scaler = gameObject().GetComponent<CanvasScaler>();
+    return scaler ? scaler->scaleFactor() : 1.0f;
+}
+
+void Canvas::RefreshLayout() {
+    auto* rect = dynamic_cast<RectTransform*>(&transform());
+    if (!rect || !isRootCanvas()) {
+        return;
+    }
+    const float scale = scaleFactor();
+    const Vector2 screen(static_cast<float>(Screen::width()), static_cast<float>(Screen::height()));
+    rect->SetAnchors(Vector2(0.0f), Vector2(0.0f));
+    rect->SetPivot(Vector2(0.5f));
+    rect->SetSizeDelta(screen / scale);
+    rect->SetAnchoredPosition(screen * 0.5f);
+    rect->SetLocalRotation(Quaternion(1.0f, 0.0f, 0.0f, 0.0f));
+    rect->SetLocalScale(Vector3(scale, scale, 1.0f));
+}
+
+void Canvas::RefreshRootCanvases() {
+    if (!Engine::TryGet()) {
+        return;
+    }
+    for (Canvas* canvas : FindObjectsOfType<Canvas>(true)) {
+        canvas->RefreshLayout();
+    }
+}

@@ -1,0 +1,43 @@
+#pragma once
+// A screen-space surface that UI objects below it draw on, ordered by sort order.
+
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+
+class Camera;
+class RectTransform;
+
+enum class RenderMode { ScreenSpaceOverlay = 0, ScreenSpaceCamera = 1 };
+
+class Canvas : public Component {
+public:
+    // Lower sort orders draw first (further back); equal ones keep scene order.
+    int sortingOrder() const { return m_sortingOrder; }
+    void SetSortingOrder(int order) { m_sortingOrder = order; }
+    // A nested canvas with its own sort order draws as a canvas of its own.
+    bool overrideSorting() const { return m_overrideSorting; }
+    void SetOverrideSorting(bool value) { m_overrideSorting = value; }
+    RenderMode renderMode() const { return m_renderMode; }
+    void SetRenderMode(RenderMode mode) { m_renderMode = mode; }
+    // Screen space with a camera lays out like an overlay; the camera is kept for the drawer.
+    Camera* worldCamera() const;
+    void SetWorldCamera(Camera* camera);
+
+    bool isRootCanvas() const;
+    // The canvas whose draw order this one follows: itself when root or sorted on its own.
+    Canvas& sortingCanvas();
+    float scaleFactor() const;
+
+    // Makes a root canvas cover the screen: size = screen / scale factor, scaled back to pixels.
+    void RefreshLayout();
+    static void RefreshRootCanvases();
+
+    void Awake() override { RefreshLayout(); }
+    void OnEnable() override { RefreshLayout(); }
+
+private:
+    int m_sortingOrder = 0;
+    bool m_overrideSorting = false;
+    RenderMode m_renderMode = RenderMode::ScreenSpaceOverlay;
+    Ref<Camera> m_worldCamera;
+};

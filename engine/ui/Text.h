@@ -1,0 +1,42 @@
+#pragma once
+// A rich-text label: the text as written, its style, and the styled spans for the drawer.
+
+#include "engine/ui/Graphic.h"
+#include "engine/ui/TextAnchor.h"
+#include "engine/ui/TextSpan.h"
+
+#include <string>
+#include <vector>
+
+class Text : public Graphic {
+public:
+    // The raw text, tags included.
+    const std::string& text() const { return m_text; }
+    void SetText(std::string text);
+    float fontSize() const { return m_fontSize; }
+    void SetFontSize(float size) { m_fontSize = size; }
+    TextAnchor alignment() const { return m_alignment; }
+    void SetAlignment(TextAnchor alignment) { m_alignment = alignment; }
+    const std::string& font() const { return m_font; }
+    void SetFont(std::string font) { m_font = std::move(font); }
+    // With rich text off the tags are shown as written.
+    bool richText() const { return m_richText; }
+    void SetRichText(bool value);
+    bool wordWrap() const { return m_wordWrap; }
+    void SetWordWrap(bool value) { m_wordWrap = value; }
+
+    const std::vector<TextSpan>& spans() const { return m_spans; }
+    // What the reader sees: the text without the understood tags.
+    std::string plainText() const;
+
+private:
+    void Reparse();
+
+    std::string m_text;
+    float m_fontSize = 36.0f;
+    TextAnchor m_alignment = TextAnchor::MiddleCenter;
+    std::string m_font = "DejaVuSans";
+    bool m_richText = true;
+    bool m_wordWrap = true;
+    std::vector<TextSpan> m_spans;
+};
