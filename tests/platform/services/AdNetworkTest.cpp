@@ -1,0 +1,179 @@
+#include "engine/core/MainThreadDispatcher.h"
+#include "platform/ads/DesktopAdNetwork.h"
+#include "platform/ads/HeadlessAdPresenter.h"
+#include "platform/ads/ScriptedAdNetwork.h"
+#include "tests/support/EngineFixture.h"
+
+#include <atomic>
+#include <chrono>
+#include <mutex>
+#include <thread>
+
+namespace {
+
+// What the game's wrapper would do: note the thread, and post the rest to the main thread.
+struct EventLog {
+    std::mutex mutex;
+    std::vector<std::string> events;
+    std::atomic<bool> allOffMainThread{true};
+    std::thread::id mainThread = std::this_thread::get_id();
+
+    void Note(const std::string& event) {
+        if (std::this_thread::get_id() == mainThread) {
+            allOffMainThread.store(false);
+        }
+        MainThreadDispatcher::Post([this, event] {
+            const std::lock_guard lock{mutex};
+            events.push_back(event);
+        });
+    }
+    std::vector<std::string> Read() {
+        const std::lock_guard lock{mutex};
+        return events;
+    }
+};
+
+AdEvents Listen(EventLog& log) {
+    AdEvents events;
+    events.onPaid = [&log](const AdValue& value) { log.Note("paid " + std::to_string(value.valueMicros)); };
+    events.onImpressionRecorded = [&log] { log.Note("impression"); };
+    events.onClicked = [&log] { log.Note("clicked"); };
+    events.onFullScreenContentOpened = [&log] { log.Note("opened"); };
+    events.onFullScreenContentClosed = [&log] { log.Note("closed"); };
+    events.onFullScreenContentFailed = [&log](const AdError& error) { log.Note("failed " + error.message); };
+    return events;
+}
+
+class AdNetworkTest : public EngineFixture {
+protected:
+    // Steps frames (real time passing too) until the condition holds or 5 s of real time pass.
+    bool StepUntil(const std::function<bool()>& condition) {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+        while (!condition()) {
+            if (std::chrono::steady_clock::now() > deadline) {
+                return false;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            Step(0.05);
+        }
+        return true;
+    }
+
+    // Loads an ad of the format, shows it and returns the events the main thread saw.
+    void LoadAndShow(IAdNetwork& network, AdFormat format, EventLog& log, std::atomic<bool>& rewarded) {
+        std::shared_ptr<IFullScreenAd> loaded;
+        network.Load(format, "unit-1", AdRequest{}, [&](std::shared_ptr<IFullScreenAd> ad, std::optional<AdError> error) {
+            ASSERT_FALSE(error.has_value());
+            MainThreadDispatcher::Post([&loaded, ad] { loaded = ad; });
+        });
+        ASSERT_TRUE(StepUntil([&] { return loaded != nullptr; }));
+        loaded->SetEvents(Listen(log));
+        ASSERT_TRUE(loaded->CanShowAd());
+        loaded->Show([&rewarded] { rewarded.store(true); });
+        EXPECT_FALSE(loaded->CanShowAd());
+    }
+};
+
+TEST_F(AdNetworkTest, ScriptedRewardedAdLoadsShowsPaysAndClosesInOrderOffTheMainThread) {
+    auto network = std::make_shared<ScriptedAdNetwork>();
+    network->callbacks().SetRoute({CallbackThreadKind::SdkThread, 0.0});
+    network->SetShow(AdFormat::Rewarded, ScriptedAdShow{std::nullopt, true, true, AdValue{1500000, "EUR"}});
+    EventLog log;
+    std::atomic<bool> rewarded{false};
+    LoadAndShow(*network, AdFormat::Rewarded, log, rewarded);
+    ASSERT_TRUE(StepUntil([&] { return log.Read().size() == 5; }));
+    EXPECT_EQ(log.Read(), (std::vector<std::string>{"opened", "impression", "paid 1500000", "clicked", "closed"}));
+    EXPECT_TRUE(rewarded.load());
+    EXPECT_TRUE(log.allOffMainThread.load());
+}
+
+TEST_F(AdNetworkTest, DesktopRewardedAdPaysOnlyWhenWatchedToTheEnd) {
+    DesktopAdSettings settings;
+    settings.rewarded = DesktopAdFormatSettings{1.0, 0.0, 0.0, 2.0, 9000};
+    settings.initializationSeconds = 0.0;
+    auto presenter = std::make_shared<HeadlessAdPresenter>();
+    presenter->SetAutoClose(false);
+    auto network = std::make_shared<DesktopAdNetwork>(settings, presenter, [] { return true; });
+    std::atomic<bool> initialised{false};
+    network->Initialize([&] { initialised.store(true); });
+    ASSERT_TRUE(StepUntil([&] { return initialised.load(); }));
+
+    for (const bool watch : {true, false}) {
+        EventLog log;
+        std::atomic<bool> rewarded{false};
+        LoadAndShow(*network, AdFormat::Rewarded, log, rewarded);
+        ASSERT_TRUE(presenter->isPresenting());
+        Step(watch ? 2.5 : 0.5);
+        presenter->Close();
+        ASSERT_TRUE(StepUntil([&] { return log.Read().size() == 4; }));
+        EXPECT_EQ(log.Read(), (std::vector<std::string>{"opened", "impression", "paid 9000", "closed"}));
+        EXPECT_EQ(rewarded.load(), watch);
+        EXPECT_TRUE(log.allOffMainThread.load());
+    }
+}
+
+TEST_F(AdNetworkTest, FailingLoadsReportTheirError) {
+    auto scripted = std::make_shared<ScriptedAdNetwork>();
+    scripted->QueueLoad(AdFormat::Interstitial, ScriptedAdLoad{AdError{3, "No fill."}});
+    DesktopAdSettings settings;
+    settings.interstitial.fillRate = 0.0;
+    settings.interstitial.latencySeconds = 0.0;
+    settings.initializationSeconds = 0.0;
+    auto desktop = std::make_shared<DesktopAdNetwork>(settings, std::make_shared<HeadlessAdPresenter>(),
+                                                      [] { return true; });
+    std::atomic<bool> initialised{false};
+    desktop->Initialize([&] { initialised.store(true); });
+    ASSERT_TRUE(StepUntil([&] { return initialised.load(); }));
+
+    for (IAdNetwork* network : {static_cast<IAdNetwork*>(scripted.get()), static_cast<IAdNetwork*>(desktop.get())}) {
+        std::optional<AdError> reported;
+        bool answered = false;
+        network->Load(AdFormat::Interstitial, "unit-2", AdRequest{},
+                      [&](std::shared_ptr<IFullScreenAd> ad, std::optional<AdError> error) {
+                          EXPECT_EQ(ad, nullptr);
+                          MainThreadDispatcher::Post([&, error] {
+                              reported = error;
+                              answered = true;
+                          });
+                      });
+        ASSERT_TRUE(StepUntil([&] { return answered; }));
+        ASSERT_TRUE(reported.has_value());
+        EXPECT_EQ(reported->code, 3);
+        EXPECT_EQ(reported->message, "No fill.");
+    }
+}
+
+TEST_F(AdNetworkTest, DesktopLoadsFailOfflineAndBannersBecomePanels) {
+    DesktopAdSettings settings;
+    settings.banner = DesktopAdFormatSettings{1.0, 0.0, 0.0, 0.0, 300};
+    settings.initializationSeconds = 0.0;
+    std::atomic<bool> online{false};
+    auto presenter = std::make_shared<HeadlessAdPresenter>();
+    auto network = std::make_shared<DesktopAdNetwork>(settings, presenter, [&] { return online.load(); });
+    std::atomic<bool> initialised{false};
+    network->Initialize([&] { initialised.store(true); });
+    ASSERT_TRUE(StepUntil([&] { return initialised.load(); }));
+
+    std::atomic<int> failures{0};
+    std::atomic<int> loads{0};
+    const auto banner = network->CreateBannerView("banner-unit", BannerSize::Standard(), BannerPosition::Bottom);
+    AdEvents events;
+    events.onBannerLoadFailed = [&](const AdError& error) {
+        EXPECT_EQ(error.code, 2);
+        ++failures;
+    };
+    events.onBannerLoaded = [&] { ++loads; };
+    banner->SetEvents(events);
+    banner->LoadAd(AdRequest{});
+    ASSERT_TRUE(StepUntil([&] { return failures.load() == 1; }));
+    online.store(true);
+    banner->LoadAd(AdRequest{});
+    ASSERT_TRUE(StepUntil([&] { return loads.load() == 1 && presenter->panels().begin()->second.loaded; }));
+    banner->Hide();
+    EXPECT_FALSE(presenter->panels().at(1).visible);
+    banner->Show();
+    EXPECT_TRUE(presenter->panels().at(1).visible);
+    EXPECT_EQ(presenter->panels().at(1).position, BannerPosition::Bottom);
+}
+
+} // namespace

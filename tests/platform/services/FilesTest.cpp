@@ -1,0 +1,204 @@
+#include "engine/core/MainThreadDispatcher.h"
+#include "platform/analytics/DesktopAnalytics.h"
+#include "platform/attribution/DesktopAttribution.h"
+#include "platform/device/DesktopSystemOpener.h"
+#include "platform/device/ScriptedDevice.h"
+#include "platform/notifications/DesktopNotifications.h"
+#include "platform/remoteconfig/DesktopRemoteConfig.h"
+#include "platform/remoteconfig/ScriptedRemoteConfig.h"
+#include "tests/support/EngineFixture.h"
+
+#include <fstream>
+#include <thread>
+
+namespace {
+
+class PlatformFilesTest : public EngineFixture {
+protected:
+    void SetUp() override {
+        EngineFixture::SetUp();
+        m_folder = std::filesystem::temp_directory_path() /
+                   ("skytruss-platform-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
+                    ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::remove_all(m_folder);
+        std::filesystem::create_directories(m_folder);
+    }
+    void TearDown() override {
+        std::filesystem::remove_all(m_folder);
+        EngineFixture::TearDown();
+    }
+    std::filesystem::path File(const std::string& name) const { return m_folder / name; }
+    void Write(const std::string& name, const std::string& text) const { std::ofstream{File(name)} << text; }
+    std::vector<std::string> Lines(const std::string& name) const {
+        std::ifstream in{File(name)};
+        std::vector<std::string> lines;
+        for (std::string line; std::getline(in, line);) {
+            lines.push_back(line);
+        }
+        return lines;
+    }
+
+    std::filesystem::path m_folder;
+};
+
+TEST_F(PlatformFilesTest, AnalyticsWritesOneTypedLinePerEventFromAnyThread) {
+    DesktopAnalytics analytics{File("analytics.jsonl")};
+    analytics.LogEvent("ad_impression", {{"ad_platform", "Admob"}, {"game", 2}, {"value", 1.5}});
+    std::thread other{[&] { analytics.LogEvent("start_game_0"); }};
+    other.join();
+    const auto lines = Lines("analytics.jsonl");
+    ASSERT_EQ(lines.size(), 2u);
+    const auto first = nlohmann::ordered_json::parse(lines[0]);
+    EXPECT_EQ(first["event"], "ad_impression");
+    EXPECT_TRUE(first["params"]["ad_platform"].is_string());
+    EXPECT_TRUE(first["params"]["game"].is_number_integer());
+    EXPECT_TRUE(first["params"]["value"].is_number_float());
+    EXPECT_EQ(first["params"].begin().key(), "ad_platform");
+    EXPECT_TRUE(nlohmann::json::parse(lines[1])["params"].empty());
+
+    DesktopAttribution attribution{File("attribution.jsonl")};
+    attribution.SendEvent("af_inters_click", {{"game", "-1"}});
+    attribution.SetStopped(true);
+    attribution.SendEvent("dropped", {});
+    EXPECT_EQ(Lines("attribution.jsonl").size(), 1u);
+}
+
+TEST_F(PlatformFilesTest, RemoteConfigurationReadsEveryTypeBackFromTheFile) {
+    Write("config.json", R"({"on_off_ads": true, "inter_capping_time": 4294967306, "ratio": 0.25,
+                             "app_update_min_version": "1.3", "flag_text": "false"})");
+    auto config = std::make_shared<DesktopRemoteConfig>(File("config.json"), [] { return true; }, 0.5);
+    std::optional<FetchTask> fetched;
+    config->FetchAsync(std::chrono::seconds(0), [&](const FetchTask& task) { fetched = task; });
+    Step(0.25);
+    EXPECT_FALSE(fetched.has_value());
+    Step(0.3);
+    ASSERT_TRUE(fetched && fetched->isCompleted && !fetched->isFaulted);
+    EXPECT_EQ(config->info().lastFetchStatus, LastFetchStatus::Success);
+    EXPECT_FALSE(config->Contains("on_off_ads"));
+    bool activated = false;
+    config->ActivateAsync([&](bool) { activated = true; });
+    Step();
+    EXPECT_TRUE(activated);
+    EXPECT_TRUE(config->GetValue("on_off_ads").BooleanValue());
+    EXPECT_EQ(config->GetValue("inter_capping_time").LongValue(), 4294967306LL);
+    EXPECT_DOUBLE_EQ(config->GetValue("ratio").DoubleValue(), 0.25);
+    EXPECT_EQ(config->GetValue("app_update_min_version").StringValue(), "1.3");
+    EXPECT_FALSE(config->GetValue("flag_text").BooleanValue());
+    EXPECT_EQ(config->GetValue("missing").source(), ValueSource::StaticValue);
+    EXPECT_EQ(config->GetValue("missing").LongValue(), 0);
+}
+
+TEST_F(PlatformFilesTest, MalformedOrMissingConfigurationFailsTheFetchWithAReason) {
+    struct Case {
+        std::optional<std::string> text;
+        bool online;
+        std::string reason;
+    };
+    const std::vector<Case> cases{
+        {std::string("{\"on_off_ads\": tru"), true, "not valid JSON"},
+        {std::string("[1, 2]"), true, "top level must be an object"},
+        {std::string("{\"on_off_ads\": [true]}"), true, "\"on_off_ads\" must be a truth value"},
+        {std::nullopt, true, "no configuration server"},
+        {std::string("{}"), false, "offline"},
+    };
+    for (const Case& c : cases) {
+        std::optional<std::filesystem::path> file;
+        if (c.text) {
+            Write("bad.json", *c.text);
+            file = File("bad.json");
+        }
+        auto config = std::make_shared<DesktopRemoteConfig>(file, [online = c.online] { return online; }, 0.0);
+        std::optional<FetchTask> fetched;
+        config->FetchAsync(std::chrono::seconds(0), [&](const FetchTask& task) { fetched = task; });
+        Step();
+        ASSERT_TRUE(fetched.has_value());
+        EXPECT_TRUE(fetched->isFaulted);
+        EXPECT_EQ(config->info().lastFetchStatus, LastFetchStatus::Failure);
+        EXPECT_TRUE(Logged(c.reason)) << c.reason;
+    }
+}
+
+TEST_F(PlatformFilesTest, ScriptedConfigurationAnswersOnTheMainThreadInTheNextFrame) {
+    auto config = std::make_shared<ScriptedRemoteConfig>();
+    config->SetJson(R"({"on_off_rate": true})");
+    bool done = false;
+    config->FetchAsync(std::chrono::seconds(0), [&](const FetchTask&) { done = true; });
+    EXPECT_FALSE(done);
+    Step();
+    EXPECT_TRUE(done);
+    config->ActivateAsync({});
+    EXPECT_TRUE(config->GetValue("on_off_rate").BooleanValue());
+}
+
+TEST_F(PlatformFilesTest, NotificationScheduleUpdateAndCancelSurviveARestart) {
+    const auto now = std::chrono::system_clock::time_point{std::chrono::hours(480000)};
+    const auto clock = [now] { return now; };
+    const auto in = [now](int hours) { return now + std::chrono::hours(hours); };
+    int first = 0;
+    int second = 0;
+    {
+        DesktopNotifications notifications{File("notifications.json"), clock};
+        notifications.RegisterChannel(NotificationChannel{"channel_id", "Default Channel", Importance::High,
+                                                          "Generic Notifications"});
+        first = notifications.SendNotification(Notification{"skytruss", "one", "icon_0", "icon_1", true, in(5)},
+                                               "channel_id");
+        second = notifications.SendNotification(Notification{"skytruss", "two", "icon_0", "icon_1", true, in(9)},
+                                                "channel_id");
+        notifications.UpdateScheduledNotification(first, Notification{"skytruss", "one again", "", "", true, in(6)},
+                                                  "channel_id");
+    }
+    {
+        DesktopNotifications notifications{File("notifications.json"), clock};
+        ASSERT_EQ(notifications.notifications().size(), 2u);
+        EXPECT_EQ(notifications.notifications()[0].notification.text, "one again");
+        EXPECT_EQ(notifications.notifications()[0].notification.fireTime, in(6));
+        EXPECT_EQ(notifications.channels().at(0).importance, Importance::High);
+        EXPECT_EQ(notifications.CheckScheduledNotificationStatus(second), NotificationStatus::Scheduled);
+        notifications.CancelNotification(second);
+        const int third = notifications.SendNotification(Notification{"t", "three", "", "", false, in(-1)}, "channel_id");
+        EXPECT_GT(third, second);
+        EXPECT_EQ(notifications.CheckScheduledNotificationStatus(third), NotificationStatus::Delivered);
+    }
+    {
+        DesktopNotifications notifications{File("notifications.json"), clock};
+        EXPECT_EQ(notifications.CheckScheduledNotificationStatus(second), NotificationStatus::Unknown);
+        EXPECT_EQ(notifications.notifications().size(), 2u);
+        notifications.CancelAllNotifications();
+    }
+    EXPECT_TRUE(DesktopNotifications(File("notifications.json"), clock).notifications().empty());
+}
+
+TEST_F(PlatformFilesTest, ACorruptScheduleIsMovedAsideAndLogged) {
+    Write("notifications.json", "{\"nextId\": ");
+    DesktopNotifications notifications{File("notifications.json")};
+    EXPECT_TRUE(notifications.notifications().empty());
+    EXPECT_TRUE(std::filesystem::exists(File("notifications.json.corrupt")));
+    EXPECT_TRUE(Logged("unreadable"));
+}
+
+class RecordingLauncher : public IProcessLauncher {
+public:
+    bool Launch(const std::vector<std::string>& argv) override {
+        launched.push_back(argv);
+        return true;
+    }
+    std::vector<std::vector<std::string>> launched;
+};
+
+TEST(SystemOpener, OnlyHttpsAddressesReachTheOpenerAsOneArgument) {
+    auto launcher = std::make_shared<RecordingLauncher>();
+    DesktopSystemOpener opener{launcher};
+    ScriptedDevice device;
+    for (const std::string url : {"http://example.com", "file:///etc/passwd", "javascript:alert(1)", "-x https://a",
+                                  "https://a b", "https:", "https://ok.example/x;rm -rf ~"}) {
+        EXPECT_FALSE(opener.OpenURL(url)) << url;
+        EXPECT_FALSE(device.OpenURL(url)) << url;
+    }
+    EXPECT_TRUE(launcher->launched.empty());
+    EXPECT_TRUE(opener.OpenURL("HTTPS://play.example/store/apps/details?id=com.skytruss&x=$(id)"));
+    ASSERT_EQ(launcher->launched.size(), 1u);
+    EXPECT_EQ(launcher->launched[0],
+              (std::vector<std::string>{"xdg-open", "HTTPS://play.example/store/apps/details?id=com.skytruss&x=$(id)"}));
+}
+
+} // namespace
