@@ -4,6 +4,7 @@
 #include "app/src/AppOptions.h"
 #include "app/src/HeadlessRun.h"
 #include "app/src/WindowRun.h"
+#include "platform/Platform.h"
 
 #include <cstdio>
 #include <string>
@@ -17,10 +18,20 @@ int AppMain(int argc, char** argv) {
         return *parsed.exitCode;
     }
     const AppEnvironment environment = SetUpEnvironment(parsed.options);
-    if (!parsed.options.headless && WindowAvailable()) {
-        return RunWindow(parsed.options);
+    DesktopPlatformOptions platform;
+    if (!parsed.options.remoteConfig.empty()) {
+        platform.remoteConfigFile = parsed.options.remoteConfig;
     }
-    const HeadlessSummary summary = RunHeadless(parsed.options);
-    std::printf("%s\n", summary.ToLine().c_str());
-    return 0;
+    platform.offline = parsed.options.offline;
+    Platform::InstallDesktop(platform);
+    int exitCode = 0;
+    if (!parsed.options.headless && WindowAvailable()) {
+        exitCode = RunWindow(parsed.options);
+    } else {
+        const HeadlessSummary summary = RunHeadless(parsed.options);
+        std::printf("%s\n", summary.ToLine().c_str());
+    }
+    // The stand-ins' own threads end here, before the process does.
+    Platform::Shutdown();
+    return exitCode;
 }

@@ -17,6 +17,9 @@ void Describe(CLI::App& app, AppOptions& options) {
     app.add_option("--screenshot", options.screenshot, "Window: save the last frame as this PNG file, then exit");
     app.add_option("--frames", options.frames, "Window: frames to run before exiting (and before --screenshot)")
         ->check(CLI::Range(0, 100000000));
+    app.add_option("--remote-config", options.remoteConfig,
+                   "JSON file standing in for the remote-configuration server (default: none, fetches fail)");
+    app.add_flag("--offline", options.offline, "Run as if the device had no network");
     app.set_version_flag("--version", Application::productName() + " " + Application::version());
 }
 }  // namespace

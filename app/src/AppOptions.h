@@ -14,6 +14,8 @@ struct AppOptions {
     std::string scene;      // a scene of the build list to open instead of the start-up scene
     std::string screenshot;  // window: save a PNG of the frame after `frames` frames, then exit
     int frames = 0;          // window: stop after this many frames (0: run until closed)
+    std::string remoteConfig;  // a JSON file standing in for the configuration server (empty: none)
+    bool offline = false;      // the network reads as unreachable
 };
 
 struct ParsedOptions {
