@@ -3,6 +3,7 @@
 #include "engine/core/Layers.h"
 #include "engine/core/Random.h"
 #include "engine/core/Transform.h"
+#include "engine/tween/Tween.h"
 
 #include <charconv>
 #include <cmath>
@@ -165,4 +166,8 @@ Vector3 Utils::PosDistanceArray(const std::vector<Transform*>& transforms, const
         }
     }
     return best ? best->position() : Vector3(0.0f);
+}
+
+void Utils::LitVirtual(float duration, std::function<void()> callback) {
+    Tween::DelayedCall(duration, std::move(callback));
 }

@@ -1,6 +1,7 @@
 #include "utilities/Utils.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
 #include "tests/support/EngineFixture.h"
 #include "utilities/TextAnimationUtils.h"
 #include "utilities/Yielder.h"
@@ -137,6 +138,19 @@ TEST_F(UtilsObjectTest, NearestAndFarthestSkipTheTargetAndMissingEntries) {
     EXPECT_EQ(Utils::PosDistanceArray(list, target, true), far->position());
     EXPECT_EQ(Utils::PosDistanceArray({}, target, true), Vector3(0.0f));
     EXPECT_EQ(Utils::PosDistanceArray(list, nullptr, true), Vector3(0.0f));
+}
+
+TEST_F(UtilsObjectTest, ADelayedCallWaitsWhileGameTimeStandsStill) {
+    int calls = 0;
+    Utils::LitVirtual(1.5f, [&] { ++calls; });
+    Time::SetTimeScale(0.0f);
+    engine().RunFor(3.0);
+    EXPECT_EQ(calls, 0);
+    Time::SetTimeScale(1.0f);
+    engine().RunFor(1.4);
+    EXPECT_EQ(calls, 0);
+    engine().RunFor(0.2);
+    EXPECT_EQ(calls, 1);
 }
 
 }  // namespace

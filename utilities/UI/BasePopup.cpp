@@ -1,0 +1,105 @@
+#include "utilities/UI/BasePopup.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/ui/CanvasGroup.h"
+#include "utilities/Manager/AudioManager.h"
+#include "utilities/UI/ButtonEffectLogic.h"
+#include "utilities/Utils.h"
+
+namespace {
+constexpr float kPopInPeak = 1.2f;
+constexpr float kPopInStep = 0.1f;
+constexpr float kFadeInDuration = 0.5f;
+constexpr float kShrinkDuration = 0.2f;
+constexpr float kFadeOutDuration = 0.3f;
+constexpr float kCloseButtonDelay = 1.75f;
+constexpr float kCloseButtonGrow = 0.7f;
+
+Tween FadeGroup(CanvasGroup& group, float from, float to, float duration) {
+    Ref<CanvasGroup> target = &group;
+    return Tween::FromTo<float>(from, to, [target](float alpha) {
+               if (target) {
+                   target->SetAlpha(alpha);
+               }
+           }, duration)
+        .SetEase(Ease::Linear)
+        .SetLink(group.gameObject());
+}
+}  // namespace
+
+void BasePopup::Awake() {
+    if (btnClose) {
+        Ref<BasePopup> self = this;
+        btnClose->onClick.AddListener([self] {
+            if (self) {
+                self->Hide();
+            }
+        });
+    }
+}
+
+void BasePopup::Show() {
+    isShow = true;
+    gameObject().SetActive(true);
+    if (AudioManager* audio = AudioManager::Instance.get()) {
+        audio->PlayShot(audio->m_popupSound, 1.0f);
+    }
+    if (!main) {
+        return;
+    }
+    KillAnimations();
+    Ref<BasePopup> self = this;
+    m_scaleHandle = ScaleMain(0.5f, kPopInPeak, kPopInStep).OnComplete([self] {
+        if (self && self->main) {
+            self->m_scaleHandle = self->ScaleMain(kPopInPeak, 1.0f, kPopInStep);
+        }
+    });
+    m_fadeHandle = FadeGroup(*main, 0.0f, 1.0f, kFadeInDuration);
+}
+
+void BasePopup::Hide() {
+    if (main) {
+        KillAnimations();
+        m_scaleHandle = ScaleMain(1.0f, 0.0f, kShrinkDuration);
+        Ref<BasePopup> self = this;
+        m_fadeHandle = FadeGroup(*main, 1.0f, 0.0f, kFadeOutDuration).OnComplete([self] {
+            if (self) {
+                self->OnHidden();
+            }
+        });
+    }
+    isShow = false;
+}
+
+void BasePopup::OnHidden() { gameObject().SetActive(false); }
+
+void BasePopup::ButtonCloseEffect() {
+    if (!btnClose) {
+        return;
+    }
+    Ref<BasePopup> self = this;
+    Utils::LitVirtual(kCloseButtonDelay, [self] {
+        if (!self || !self->isShow || !self->btnClose) {
+            return;
+        }
+        Transform& button = self->btnClose->transform();
+        self->m_closeButtonHandle.Kill();
+        self->m_closeButtonHandle = Tween::FromTo<float>(0.0f, 1.0f, [&button](float s) {
+                                        button.SetLocalScale(Vector3(s));
+                                    }, kCloseButtonGrow)
+                                        .SetEase(Ease::Linear)
+                                        .SetLink(button.gameObject());
+    });
+}
+
+void BasePopup::KillAnimations() {
+    m_scaleHandle.Kill();
+    m_fadeHandle.Kill();
+}
+
+Tween BasePopup::ScaleMain(float from, float to, float duration) {
+    Transform& body = main->transform();
+    return Tween::FromTo<float>(from, to, [&body](float s) { body.SetLocalScale(Vector3(s)); }, duration)
+        .SetEase(Ease::Linear)
+        .SetLink(main->gameObject());
+}

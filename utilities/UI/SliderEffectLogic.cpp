@@ -1,0 +1,86 @@
+#include "utilities/UI/SliderEffectLogic.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/tween/Tween.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+
+#include <algorithm>
+#include <cmath>
+
+void SliderEffectLogic::Start() {
+    if (slider) {
+        Ref<SliderEffectLogic> self = this;
+        slider->onValueChanged.AddListener([self](float value) {
+            if (self) {
+                self->SliderEffectChange(value);
+            }
+        });
+        ShowValue(slider->value());
+    }
+    if (icon) {
+        _curIconScale = icon->transform().localScale();
+    }
+}
+
+void SliderEffectLogic::SliderEffectChange(float value) {
+    if (hasEffect) {
+        ShowValue(value);
+    }
+}
+
+void SliderEffectLogic::ShowValue(float value) {
+    const float v = std::clamp(value, 0.0f, 1.0f);
+    if (fillImageSlider) {
+        fillImageSlider->SetColor(Color(1.0f - v, v, 0.0f, 1.0f));
+    }
+    if (sliderText) {
+        sliderText->SetText(std::to_string(static_cast<int>(std::trunc(value * 100.0f))) + "%");
+    }
+}
+
+void SliderEffectLogic::OnPointerDown(PointerEventData& /*eventData*/) {
+    onDown.Invoke();
+    if (!hasEffect) {
+        return;
+    }
+    if (icon) {
+        icon->transform().SetLocalScale(iconScaleEffect);
+        icon->transform().SetLocalEulerAngles(iconRotationEffect);
+    }
+    FadeLabel(1.0f);
+}
+
+void SliderEffectLogic::OnPointerUp(PointerEventData& /*eventData*/) {
+    onUp.Invoke();
+    if (!hasEffect) {
+        return;
+    }
+    if (icon) {
+        icon->transform().SetLocalScale(_curIconScale);
+        icon->transform().SetLocalRotation(Quaternion(1.0f, 0.0f, 0.0f, 0.0f));
+    }
+    FadeLabel(0.0f);
+}
+
+void SliderEffectLogic::OnPointerEnter(PointerEventData& /*eventData*/) { onEnter.Invoke(); }
+
+void SliderEffectLogic::OnPointerExit(PointerEventData& /*eventData*/) { onExit.Invoke(); }
+
+void SliderEffectLogic::FadeLabel(float to) {
+    if (!sliderText) {
+        return;
+    }
+    Ref<Text> label = sliderText;
+    Tween::To<float>([label] { return label ? label->alpha() : 0.0f; },
+                     [label](float alpha) {
+                         if (label) {
+                             label->SetAlpha(alpha);
+                         }
+                     },
+                     to, kLabelFadeSeconds)
+        .SetEase(Ease::Linear)
+        .SetUpdate(true)
+        .SetLink(sliderText->gameObject());
+}

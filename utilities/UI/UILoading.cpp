@@ -1,0 +1,130 @@
+#include "utilities/UI/UILoading.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/ui/Image.h"
+#include "services/ads/AdsAdapter.h"
+#include "utilities/Data/PrefData.h"
+
+namespace {
+template <typename Fn>
+void WithAds(Fn&& call) {
+    if (AdsAdapter* ads = AdsAdapter::Instance.get()) {
+        call(*ads);
+    }
+}
+}  // namespace
+
+void UILoading::Awake() { on_off_banner_in_loading = PrefData::on_off_banner_in_loading; }
+
+void UILoading::CallLoadingPlayGame(int /*indexGame*/, Action actionHide, bool autoHide) {
+    WithAds([](AdsAdapter& ads) { ads.ShowMrec(); });
+    if (!on_off_banner_in_loading) {
+        WithAds([](AdsAdapter& ads) { ads.HideBanner(); });
+    }
+    if (_isLoadingPlayGame) {
+        return;
+    }
+    Show();
+    _isLoadingPlayGame = true;
+    if (bgPlay) {
+        bgPlay->gameObject().SetActive(true);
+    }
+    m_processHandle.Kill();
+    if (!process) {
+        return;
+    }
+    Ref<Image> bar = process;
+    Ref<UILoading> self = this;
+    m_processHandle = Tween::FromTo<float>(0.0f, 1.0f, [bar](float fill) {
+                          if (bar) {
+                              bar->SetFillAmount(fill);
+                          }
+                      }, kPlayGameBarSeconds)
+                          .SetEase(Ease::Linear)
+                          .SetLink(process->gameObject())
+                          .OnComplete([self, actionHide = std::move(actionHide), autoHide] {
+                              WithAds([](AdsAdapter& ads) { ads.HideMrec(true); });
+                              if (actionHide) {
+                                  actionHide();
+                              }
+                              if (autoHide && self) {
+                                  self->Hide();
+                              }
+                          });
+}
+
+void UILoading::CallLoadingShowFade(Action action, bool autoHide) {
+    if (_isLoading) {
+        return;
+    }
+    _isLoading = true;
+    if (!loadingFadeImage) {
+        return;
+    }
+    loadingFadeImage->gameObject().SetActive(true);
+    FadeInThen(std::move(action), autoHide);
+}
+
+void UILoading::CallLoadingFadeHide() { FadeOutThenHide(); }
+
+void UILoading::CallLoadingShow(Action action, bool autoHide) {
+    if (isLoading) {
+        return;
+    }
+    BasePanel::Show();
+    isLoading = true;
+    m_loadingFadeHandle.Kill();
+    if (loadingFadeImage) {
+        FadeInThen(std::move(action), autoHide);
+    }
+}
+
+void UILoading::CallLoadingHide() { FadeOutThenHide(); }
+
+void UILoading::Hide() {
+    BasePanel::Hide();
+    _isLoadingPlayGame = false;
+    _isLoading = false;
+    isLoading = false;
+}
+
+Tween UILoading::FadeImage(float from, float to) {
+    Ref<Image> image = loadingFadeImage;
+    return Tween::FromTo<float>(from, to, [image](float alpha) {
+               if (image) {
+                   image->SetAlpha(alpha);
+               }
+           }, loadingHalfDuration)
+        .SetEase(Ease::Linear)
+        .SetLink(loadingFadeImage->gameObject());
+}
+
+void UILoading::FadeInThen(Action action, bool autoHide) {
+    m_loadingFadeHandle.Kill();
+    Ref<UILoading> self = this;
+    m_loadingFadeHandle = FadeImage(0.0f, 1.0f).OnComplete([self, action = std::move(action), autoHide] {
+        if (action) {
+            action();
+        }
+        if (autoHide && self) {
+            self->FadeOutThenHide();
+        }
+    });
+}
+
+void UILoading::FadeOutThenHide() {
+    if (!loadingFadeImage) {
+        Hide();
+        return;
+    }
+    Ref<UILoading> self = this;
+    m_loadingFadeHandle = FadeImage(1.0f, 0.0f).OnComplete([self] {
+        if (!self) {
+            return;
+        }
+        if (self->loadingFadeImage) {
+            self->loadingFadeImage->gameObject().SetActive(false);
+        }
+        self->Hide();
+    });
+}
