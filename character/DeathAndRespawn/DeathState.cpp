@@ -10,6 +10,10 @@ void DeathState::UpdateVelocity(Vector3& /*currentVelocity*/, float /*deltaTime*
 void DeathState::OnStateEnter() {
     BaseMovementKuboState::OnStateEnter();
     SetBodyEnabled(false);
+    // The run that carried the character into the kill zone must not carry it back in after the respawn.
+    if (ICharacterMotor* motor = Motor()) {
+        motor->BaseVelocity = Vec3::zero;
+    }
     m_currentRespawnTime = 0.0f;
 }
 

@@ -11,6 +11,9 @@ float SharpnessFactor(float sharpness, float deltaTime) { return 1.0f - std::exp
 
 void NormalMovement::OnStateEnter() {
     BaseMovementKuboState::OnStateEnter();
+    // The physics steps before this state's first update must not replay the stick of its last visit
+    // (after a respawn that push would walk the character straight back into what killed it).
+    ReadMoveInput();
     _lookInputVector = Vec3::zero;
 }
 
@@ -22,12 +25,17 @@ void NormalMovement::PostGroundingUpdate(float /*deltaTime*/) {}
 
 void NormalMovement::AddVelocity(const Vector3& velocity) { _internalVelocityAdd += velocity; }
 
-void NormalMovement::UpdateInput() {
+void NormalMovement::ReadMoveInput() {
     const ICharacterMotor* motor = Motor();
-    KuboInputHolder& input = InputHolder();
+    const KuboInputHolder& input = InputHolder();
     const Vector3 up = motor ? motor->CharacterUp() : Vec3::up;
     const Quaternion cameraPlanarRotation = Quat::LookRotation(input.ExternalPlanarDirection, up);
     _moveInputVector = Quat::Rotate(cameraPlanarRotation, input.moveInputVector);
+}
+
+void NormalMovement::UpdateInput() {
+    ReadMoveInput();
+    KuboInputHolder& input = InputHolder();
 
     if (OrientationMethod == ::OrientationMethod::TowardsMovement) {
         _lookInputVector = Vec3::Normalize(_moveInputVector);

@@ -4,10 +4,9 @@
 #include "character/StateMachine/States/BaseMovementKuboState.h"
 #include "character/StateMachine/States/LadderState.h"
 #include "engine/core/Ref.h"
+#include "engine/physics/BoxCollider.h"
 
 #include <string>
-
-class BoxCollider;
 
 class TrussClimbing : public BaseMovementKuboState {
 public:

@@ -298,12 +298,16 @@ TEST_F(MovementStatesTest, AKillHitKillsBeforeAClimbAndTheCharacterRespawnsWhere
     BoxCollider* truss = MakeBox("truss", Vector3(0, 1, 2), Vector3(1, 4, 1), CharacterRig::kTrussLayer);
     BoxCollider* lava = MakeBox("lava", Vector3(0, 0, 3), Vector3(1), 0, "Kill");
     rig.Stand();
-    StepPhysics();
+    rig.input().moveInputVector = Vector3(0, 0, 1);
+    StepPhysics(10);
     rig.Hit(truss, Vec3::back);
     rig.Hit(lava, Vec3::back);
     StepPhysics();
     EXPECT_EQ(rig.controller->currentState(), rig.death);
+    rig.input().moveInputVector = Vec3::zero;
     EXPECT_FALSE(rig.motor->enabled());
+    // Neither the run nor the stick that led into the kill zone carries the character back into it.
+    EXPECT_EQ(rig.motor->BaseVelocity, Vec3::zero);
     EXPECT_FALSE(rig.motor->Capsule().enabled());
     const Vector3 diedAt = rig.motor->TransientPosition;
 
@@ -314,6 +318,7 @@ TEST_F(MovementStatesTest, AKillHitKillsBeforeAClimbAndTheCharacterRespawnsWhere
     EXPECT_TRUE(rig.motor->enabled());
     EXPECT_TRUE(rig.motor->Capsule().enabled());
     EXPECT_EQ(rig.motor->TransientPosition, diedAt);
+    EXPECT_EQ(rig.normal->moveInputVector(), Vec3::zero);
     StepPhysics(3);
     // The truss touched in the step of the death does not start a climb after the respawn.
     EXPECT_EQ(rig.controller->currentState(), rig.normal);

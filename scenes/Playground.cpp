@@ -1,0 +1,157 @@
+#include "scenes/Playground.h"
+
+#include "character/DeathAndRespawn/DeathState.h"
+#include "character/DeathAndRespawn/KuboDeathComponent.h"
+#include "character/Inputs/PlayerKuboBrain.h"
+#include "character/StateMachine/KuboStateController.h"
+#include "character/StateMachine/StateMachineInitializer.h"
+#include "character/StateMachine/States/NormalMovement.h"
+#include "character/StateMachine/States/TrussClimbing.h"
+#include "character/UI/CameraTouchController.h"
+#include "character/UI/TarvoJoystick.h"
+#include "engine/animation/Animator.h"
+#include "engine/camera/Camera.h"
+#include "engine/camera/FollowCamera.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Layers.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/KinematicCharacterMotor.h"
+#include "engine/render/Light.h"
+#include "engine/render/Primitives.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UI.h"
+
+namespace Playground {
+namespace {
+
+constexpr Color kGroundColor{0.36f, 0.58f, 0.32f, 1.0f};
+constexpr Color kTrussColor{0.80f, 0.62f, 0.20f, 1.0f};
+constexpr Color kKillColor{0.85f, 0.12f, 0.12f, 1.0f};
+constexpr Color kPlayerColor{0.20f, 0.45f, 0.95f, 1.0f};
+constexpr Color kControlColor{1.0f, 1.0f, 1.0f, 0.35f};
+
+GameObject* SolidBox(const char* name, const Vector3& center, const Vector3& size, const Color& color) {
+    GameObject* box = CreatePrimitive(PrimitiveType::Box, name, color);
+    box->transform().SetPosition(center);
+    box->transform().SetLocalScale(size);
+    box->AddComponent<BoxCollider>();
+    return box;
+}
+
+void BuildWorld() {
+    GameObject* sun = GameObject::Create("Sun");
+    sun->transform().SetEulerAngles({50.0f, -30.0f, 0.0f});
+    sun->AddComponent<Light>();
+
+    SolidBox("Ground", {0.0f, -0.5f, 0.0f}, {40.0f, 1.0f, 40.0f}, kGroundColor);
+
+    LayerMask::SetLayerName(kTrussLayer, kTrussLayerName);
+    // One truss ahead of the start, a column of two to the right, one far to the left.
+    const Vector3 trusses[][2] = {
+        {kTrussCenter, kTrussSize},
+        {{5.0f, 1.5f, 3.0f}, {1.0f, 3.0f, 1.0f}},
+        {{5.0f, 4.5f, 3.0f}, {1.0f, 3.0f, 1.0f}},
+        {{-6.0f, 3.0f, 4.0f}, {1.0f, 6.0f, 1.0f}},
+    };
+    for (const auto& [center, size] : trusses) {
+        SolidBox("Truss", center, size, kTrussColor)->SetLayer(kTrussLayer);
+    }
+
+    SolidBox("Kill Zone", kKillZoneCenter, kKillZoneSize, kKillColor)->SetTag("Kill");
+}
+
+struct Player {
+    PlayerKuboBrain* brain = nullptr;
+};
+
+Player BuildPlayer(Transform& camera) {
+    GameObject* player = CreatePrimitive(PrimitiveType::Capsule, "Player", kPlayerColor);
+    player->transform().SetPosition(kPlayerStart);
+    auto* motor = player->AddComponent<KinematicCharacterMotor>();
+    motor->SetCapsuleDimensions(0.5f, 2.0f, 1.0f);
+    auto* animator = player->AddComponent<Animator>();
+    auto* brain = player->AddComponent<PlayerKuboBrain>();
+    brain->SetExternalRotationReference(&camera);
+
+    auto* normal = player->AddComponent<NormalMovement>();
+    auto* climbing = player->AddComponent<TrussClimbing>();
+    climbing->m_climbSpeed = 4.0f;
+    climbing->m_verticalAcceleration = 20.0f;
+    auto* death = player->AddComponent<DeathState>();
+    death->m_respawnTime = kRespawnTime;
+
+    auto* controller = player->AddComponent<KuboStateController>();
+    controller->SetBrain(brain);
+    controller->SetInitialState(normal);
+    KuboStateBlackboard& board = controller->blackboard();
+    board.Motor = motor;
+    board.Animator = animator;
+    board.m_trussLayer = LayerMask::FromLayer(kTrussLayer);
+
+    player->AddComponent<StateMachineInitializer>()->Configure(controller, normal, climbing, death);
+    player->AddComponent<KuboDeathComponent>();
+    return {brain};
+}
+
+GameObject* BuildCamera() {
+    GameObject* camera = GameObject::Create("Main Camera");
+    camera->transform().SetPosition({0.0f, 4.0f, -8.0f});
+    camera->AddComponent<Camera>();
+    return camera;
+}
+
+Image* ControlImage(const char* name, Transform& parent) {
+    GameObject* object = UI::CreateObject(name, &parent);
+    Image* image = object->AddComponent<Image>();
+    image->SetColor(kControlColor);
+    return image;
+}
+
+void BuildControls(PlayerKuboBrain& brain) {
+    GameObject* canvas = UI::CreateCanvas("Controls Canvas");
+
+    // First in draw order, so the joystick and the jump button sit on top of it.
+    Image* touchArea = ControlImage("Camera Touch Area", canvas->transform());
+    touchArea->SetAlpha(0.0f);
+    static_cast<RectTransform&>(touchArea->transform()).Stretch();
+    touchArea->gameObject().AddComponent<CameraTouchController>();
+
+    // The lower left of the screen takes the thumb; the stick floats to where it lands.
+    Image* joystickZone = ControlImage("Joystick", canvas->transform());
+    joystickZone->SetAlpha(0.0f);
+    auto& zoneRect = static_cast<RectTransform&>(joystickZone->transform());
+    zoneRect.SetAnchors({0.0f, 0.0f}, {0.5f, 0.45f});
+    zoneRect.SetSizeDelta({0.0f, 0.0f});
+    Image* background = ControlImage("Background", zoneRect);
+    auto& backgroundRect = static_cast<RectTransform&>(background->transform());
+    backgroundRect.Place({0.0f, 0.0f}, kJoystickRestPosition, {256.0f, 256.0f});
+    Image* handle = ControlImage("Handle", backgroundRect);
+    static_cast<RectTransform&>(handle->transform()).Place({0.5f, 0.5f}, {0.0f, 0.0f}, {110.0f, 110.0f});
+    auto* joystick = joystickZone->gameObject().AddComponent<TarvoJoystick>();
+    joystick->SetBackground(&backgroundRect);
+    joystick->SetHandle(&static_cast<RectTransform&>(handle->transform()));
+    brain.SetJoystick(joystick);
+
+    Image* jump = ControlImage("Jump Button", canvas->transform());
+    static_cast<RectTransform&>(jump->transform()).Place({0.0f, 0.0f}, kJumpButtonPosition, {200.0f, 200.0f});
+    Ref<PlayerKuboBrain> jumper = &brain;
+    jump->gameObject().AddComponent<Button>()->onClick.AddPersistentListener([jumper] {
+        if (PlayerKuboBrain* target = jumper.get()) {
+            target->GetInputMobile();
+        }
+    });
+}
+
+}  // namespace
+
+void Build() {
+    BuildWorld();
+    GameObject* camera = BuildCamera();
+    const Player player = BuildPlayer(camera->transform());
+    camera->AddComponent<FollowCamera>()->SetFollow(&player.brain->transform());
+    BuildControls(*player.brain);
+}
+
+}  // namespace Playground
