@@ -1,0 +1,60 @@
+#include "engine/core/MainThreadDispatcher.h"
+#include "platform/consent/DesktopConsentService.h"
+#include "platform/dialogs/HeadlessDialogPresenter.h"
+#include "tests/support/EngineFixture.h"
+
+#include <atomic>
+#include <chrono>
+#include <thread>
+
+namespace {
+
+class ConsentTest : public EngineFixture {
+protected:
+    bool StepUntil(const std::function<bool()>& condition) {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+        while (!condition() && std::chrono::steady_clock::now() < deadline) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            Step(0.05);
+        }
+        return condition();
+    }
+};
+
+TEST_F(ConsentTest, TheFormIsARealDialogWhoseAnswerIsStoredAcrossStarts) {
+    const auto file = std::filesystem::temp_directory_path() / "skytruss-consent-test.json";
+    std::filesystem::remove(file);
+    auto dialogs = std::make_shared<HeadlessDialogPresenter>();
+    {
+        auto consent = std::make_shared<DesktopConsentService>(file, dialogs, DesktopConsentSettings{0.0, true});
+        const std::thread::id mainThread = std::this_thread::get_id();
+        std::atomic<bool> offMain{true};
+        std::atomic<bool> updated{false};
+        consent->RequestConsentInfoUpdate({}, [&](std::optional<FormError> error) {
+            offMain.store(offMain.load() && std::this_thread::get_id() != mainThread && !error);
+            updated.store(true);
+        });
+        ASSERT_TRUE(StepUntil([&] { return updated.load(); }));
+        EXPECT_EQ(consent->consentStatus(), ConsentStatus::Required);
+        std::shared_ptr<IConsentForm> form;
+        consent->LoadConsentForm([&](std::shared_ptr<IConsentForm> loaded, std::optional<FormError>) {
+            MainThreadDispatcher::Post([&form, loaded] { form = loaded; });
+        });
+        ASSERT_TRUE(StepUntil([&] { return form != nullptr; }));
+        std::atomic<bool> dismissed{false};
+        form->Show([&](std::optional<FormError> error) {
+            offMain.store(offMain.load() && std::this_thread::get_id() != mainThread && !error);
+            dismissed.store(true);
+        });
+        ASSERT_TRUE(StepUntil([&] { return dialogs->isShowing(); }));
+        EXPECT_TRUE(dialogs->Press("Do not consent"));
+        ASSERT_TRUE(StepUntil([&] { return dismissed.load(); }));
+        EXPECT_TRUE(offMain.load());
+        EXPECT_EQ(consent->consentGiven(), false);
+    }
+    auto again = std::make_shared<DesktopConsentService>(file, dialogs, DesktopConsentSettings{0.0, true});
+    EXPECT_EQ(again->consentGiven(), false);
+    std::filesystem::remove(file);
+}
+
+} // namespace
