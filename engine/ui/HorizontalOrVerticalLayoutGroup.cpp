@@ -57,7 +57,9 @@ void HorizontalOrVerticalLayoutGroup::SetLayout() {
         Vector2 at(0.0f);
         at[main] = along;
         // Each child is aligned across on its own, within the block.
-        const Vector2 own = AlignmentOffset(Vector2(block[main], sizes[i][cross]));
+        Vector2 own = block;
+        own[cross] = sizes[i][cross];
+        own = AlignmentOffset(own);
         at[cross] = own[cross];
         PlaceChild(*children[i], at.x, at.y, sizes[i]);
         along += sizes[i][main] + spacing;

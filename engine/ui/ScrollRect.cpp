@@ -20,8 +20,12 @@ Vector2 ScrollRect::ScrollRange() const {
     return glm::max(Vector2(0.0f), content->size() - viewport().size());
 }
 
-// The content's offset from its resting place (top-left aligned with the viewport).
 Vector2 ScrollRect::normalizedPosition() const {
+    return glm::clamp(UnclampedPosition(), Vector2(0.0f), Vector2(1.0f));
+}
+
+// Where the content is, in units of its scroll range; outside 0..1 when dragged past the ends.
+Vector2 ScrollRect::UnclampedPosition() const {
     const RectTransform* content = m_content.get();
     const Vector2 range = ScrollRange();
     if (!content) {
@@ -33,7 +37,7 @@ Vector2 ScrollRect::normalizedPosition() const {
     const float scaleY = view.height() / std::max(1e-6f, viewport().size().y);
     const float x = range.x > 0.0f ? (view.xMin() - inner.xMin()) / scaleX / range.x : 0.0f;
     const float y = range.y > 0.0f ? (view.yMin() - inner.yMin()) / scaleY / range.y : 1.0f;
-    return {std::clamp(x, 0.0f, 1.0f), std::clamp(y, 0.0f, 1.0f)};
+    return {x, y};
 }
 
 void ScrollRect::SetNormalizedPosition(const Vector2& position) {
@@ -41,7 +45,7 @@ void ScrollRect::SetNormalizedPosition(const Vector2& position) {
     if (!content) {
         return;
     }
-    const Vector2 current = normalizedPosition();
+    const Vector2 current = UnclampedPosition();
     const Vector2 range = ScrollRange();
     const Vector2 target = glm::clamp(position, Vector2(0.0f), Vector2(1.0f));
     // Moving the content down (negative) shows what lies further up, and the other way round.

@@ -35,6 +35,7 @@ public:
 private:
     // How far the content can move past the viewport on each axis (never negative).
     Vector2 ScrollRange() const;
+    Vector2 UnclampedPosition() const;
     void ClampContent();
 
     Ref<RectTransform> m_content;
