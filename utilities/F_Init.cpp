@@ -3,6 +3,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
+#include "engine/tween/UITweens.h"
 #include "engine/ui/Image.h"
 #include "utilities/Yielder.h"
 
@@ -52,14 +53,5 @@ Tween F_Init::FillBar(float to, float duration) {
     if (!process) {
         return {};
     }
-    Ref<Image> bar = process;
-    return Tween::To<float>([bar] { return bar ? bar->fillAmount() : 0.0f; },
-                            [bar](float fill) {
-                                if (bar) {
-                                    bar->SetFillAmount(fill);
-                                }
-                            },
-                            to, duration)
-        .SetEase(Ease::Linear)
-        .SetLink(process->gameObject());
+    return Tweens::FillAmount(*process, to, duration).SetEase(Ease::Linear);
 }

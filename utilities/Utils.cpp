@@ -3,7 +3,12 @@
 #include "engine/core/Layers.h"
 #include "engine/core/Random.h"
 #include "engine/core/Transform.h"
+#include "engine/input/Input.h"
 #include "engine/tween/Tween.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 
 #include <charconv>
 #include <cmath>
@@ -170,4 +175,30 @@ Vector3 Utils::PosDistanceArray(const std::vector<Transform*>& transforms, const
 
 void Utils::LitVirtual(float duration, std::function<void()> callback) {
     Tween::DelayedCall(duration, std::move(callback));
+}
+
+bool Utils::IsPointerOverUIElement() {
+    const EventSystem* events = EventSystem::current();
+    if (events == nullptr) {
+        return false;
+    }
+    for (const Graphic* hit : events->RaycastAll(Input::mousePosition())) {
+        if (hit->gameObject().layer() == UILayer()) {
+            return true;
+        }
+    }
+    return false;
+}
+
+void Utils::SetNativeImage(Image& image, const Vector2& parentSize, float scale) {
+    const Sprite& sprite = image.sprite();
+    if (sprite.width <= 0 || sprite.height <= 0 || parentSize.x <= 0.0f || parentSize.y <= 0.0f) {
+        return;
+    }
+    const float textureWidth = static_cast<float>(sprite.width);
+    const float textureHeight = static_cast<float>(sprite.height);
+    const Vector2 size = textureWidth / textureHeight >= parentSize.x / parentSize.y
+                             ? Vector2(parentSize.x, parentSize.x / textureWidth * textureHeight)
+                             : Vector2(parentSize.y / textureHeight * textureWidth, parentSize.y);
+    image.rectTransform().SetSizeDelta(size * scale);
 }

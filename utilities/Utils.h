@@ -39,6 +39,10 @@ public:
     static int32_t GetNumberAround(int32_t input);
     static int64_t GetNumberAround(int64_t input);
     static Vector3 RandomAround(const Vector3& center, float range);
+    // Whether the mouse is over a UI object on the "UI" layer.
+    static bool IsPointerOverUIElement();
+    // Fits the image to parentSize keeping its sprite's aspect ratio, then multiplies by scale.
+    static void SetNativeImage(Image& image, const Vector2& parentSize, float scale);
     // Farthest (isMax) or nearest entry to target by squared distance; the zero vector when none qualifies.
     static Vector3 PosDistanceArray(const std::vector<Transform*>& transforms, const Transform* target, bool isMax);
 };

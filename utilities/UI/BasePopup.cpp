@@ -1,6 +1,8 @@
 #include "utilities/UI/BasePopup.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/tween/TransformTweens.h"
+#include "engine/tween/UITweens.h"
 #include "engine/ui/CanvasGroup.h"
 #include "utilities/Manager/AudioManager.h"
 #include "utilities/UI/ButtonEffectLogic.h"
@@ -16,14 +18,8 @@ constexpr float kCloseButtonDelay = 1.75f;
 constexpr float kCloseButtonGrow = 0.7f;
 
 Tween FadeGroup(CanvasGroup& group, float from, float to, float duration) {
-    Ref<CanvasGroup> target = &group;
-    return Tween::FromTo<float>(from, to, [target](float alpha) {
-               if (target) {
-                   target->SetAlpha(alpha);
-               }
-           }, duration)
-        .SetEase(Ease::Linear)
-        .SetLink(group.gameObject());
+    group.SetAlpha(from);
+    return Tweens::Fade(group, to, duration).SetEase(Ease::Linear);
 }
 }  // namespace
 
@@ -84,11 +80,8 @@ void BasePopup::ButtonCloseEffect() {
         }
         Transform& button = self->btnClose->transform();
         self->m_closeButtonHandle.Kill();
-        self->m_closeButtonHandle = Tween::FromTo<float>(0.0f, 1.0f, [&button](float s) {
-                                        button.SetLocalScale(Vector3(s));
-                                    }, kCloseButtonGrow)
-                                        .SetEase(Ease::Linear)
-                                        .SetLink(button.gameObject());
+        button.SetLocalScale(Vector3(0.0f));
+        self->m_closeButtonHandle = Tweens::Scale(button, 1.0f, kCloseButtonGrow).SetEase(Ease::Linear);
     });
 }
 
@@ -99,7 +92,6 @@ void BasePopup::KillAnimations() {
 
 Tween BasePopup::ScaleMain(float from, float to, float duration) {
     Transform& body = main->transform();
-    return Tween::FromTo<float>(from, to, [&body](float s) { body.SetLocalScale(Vector3(s)); }, duration)
-        .SetEase(Ease::Linear)
-        .SetLink(main->gameObject());
+    body.SetLocalScale(Vector3(from));
+    return Tweens::Scale(body, to, duration).SetEase(Ease::Linear);
 }

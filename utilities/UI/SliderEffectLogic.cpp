@@ -1,7 +1,7 @@
 #include "utilities/UI/SliderEffectLogic.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/tween/Tween.h"
+#include "engine/tween/UITweens.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
@@ -72,15 +72,5 @@ void SliderEffectLogic::FadeLabel(float to) {
     if (!sliderText) {
         return;
     }
-    Ref<Text> label = sliderText;
-    Tween::To<float>([label] { return label ? label->alpha() : 0.0f; },
-                     [label](float alpha) {
-                         if (label) {
-                             label->SetAlpha(alpha);
-                         }
-                     },
-                     to, kLabelFadeSeconds)
-        .SetEase(Ease::Linear)
-        .SetUpdate(true)
-        .SetLink(sliderText->gameObject());
+    Tweens::Fade(*sliderText, to, kLabelFadeSeconds).SetEase(Ease::Linear).SetUpdate(true);
 }

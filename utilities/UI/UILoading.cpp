@@ -1,6 +1,7 @@
 #include "utilities/UI/UILoading.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/tween/UITweens.h"
 #include "engine/ui/Image.h"
 #include "services/ads/AdsAdapter.h"
 #include "utilities/Data/PrefData.h"
@@ -33,15 +34,10 @@ void UILoading::CallLoadingPlayGame(int /*indexGame*/, Action actionHide, bool a
     if (!process) {
         return;
     }
-    Ref<Image> bar = process;
     Ref<UILoading> self = this;
-    m_processHandle = Tween::FromTo<float>(0.0f, 1.0f, [bar](float fill) {
-                          if (bar) {
-                              bar->SetFillAmount(fill);
-                          }
-                      }, kPlayGameBarSeconds)
+    process->SetFillAmount(0.0f);
+    m_processHandle = Tweens::FillAmount(*process, 1.0f, kPlayGameBarSeconds)
                           .SetEase(Ease::Linear)
-                          .SetLink(process->gameObject())
                           .OnComplete([self, actionHide = std::move(actionHide), autoHide] {
                               WithAds([](AdsAdapter& ads) { ads.HideMrec(true); });
                               if (actionHide) {
@@ -89,14 +85,8 @@ void UILoading::Hide() {
 }
 
 Tween UILoading::FadeImage(float from, float to) {
-    Ref<Image> image = loadingFadeImage;
-    return Tween::FromTo<float>(from, to, [image](float alpha) {
-               if (image) {
-                   image->SetAlpha(alpha);
-               }
-           }, loadingHalfDuration)
-        .SetEase(Ease::Linear)
-        .SetLink(loadingFadeImage->gameObject());
+    loadingFadeImage->SetAlpha(from);
+    return Tweens::Fade(*loadingFadeImage, to, loadingHalfDuration).SetEase(Ease::Linear);
 }
 
 void UILoading::FadeInThen(Action action, bool autoHide) {

@@ -5,6 +5,7 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/RecordingAudioBackend.h"
 #include "engine/core/Time.h"
+#include "engine/input/Input.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/PointerEventData.h"
 #include "engine/ui/Slider.h"
@@ -160,6 +161,82 @@ TEST_F(SliderEffectsTest, PressingTiltsTheIconAndFadesTheLabelInRealTime) {
     Run(0.6);
     EXPECT_NEAR(effect.sliderText->alpha(), 0.0f, 1e-4f);
     Time::SetTimeScale(1.0f);
+}
+
+}  // namespace
+
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/RectTransform.h"
+#include "utilities/Utils.h"
+
+namespace {
+
+TEST_F(ButtonEffectsTest, AnInjectedTapSoundsScalesAndClicks) {
+    GameObject* canvas = UI::CreateCanvas("Canvas");
+    GameObject* object = UI::CreateObject("Button", &canvas->transform());
+    object->SetLayer(Utils::UILayer());
+    auto& rect = static_cast<RectTransform&>(object->transform());
+    rect.SetSizeDelta(Vector2(200.0f, 100.0f));
+    object->AddComponent<Image>();
+    auto* button = object->AddComponent<ButtonEffectLogic>();
+    int clicksSeen = 0;
+    button->onClick.AddListener([&] { ++clicksSeen; });
+    Step();
+    const Vector2 centre(360.0f, 640.0f);
+    Input::SetMousePosition(centre);
+    Step();  // input feeds apply in the next frame
+    EXPECT_TRUE(Utils::IsPointerOverUIElement());
+    EventSystem::InjectPointerDown(0, centre);
+    Run(0.25);
+    EXPECT_EQ(clicks(), 1);
+    EXPECT_NEAR(scale(*button), 1.1f, 1e-4f);
+    EventSystem::InjectPointerUp(0, centre);
+    Run(0.25);
+    EXPECT_EQ(clicksSeen, 1);
+    EXPECT_NEAR(scale(*button), 1.0f, 1e-4f);
+    Input::SetMousePosition(Vector2(5.0f, 5.0f));
+    Step();
+    EXPECT_FALSE(Utils::IsPointerOverUIElement());
+}
+
+TEST_F(ButtonEffectsTest, NativeImageFitsItsParentKeepingTheAspect) {
+    auto* image = UI::CreateObject("Image")->AddComponent<Image>();
+    image->SetSprite(Sprite{"wide", 200, 100});
+    Utils::SetNativeImage(*image, Vector2(100.0f, 100.0f), 1.0f);
+    EXPECT_EQ(image->rectTransform().sizeDelta(), Vector2(100.0f, 50.0f));
+    image->SetSprite(Sprite{"tall", 100, 400});
+    Utils::SetNativeImage(*image, Vector2(100.0f, 100.0f), 2.0f);
+    EXPECT_EQ(image->rectTransform().sizeDelta(), Vector2(50.0f, 200.0f));
+}
+
+}  // namespace
+
+#include "engine/camera/Camera.h"
+#include "engine/physics/BoxCollider.h"
+#include "utilities/UI/ButtonCollider.h"
+
+namespace {
+
+TEST_F(ButtonEffectsTest, APressOnAColliderRaisesItsClick) {
+    GameObject* cameraObject = GameObject::Create("Camera");
+    cameraObject->SetTag("MainCamera");
+    cameraObject->AddComponent<Camera>();
+    GameObject* box = GameObject::Create("Box");
+    box->transform().SetPosition(Vector3(0.0f, 0.0f, 10.0f));
+    box->AddComponent<BoxCollider>();
+    int clicked = 0;
+    box->AddComponent<ButtonCollider>()->onClick.AddListener([&] { ++clicked; });
+    Step();
+
+    Input::SetPointer(Input::kMousePointerId, Vector2(5.0f, 5.0f), true);  // a corner: misses
+    Step();
+    Input::SetPointer(Input::kMousePointerId, Vector2(5.0f, 5.0f), false);
+    Step();
+    EXPECT_EQ(clicked, 0);
+    Input::SetPointer(Input::kMousePointerId, Vector2(360.0f, 640.0f), true);
+    Step();
+    Step();
+    EXPECT_EQ(clicked, 1);
 }
 
 }  // namespace

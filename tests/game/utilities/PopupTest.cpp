@@ -153,6 +153,19 @@ TEST_F(PopupTest, APopupWithoutCloseButtonWorks) {
     EXPECT_FALSE(popup.gameObject().activeSelf());
 }
 
+TEST_F(PopupTest, DestroyingTheBodyEndsItsAnimationsWithoutOnHidden) {
+    CountingPopup& popup = BuildPopup();
+    popup.Show();
+    Run(0.6);
+    popup.Hide();
+    Destroy(&popup.main->gameObject());
+    Run(0.5);
+    EXPECT_EQ(popup.hiddenCalls, 0);
+    EXPECT_TRUE(popup.gameObject().activeSelf());
+    popup.Show();  // no body: the sound still plays, nothing else moves
+    EXPECT_EQ(sounds("popup"), 2);
+}
+
 TEST_F(PopupTest, GameTimeAtZeroFreezesTheAnimation) {
     CountingPopup& popup = BuildPopup();
     popup.Show();
