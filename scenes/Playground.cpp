@@ -53,7 +53,7 @@ void BuildWorld() {
         {kTrussCenter, kTrussSize},
         {{5.0f, 1.5f, 3.0f}, {1.0f, 3.0f, 1.0f}},
         {{5.0f, 4.5f, 3.0f}, {1.0f, 3.0f, 1.0f}},
-        {{-6.0f, 3.0f, 4.0f}, {1.0f, 6.0f, 1.0f}},
+        {{-9.0f, 3.0f, 10.0f}, {1.0f, 6.0f, 1.0f}},
     };
     for (const auto& [center, size] : trusses) {
         SolidBox("Truss", center, size, kTrussColor)->SetLayer(kTrussLayer);
@@ -67,8 +67,11 @@ struct Player {
 };
 
 Player BuildPlayer(Transform& camera) {
-    GameObject* player = CreatePrimitive(PrimitiveType::Capsule, "Player", kPlayerColor);
+    GameObject* player = GameObject::Create("Player");
     player->transform().SetPosition(kPlayerStart);
+    // The motor's position is the capsule's foot; the mesh is centred, so it sits one unit up.
+    GameObject* body = CreatePrimitive(PrimitiveType::Capsule, "Body", kPlayerColor, &player->transform());
+    body->transform().SetLocalPosition({0.0f, 1.0f, 0.0f});
     auto* motor = player->AddComponent<KinematicCharacterMotor>();
     motor->SetCapsuleDimensions(0.5f, 2.0f, 1.0f);
     auto* animator = player->AddComponent<Animator>();

@@ -14,9 +14,9 @@ inline constexpr Vector3 kPlayerStart{0.0f, 0.0f, 0.0f};
 // A single truss straight ahead of the start, 4 units high.
 inline constexpr Vector3 kTrussCenter{0.0f, 2.0f, 3.0f};
 inline constexpr Vector3 kTrussSize{1.0f, 4.0f, 1.0f};
-// A wall behind the start that kills on touch.
-inline constexpr Vector3 kKillZoneCenter{0.0f, 0.75f, -5.0f};
-inline constexpr Vector3 kKillZoneSize{6.0f, 1.5f, 1.0f};
+// A low wall to the left of the start and the first truss that kills on touch.
+inline constexpr Vector3 kKillZoneCenter{-6.0f, 0.75f, 2.0f};
+inline constexpr Vector3 kKillZoneSize{1.0f, 1.5f, 8.0f};
 
 // Controls, in the 720 x 1280 reference canvas from the bottom-left corner.
 inline constexpr Vector2 kJoystickRestPosition{180.0f, 260.0f};

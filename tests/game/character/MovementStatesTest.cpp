@@ -339,3 +339,93 @@ TEST_F(MovementStatesTest, ARespawnTimeOfZeroCompletesInTheFirstFrame) {
     StepPhysics();  // first frame dead
     EXPECT_EQ(completions, 1);
 }
+
+namespace {
+class CallbackRecorder : public BaseMovementKuboState {
+public:
+    std::vector<std::string> calls;
+    void OnStateUpdate(float) override {}
+    void OnStateExit() override {}
+    void BeforeCharacterUpdate(float) override { calls.push_back("Before"); }
+    void AfterCharacterUpdate(float) override { calls.push_back("After"); }
+    void PostGroundingUpdate(float) override { calls.push_back("PostGrounding"); }
+    void UpdateRotation(Quaternion&, float) override { calls.push_back("Rotation"); }
+    void UpdateVelocity(Vector3&, float) override { calls.push_back("Velocity"); }
+    void OnGroundHit(Collider*, const Vector3&, const Vector3&, HitStabilityReport&) override {
+        calls.push_back("GroundHit");
+    }
+    void OnMovementHit(Collider* c, const Vector3& n, const Vector3& p, HitStabilityReport& r) override {
+        calls.push_back("MovementHit");
+        BaseMovementKuboState::OnMovementHit(c, n, p, r);
+    }
+};
+}  // namespace
+
+TEST_F(MovementStatesTest, TheMotorCallsOnlyTheCurrentStateInStepOrder) {
+    CharacterRig rig(false);
+    auto* current = rig.object->AddComponent<CallbackRecorder>();
+    auto* idle = rig.object->AddComponent<CallbackRecorder>();
+    rig.controller->SetInitialState(current);
+    BoxCollider* floor = MakeBox("floor", Vector3(0, -0.5f, 0), Vector3(4, 1, 4), 0);
+    BoxCollider* wall = MakeBox("wall", Vector3(0, 1, 2), Vector3(4, 2, 1), 0);
+    StepPhysics();
+    current->calls.clear();
+    ScriptedCharacterMotor::ScriptedHit ground;
+    ground.collider = floor;
+    rig.motor->GroundHits.push_back(ground);
+    rig.Hit(wall, Vec3::back);
+    StepPhysics();
+    EXPECT_EQ(current->calls, (std::vector<std::string>{"Before", "GroundHit", "PostGrounding", "Rotation", "Velocity",
+                                                        "MovementHit", "After"}));
+    EXPECT_TRUE(idle->calls.empty());
+}
+
+TEST_F(MovementStatesTest, OnUnstableGroundAJumpNeedsThePostGroundingGrace) {
+    struct Case {
+        float grace;
+        int airSteps;
+        bool jumps;
+    };
+    for (const Case& c : {Case{0.1f, 2, true}, Case{0.1f, 8, false}, Case{0.0f, 2, false}}) {
+        CharacterRig rig(false);
+        rig.normal->JumpPostGroundingGraceTime = c.grace;
+        int jumps = 0;
+        rig.normal->OnJumpPerformed.AddListener([&] { ++jumps; });
+        rig.Stand();
+        StepPhysics(3);
+        rig.motor->GroundingStatus.IsStableOnGround = false;  // sliding down a steep slope
+        rig.motor->GroundingStatus.GroundNormal = Vec3::Normalize(Vector3(0, 0.3f, -1));
+        StepPhysics(c.airSteps - 1);
+        rig.input().JumpDown = true;
+        StepPhysics(2);
+        EXPECT_EQ(jumps == 1, c.jumps) << c.grace << " " << c.airSteps;
+        Destroy(rig.object);
+        StepPhysics();
+    }
+}
+
+TEST_F(MovementStatesTest, EachClimbJudgesItsTopExitFromWhereItBegan) {
+    CharacterRig rig;
+    BoxCollider* tall = MakeBox("tall", Vector3(0, 10, 0.8f), Vector3(1, 20, 1), CharacterRig::kTrussLayer);
+    rig.Fly();
+    rig.controller->SetInitialState(rig.climbing);
+    rig.climbing->SetCurrentTruss(tall);
+    StepPhysics();
+    rig.motor->SetPosition(Vector3(0, 20.5f, 0));
+    StepPhysics();
+    ASSERT_EQ(rig.controller->currentState(), rig.normal);
+    EXPECT_EQ(rig.climbing->ladderState(), LadderState::LEAVING_TOP);
+
+    // A lower truss elsewhere, climbed and topped at height 3: still a top exit, placed on it.
+    Destroy(&tall->gameObject());
+    BoxCollider* low = MakeBox("low", Vector3(10, 1.25f, 0.8f), Vector3(1, 2.5f, 1), CharacterRig::kTrussLayer);
+    rig.motor->SetPosition(Vector3(10, 0, 0));
+    rig.climbing->SetCurrentTruss(low);
+    rig.controller->SwitchToState(rig.climbing);
+    StepPhysics();
+    rig.motor->SetPosition(Vector3(10, 3.0f, 0));
+    StepPhysics();
+    ASSERT_EQ(rig.controller->currentState(), rig.normal);
+    EXPECT_EQ(rig.climbing->ladderState(), LadderState::LEAVING_TOP);
+    EXPECT_NEAR(rig.motor->TransientPosition.y, 2.51f, 1e-4f);
+}

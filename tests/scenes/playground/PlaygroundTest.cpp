@@ -86,11 +86,12 @@ TEST_F(PlaygroundTest, AScriptedRunClimbsATrussLeavesAtTheTopDiesAndRespawns) {
     const float trussTop = Playground::kTrussCenter.y + Playground::kTrussSize.y * 0.5f;
     EXPECT_GT(motor->TransientPosition.y, trussTop - 0.5f);
 
-    // Let go of the stick and walk back with the keyboard into the kill zone.
+    // Let go of the stick and walk left with the keyboard into the kill zone.
     EventSystem::InjectPointerUp(0, thumb + Vector2(0.0f, 200.0f));
-    Input::SetKey(KeyCode::DownArrow, true);
+    Input::SetKey(KeyCode::LeftArrow, true);
     ASSERT_TRUE(RunUntil([&] { return In(death); }, 5.0)) << "never reached the kill zone";
-    Input::SetKey(KeyCode::DownArrow, false);
+    Input::SetKey(KeyCode::LeftArrow, false);
+    EXPECT_TRUE(Logged("Player has died!", LogLevel::Info));
     EXPECT_FALSE(motor->enabled());
     const Vector3 diedAt = motor->TransientPosition;
 
