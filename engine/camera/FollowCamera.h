@@ -25,6 +25,8 @@ public:
     Camera* DrivenCamera() const;
     void SetDrivenCamera(Camera* camera) { m_driven = camera; }
 
+    // After every other LateUpdate, so the target has finished moving for the frame.
+    int ExecutionOrder() const override { return 10000; }
     void Awake() override;
     void LateUpdate() override;
     // Runs this frame's framing at once (for scene set-up and tests).

@@ -5,10 +5,16 @@
 #include "engine/core/GameObject.h"
 #include "engine/input/Screen.h"
 #include "engine/ui/CanvasScaler.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
 
 Camera* Canvas::worldCamera() const { return m_worldCamera.get(); }
 void Canvas::SetWorldCamera(Camera* camera) { m_worldCamera = camera; }
+
+void Canvas::Awake() {
+    EventSystem::current();
+    RefreshLayout();
+}
 
 bool Canvas::isRootCanvas() const {
     const GameObject* parent = gameObject().parentObject();

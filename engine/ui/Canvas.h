@@ -32,7 +32,8 @@ public:
     void RefreshLayout();
     static void RefreshRootCanvases();
 
-    void Awake() override { RefreshLayout(); }
+    // A canvas needs the event system to receive pointers, so its first Awake starts it.
+    void Awake() override;
     void OnEnable() override { RefreshLayout(); }
 
 private:

@@ -1,3 +1,4 @@
+#include "engine/input/Input.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventHandlers.h"
@@ -215,4 +216,17 @@ TEST_F(EventSystemTest, AHandlerThatDestroysItsObjectStopsFurtherDelivery) {
     Step();
     Tap(0, Vector2(360, 640));
     EXPECT_EQ(journal, (std::vector<std::string>{"Box:enter#0", "Box:down#0", "Box:up#0", "Box:click#0"}));
+}
+
+TEST_F(EventSystemTest, ACanvasStartsTheEventSystemSoFedPointersReachIt) {
+    // A fresh engine where nothing asked for the event system yet: the window only feeds Input.
+    m_engine.reset();
+    m_engine = std::make_unique<Engine>();
+    GameObject* ui = UI::CreateCanvas("Canvas");
+    GameObject* box = Box("Box", Vector2(360, 640), Vector2(100, 100), &ui->transform());
+    Rect(box).Place(Vector2(0.0f), Vector2(360, 640), Vector2(100, 100));
+    Record(box);
+    Input::SetPointer(0, Vector2(360, 640), true);
+    Step();
+    EXPECT_EQ(journal, (std::vector<std::string>{"Box:enter#0", "Box:down#0"}));
 }
