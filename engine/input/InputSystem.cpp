@@ -74,6 +74,23 @@ void InputSystem::ApplyFeed() {
     UpdateAxes(Time::unscaledDeltaTime());
 }
 
+std::vector<PointerSample> InputSystem::ApplyPendingPointers() {
+    const size_t first = m_samplesThisFrame.size();
+    std::vector<Feed> keys;
+    std::vector<Feed> pending;
+    pending.swap(m_pending);
+    for (const Feed& feed : pending) {
+        if (feed.isKey) {
+            keys.push_back(feed);
+        } else {
+            ApplyPointer(feed.pointer, feed.isMoveOnly);
+        }
+    }
+    m_pending = std::move(keys);
+    RebuildTouches();
+    return {m_samplesThisFrame.begin() + static_cast<std::ptrdiff_t>(first), m_samplesThisFrame.end()};
+}
+
 void InputSystem::ApplyPointer(const PointerSample& sample, bool moveOnly) {
     const bool known = m_pointers.count(sample.pointerId) != 0;
     PointerState& state = m_pointers[sample.pointerId];

@@ -27,6 +27,8 @@ public:
 
     // Applies everything fed since the last call; runs at the start of each input phase.
     void ApplyFeed();
+    // Applies only the pointers fed so far, now (keys wait for the next frame); returns them.
+    std::vector<PointerSample> ApplyPendingPointers();
 
     void FeedKey(KeyCode key, bool down);
     void FeedPointer(const PointerSample& sample);

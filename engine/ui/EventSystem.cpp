@@ -104,12 +104,14 @@ void EventSystem::Process() {
     if (!system) {
         return;
     }
-    InputSystem::Current()->ApplyFeed();
-    system->OnInputPhase();
+    system->DeliverAll(InputSystem::Current()->ApplyPendingPointers());
 }
 
-void EventSystem::OnInputPhase() {
-    const std::vector<PointerSample> samples = Input::pointerSamplesThisFrame();
+void EventSystem::OnInputPhase() { DeliverAll(Input::pointerSamplesThisFrame()); }
+
+void EventSystem::DeliverAll(const std::vector<PointerSample>& fed) {
+    // A copy: handlers may feed more input while they run.
+    const std::vector<PointerSample> samples = fed;
     if (samples.empty()) {
         return;
     }

@@ -27,7 +27,7 @@ public:
     static void InjectPointerDown(int pointerId, const Vector2& screenPosition);
     static void InjectPointerMove(int pointerId, const Vector2& screenPosition);
     static void InjectPointerUp(int pointerId, const Vector2& screenPosition);
-    // Applies the input fed so far and delivers its pointer events now.
+    // Applies the pointers fed so far and delivers their events now (keys still wait for the next frame).
     static void Process();
 
     // The topmost raycast target under a screen point: reverse draw order, canvas groups respected.
@@ -48,6 +48,7 @@ private:
     };
 
     void OnInputPhase();
+    void DeliverAll(const std::vector<PointerSample>& fed);
     void Deliver(const PointerSample& sample);
     void Press(PointerTrack& track);
     void Move(PointerTrack& track);

@@ -230,3 +230,20 @@ TEST_F(EventSystemTest, ACanvasStartsTheEventSystemSoFedPointersReachIt) {
     Step();
     EXPECT_EQ(journal, (std::vector<std::string>{"Box:enter#0", "Box:down#0"}));
 }
+
+TEST_F(EventSystemTest, ProcessDeliversAtOnceAndTheFrameDoesNotDeliverTheSameEventsAgain) {
+    GameObject* box = Box("Box", Vector2(360, 640), Vector2(100, 100));
+    Record(box);
+    Input::SetKey(KeyCode::Space, true);
+    EventSystem::InjectPointerDown(0, Vector2(360, 640));
+    EventSystem::Process();
+    EXPECT_EQ(journal, (std::vector<std::string>{"Box:enter#0", "Box:down#0"}));
+    EXPECT_FALSE(Input::GetKey(KeyCode::Space));
+    Step();
+    EXPECT_TRUE(Input::GetKeyDown(KeyCode::Space));
+    EventSystem::InjectPointerUp(0, Vector2(360, 640));
+    EventSystem::Process();
+    Step();
+    EXPECT_EQ(journal, (std::vector<std::string>{"Box:enter#0", "Box:down#0", "Box:up#0", "Box:click#0",
+                                                 "Box:exit#0"}));
+}
