@@ -6,7 +6,8 @@
 class CanvasGroup : public Component {
 public:
     float alpha() const { return m_alpha; }
-    void SetAlpha(float alpha) { m_alpha = alpha < 0.0f ? 0.0f : (alpha > 1.0f ? 1.0f : alpha); }
+    // Clamped to 0..1; a value that is not a number reads 0.
+    void SetAlpha(float alpha) { m_alpha = alpha > 0.0f ? (alpha < 1.0f ? alpha : 1.0f) : 0.0f; }
     bool interactable() const { return m_interactable; }
     void SetInteractable(bool value) { m_interactable = value; }
     bool blocksRaycasts() const { return m_blocksRaycasts; }

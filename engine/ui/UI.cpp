@@ -48,8 +48,10 @@ void CollectGraphics(const Transform& node, const Canvas& owner, bool raycastOnl
             return;  // drawn as a canvas of its own, or not at all
         }
     }
+    // A graphic on an object made without a RectTransform has no rect to draw or hit.
+    const bool hasRect = dynamic_cast<const RectTransform*>(&node) != nullptr;
     for (Graphic* graphic : object.GetComponents<Graphic>()) {
-        if (graphic->isActiveAndEnabled() && (!raycastOnly || graphic->raycastTarget())) {
+        if (hasRect && graphic->isActiveAndEnabled() && (!raycastOnly || graphic->raycastTarget())) {
             out.push_back(graphic);
         }
     }

@@ -41,3 +41,13 @@ TEST_F(DrawListTest, ANestedCanvasWithItsOwnOrderDrawsApart) {
     EXPECT_EQ(&items[2]->gameObject(), raised);
     EXPECT_EQ(EventSystem::current()->RaycastTopmost(Vector2(360, 640)), raised);
 }
+
+TEST_F(DrawListTest, AGraphicOnAnObjectWithoutARectIsLeftOut) {
+    GameObject* plain = GameObject::Create("Plain", &canvas->transform());
+    plain->AddComponent<Image>();
+    GameObject* child = Box("Child", Vector2(360, 640), Vector2(10, 10), &plain->transform());
+    const auto items = UI::GraphicsInDrawOrder(false);
+    ASSERT_EQ(items.size(), 1u);
+    EXPECT_EQ(&items[0]->gameObject(), child);
+    EXPECT_NO_THROW(EventSystem::current()->RaycastTopmost(Vector2(360, 640)));
+}
