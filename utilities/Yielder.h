@@ -10,7 +10,6 @@ public:
     // The shared wait of time seconds of scaled game time, made on the first request of that exact
     // duration. NaN counts as 0.
     static const WaitForSeconds& Get(float time);
-    static size_t Count() { return timeInterval().size(); }
 
 private:
     static std::map<float, WaitForSeconds>& timeInterval();

@@ -19,6 +19,8 @@ public:
     Ref<Image> loadingFadeImage;
     float loadingHalfDuration = 0.0f;
     Ref<Image> process;
+    // Busy flag of CallLoadingShow.
+    bool isLoading = false;
 
     void Awake() override;
 
@@ -32,8 +34,6 @@ public:
     void CallLoadingHide();
     // Also clears every busy flag.
     void Hide() override;
-
-    bool isLoading = false;
 
     bool isLoadingPlayGame() const { return _isLoadingPlayGame; }
     bool isLoadingFade() const { return _isLoading; }
