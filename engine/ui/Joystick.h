@@ -5,8 +5,8 @@
 #include "engine/core/Ref.h"
 #include "engine/math/Math.h"
 #include "engine/ui/EventHandlers.h"
+#include "engine/ui/RectTransform.h"
 
-class RectTransform;
 class Canvas;
 
 enum class AxisOptions { Both, Horizontal, Vertical };

@@ -1,6 +1,7 @@
 #include "engine/ui/UI.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Layers.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Graphic.h"
@@ -10,12 +11,13 @@
 #include <algorithm>
 
 GameObject* UI::CreateObject(std::string name, Transform* parent) {
-    return GameObject::CreateWith<RectTransform>(std::move(name), parent);
+    GameObject* object = GameObject::CreateWith<RectTransform>(std::move(name), parent);
+    object->SetLayer(Layers::UI);
+    return object;
 }
 
 GameObject* UI::CreateCanvas(std::string name, int sortingOrder) {
     GameObject* object = CreateObject(std::move(name));
-    object->SetLayer(5);
     object->AddComponent<CanvasScaler>();
     Canvas* canvas = object->AddComponent<Canvas>();
     canvas->SetSortingOrder(sortingOrder);
