@@ -155,10 +155,14 @@ void Platform::InstallDesktop(const DesktopPlatformOptions& options) {
     services.remoteConfig = std::make_shared<DesktopRemoteConfig>(options.remoteConfigFile, isOnline);
     services.attribution = std::make_shared<DesktopAttribution>(DataPaths::File("attribution.jsonl"));
     services.notifications = std::make_shared<DesktopNotifications>(DataPaths::File("notifications.json"));
-    services.review = std::make_shared<DesktopReview>(dialogs, isOnline, Application::productName());
+    const auto system = std::make_shared<DesktopSystemOpener>(std::make_shared<PosixProcessLauncher>());
+    services.review = std::make_shared<DesktopReview>(
+        dialogs, isOnline,
+        DesktopReviewSettings{Application::productName(), DesktopReview::StorePageUrl(Application::identifier())},
+        system);
     services.network = device;
     services.vibrator = device;
-    services.system = std::make_shared<DesktopSystemOpener>(std::make_shared<PosixProcessLauncher>());
+    services.system = system;
     Replace(std::move(services));
 }
 

@@ -34,7 +34,8 @@ struct DesktopPlatformOptions {
     std::optional<std::filesystem::path> remoteConfigFile;  // --remote-config; none: fetches fail
     bool offline = false;                                   // --offline
     DesktopAdSettings ads;
-    // Default: the headless presenters (ads close as watched, dialogs take their first button).
+    // Default: the headless presenters (ads close as watched, dialogs take their first button);
+    // a windowed run passes UiAdPresenter and UiDialogPresenter, which wait for the player.
     std::shared_ptr<IAdPresenter> adPresenter;
     std::shared_ptr<IDialogPresenter> dialogs;
 };

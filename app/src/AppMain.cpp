@@ -5,6 +5,8 @@
 #include "app/src/HeadlessRun.h"
 #include "app/src/WindowRun.h"
 #include "platform/Platform.h"
+#include "platform/ads/UiAdPresenter.h"
+#include "platform/dialogs/UiDialogPresenter.h"
 
 #include <cstdio>
 #include <string>
@@ -23,9 +25,15 @@ int AppMain(int argc, char** argv) {
         platform.remoteConfigFile = parsed.options.remoteConfig;
     }
     platform.offline = parsed.options.offline;
+    const bool windowed = !parsed.options.headless && WindowAvailable();
+    if (windowed) {
+        // On screen, ads and dialogs wait for the player; headless runs keep the automatic answers.
+        platform.adPresenter = std::make_shared<UiAdPresenter>();
+        platform.dialogs = std::make_shared<UiDialogPresenter>();
+    }
     Platform::InstallDesktop(platform);
     int exitCode = 0;
-    if (!parsed.options.headless && WindowAvailable()) {
+    if (windowed) {
         exitCode = RunWindow(parsed.options);
     } else {
         const HeadlessSummary summary = RunHeadless(parsed.options);

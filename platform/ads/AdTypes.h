@@ -34,7 +34,8 @@ struct ResponseInfo {
     std::optional<AdapterResponseInfo> loadedAdapterResponseInfo;
 };
 
-enum class BannerPosition { Bottom, TopLeft };
+// Top and Center are for placements the phone SDKs also offer; the game uses the first two.
+enum class BannerPosition { Bottom, TopLeft, Top, Center };
 
 struct BannerSize {
     enum class Kind { AnchoredAdaptive, Standard, MediumRectangle };

@@ -3,8 +3,6 @@
 #include "engine/core/Time.h"
 #include "platform/common/MainThreadTimers.h"
 
-#include <algorithm>
-
 void HeadlessAdPresenter::PresentFullScreen(const FullScreenPresentation& presentation,
                                             std::function<void()> onClicked,
                                             std::function<void(PresentationResult)> onClosed) {
@@ -13,7 +11,7 @@ void HeadlessAdPresenter::PresentFullScreen(const FullScreenPresentation& presen
         Finish(false);
     }
     const uint64_t serial = ++m_serial;
-    m_current = Showing{presentation, Time::unscaledTimeAsDouble(), serial, std::move(onClicked), std::move(onClosed)};
+    m_current = AdShowing{presentation, Time::unscaledTimeAsDouble(), serial, std::move(onClicked), std::move(onClosed)};
     if (!m_autoClose) {
         return;
     }
@@ -45,8 +43,7 @@ double HeadlessAdPresenter::remainingSeconds() const {
     if (!m_current) {
         return 0.0;
     }
-    const double elapsed = Time::unscaledTimeAsDouble() - m_current->shownAt;
-    return std::max(0.0, m_current->presentation.countdownSeconds - elapsed);
+    return m_current->RemainingAt(Time::unscaledTimeAsDouble());
 }
 
 void HeadlessAdPresenter::Close() {
@@ -62,9 +59,7 @@ void HeadlessAdPresenter::Click() {
 }
 
 void HeadlessAdPresenter::Finish(bool watchedToEnd) {
-    Showing finished = std::move(*m_current);
+    AdShowing finished = std::move(*m_current);
     m_current.reset();
-    if (finished.onClosed) {
-        finished.onClosed(PresentationResult{watchedToEnd});
-    }
+    AdShowing::Finish(std::move(finished), watchedToEnd);
 }

@@ -2,7 +2,7 @@
 // Ad presenter without a screen: a full-screen ad stays "up" for its countdown of unscaled time
 // and then closes by itself as watched (unless auto-close is off); tests press close and click.
 
-#include "platform/ads/IAdPresenter.h"
+#include "platform/ads/AdShowing.h"
 
 #include <map>
 #include <memory>
@@ -26,18 +26,10 @@ public:
     const std::map<int, AdPanel>& panels() const { return m_panels; }
 
 private:
-    struct Showing {
-        FullScreenPresentation presentation;
-        double shownAt;
-        uint64_t serial;
-        std::function<void()> onClicked;
-        std::function<void(PresentationResult)> onClosed;
-    };
-
     void Finish(bool watchedToEnd);
 
     bool m_autoClose = true;
-    std::optional<Showing> m_current;
+    std::optional<AdShowing> m_current;
     uint64_t m_serial = 0;
     std::map<int, AdPanel> m_panels;
 };

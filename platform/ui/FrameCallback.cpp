@@ -1,0 +1,7 @@
+#include "platform/ui/FrameCallback.h"
+
+void FrameCallback::Update() {
+    if (m_callback) {
+        m_callback();
+    }
+}
