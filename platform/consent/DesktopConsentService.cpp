@@ -134,7 +134,16 @@ void DesktopConsentService::Ask(const std::string& title, FormErrorCallback onDi
     const std::weak_ptr<DesktopConsentService> weak = weak_from_this();
     MainThreadDispatcher::Post([weak, title, onDismissed = std::move(onDismissed)] {
         const auto self = weak.lock();
-        if (!self || !self->m_presenter) {
+        if (!self) {
+            return;
+        }
+        if (!self->m_presenter) {
+            // Nothing can put the form on screen: say so rather than leave the caller waiting.
+            self->m_thread.Post([onDismissed] {
+                if (onDismissed) {
+                    onDismissed(FormError{1, "No screen to show the consent form on."});
+                }
+            });
             return;
         }
         const DialogRequest request{

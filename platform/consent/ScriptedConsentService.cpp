@@ -9,6 +9,8 @@ public:
     void Show(FormErrorCallback onDismissed) override {
         if (const auto service = m_service.lock()) {
             service->Dismiss("show form", std::move(onDismissed));
+        } else if (onDismissed) {
+            onDismissed(FormError{1, "The consent service is gone."});
         }
     }
 
