@@ -1,7 +1,10 @@
 #pragma once
-// A small test scene for the desktop window: a ground, a few boxes, a capsule and a click counter.
+// A small test scene for the desktop window: a ground, a few boxes, a capsule that walks with WASD and
+// turns with mouse or touch drags, and a button whose label counts clicks.
 
 #include "engine/math/Math.h"
+
+#include <string>
 
 namespace Sandbox {
 inline constexpr const char* kSceneName = "Sandbox";
@@ -15,6 +18,13 @@ inline constexpr Color kButtonColor{0.10f, 0.16f, 0.40f, 1.0f};
 // The button, in the 720 x 1280 reference canvas from the top-left.
 inline constexpr Vector2 kButtonPosition{160.0f, 1040.0f};
 inline constexpr Vector2 kButtonSize{400.0f, 130.0f};
+inline constexpr Vector3 kPlayerStart{-2.0f, 0.0f, -3.0f};
+// Walking speed (units per second) and turning (degrees per unit of "Mouse X").
+inline constexpr float kWalkSpeed = 4.0f;
+inline constexpr float kTurnRate = 3.0f;
+
+// The label text for a number of clicks.
+std::string ClickLabel(int clicks);
 
 void Build();
 }  // namespace Sandbox

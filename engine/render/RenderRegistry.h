@@ -10,7 +10,6 @@ class MeshRenderer;
 class TrailRenderer;
 class ParticleSystem;
 class Light;
-class OverlayText;
 
 class RenderRegistry final : public EngineService {
 public:
@@ -22,7 +21,6 @@ public:
     const std::vector<TrailRenderer*>& trails() const { return m_trails; }
     const std::vector<ParticleSystem*>& particleSystems() const { return m_particleSystems; }
     const std::vector<Light*>& lights() const { return m_lights; }
-    const std::vector<OverlayText*>& overlayTexts() const { return m_overlayTexts; }
 
     // Called from OnEnable and OnDisable, so no entry outlives its component.
     template <typename T>
@@ -42,7 +40,6 @@ private:
     std::vector<TrailRenderer*> m_trails;
     std::vector<ParticleSystem*> m_particleSystems;
     std::vector<Light*> m_lights;
-    std::vector<OverlayText*> m_overlayTexts;
 };
 
 template <>
@@ -60,10 +57,6 @@ inline std::vector<ParticleSystem*>& RenderRegistry::List<ParticleSystem>() {
 template <>
 inline std::vector<Light*>& RenderRegistry::List<Light>() {
     return m_lights;
-}
-template <>
-inline std::vector<OverlayText*>& RenderRegistry::List<OverlayText>() {
-    return m_overlayTexts;
 }
 
 // Registers on enable and unregisters on disable; used by every drawable component.

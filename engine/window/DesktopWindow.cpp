@@ -2,6 +2,7 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/Debug.h"
+#include "engine/input/Screen.h"
 
 #include <SDL.h>
 #include <epoxy/gl.h>
@@ -48,7 +49,14 @@ DesktopWindow::~DesktopWindow() {
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
 }
 
-void DesktopWindow::RefreshSize() { SDL_GL_GetDrawableSize(m_window, &m_width, &m_height); }
+void DesktopWindow::RefreshSize() {
+    SDL_GL_GetDrawableSize(m_window, &m_width, &m_height);
+    int pointsWide = 0, pointsHigh = 0;
+    SDL_GetWindowSize(m_window, &pointsWide, &pointsHigh);
+    m_input.SetSizes(pointsWide, pointsHigh, m_width, m_height);
+    // The UI's canvases scale with the screen.
+    Screen::SetSize(m_width, m_height);
+}
 
 void DesktopWindow::PumpEvents() {
     SDL_Event event;
@@ -68,6 +76,7 @@ void DesktopWindow::Handle(const SDL_Event& event) {
             if (event.key.keysym.sym == SDLK_F11 && event.key.repeat == 0) {
                 ToggleFullscreen();
             }
+            m_input.Handle(event);
             break;
         case SDL_WINDOWEVENT:
             switch (event.window.event) {
@@ -87,6 +96,7 @@ void DesktopWindow::Handle(const SDL_Event& event) {
             }
             break;
         default:
+            m_input.Handle(event);
             break;
     }
 }

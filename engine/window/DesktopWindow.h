@@ -1,6 +1,7 @@
 #pragma once
 // The desktop window: an SDL window with a GL 3.3 core context, its events and the frame on screen.
 
+#include "engine/window/DesktopInput.h"
 #include "engine/window/GlRenderer.h"
 
 #include <filesystem>
@@ -25,7 +26,8 @@ public:
     DesktopWindow(const DesktopWindow&) = delete;
     DesktopWindow& operator=(const DesktopWindow&) = delete;
 
-    // Handles pending events: focus and minimise raise the application pause, closing raises quit.
+    // Handles pending events: keys, mouse and touches go to the input feed; focus and minimise raise the
+    // application pause, closing raises quit, F11 toggles fullscreen.
     void PumpEvents();
     // Draws the running engine's world and shows it.
     void Present();
@@ -46,6 +48,7 @@ private:
     SDL_Window* m_window = nullptr;
     void* m_context = nullptr;
     std::unique_ptr<GlRenderer> m_renderer;
+    DesktopInput m_input;
     int m_width = 0;
     int m_height = 0;
     bool m_closed = false;

@@ -1,18 +1,21 @@
 #include "engine/window/GlRenderer.h"
 
+#include "engine/camera/Camera.h"
 #include "engine/core/Debug.h"
+#include "engine/core/Time.h"
 #include "engine/core/GameObject.h"
 #include "engine/data/AssetPaths.h"
 #include "engine/render/Light.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
-#include "engine/render/OverlayText.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/RenderRegistry.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/TrailRenderer.h"
+#include "engine/ui/UI.h"
 #include "engine/window/TextAtlas.h"
+#include "engine/window/UiDrawBuilder.h"
 
 #include <epoxy/gl.h>
 #include <glm/gtc/matrix_transform.hpp>
@@ -20,10 +23,9 @@
 #include <stb_image.h>
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
-constexpr float kReferenceWidth = 720.0f;
-constexpr float kReferenceHeight = 1280.0f;
 constexpr int kDynamicStride = 9;  // x y z u v r g b a
 
 const char* kMeshVertex = R"(#version 330 core
@@ -147,7 +149,11 @@ void AppendQuad(std::vector<float>& out, const Vector3& a, const Vector3& b, con
 GlRenderer::GlRenderer()
     : m_meshProgram(Link(kMeshVertex, kMeshFragment)),
       m_flatProgram(Link(kFlatVertex, kFlatFragment)),
-      m_font(std::make_unique<TextAtlas>(AssetPaths::File("fonts/DejaVuSans.ttf"))) {
+      m_font(std::make_unique<TextAtlas>(AssetPaths::File("fonts/DejaVuSans.ttf"))),
+      m_uiBuilder(std::make_unique<UiDrawBuilder>(m_font.get(), [this](const std::string& name) {
+          return TextureFor(name) != 0;
+      })) {
+    UploadFont();
     glGenVertexArrays(1, &m_dynamicVao);
     glGenBuffers(1, &m_dynamicVbo);
     glBindVertexArray(m_dynamicVao);
@@ -173,6 +179,9 @@ GlRenderer::~GlRenderer() {
             glDeleteTextures(1, &texture);
         }
     }
+    if (m_fontTexture != 0) {
+        glDeleteTextures(1, &m_fontTexture);
+    }
     glDeleteBuffers(1, &m_dynamicVbo);
     glDeleteVertexArrays(1, &m_dynamicVao);
     glDeleteProgram(m_meshProgram);
@@ -181,11 +190,33 @@ GlRenderer::~GlRenderer() {
 
 CameraView GlRenderer::FindCameraView() {
     CameraView view;
-    if (const GameObject* camera = GameObject::Find("Main Camera")) {
+    if (const Camera* camera = Camera::main()) {
         view.position = camera->transform().position();
         view.rotation = camera->transform().rotation();
+        view.fieldOfView = camera->fieldOfView();
+        view.nearClip = camera->nearClipPlane();
+        view.farClip = camera->farClipPlane();
     }
     return view;
+}
+
+void GlRenderer::UploadFont() {
+    if (!m_font->loaded()) {
+        return;
+    }
+    // Coverage goes in the alpha of white texels so the flat shader treats it like any texture.
+    const std::vector<unsigned char>& coverage = m_font->bitmap();
+    std::vector<unsigned char> rgba(coverage.size() * 4, 255);
+    for (size_t i = 0; i < coverage.size(); ++i) {
+        rgba[i * 4 + 3] = coverage[i];
+    }
+    glGenTextures(1, &m_fontTexture);
+    glBindTexture(GL_TEXTURE_2D, m_fontTexture);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, TextAtlas::kAtlasSize, TextAtlas::kAtlasSize, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 rgba.data());
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
 }
 
 glm::mat4 GlRenderer::ViewProjection(const CameraView& view, float aspect) {
@@ -259,7 +290,7 @@ void GlRenderer::Render(int width, int height) {
     DrawStrips(viewProjection, view);
     glDepthMask(GL_TRUE);
     glDisable(GL_DEPTH_TEST);
-    DrawOverlay(width, height);
+    DrawUi(width, height);
 }
 
 void GlRenderer::DrawMeshes(const glm::mat4& viewProjection, const CameraView& view) {
@@ -343,41 +374,29 @@ void GlRenderer::DrawStrips(const glm::mat4& viewProjection, const CameraView& v
     DrawQuads(vertices, false);
 }
 
-void GlRenderer::DrawOverlay(int width, int height) {
-    const RenderRegistry* registry = RenderRegistry::Find();
-    if (!registry || registry->overlayTexts().empty()) {
+void GlRenderer::DrawUi(int width, int height) {
+    const std::vector<UiBatch> batches = m_uiBuilder->Build(UI::CollectDrawList(), Time::unscaledTime());
+    if (batches.empty()) {
         return;
     }
-    // The reference canvas is scaled to fit the window's height or width, whichever is tighter.
-    const float scale = std::min(static_cast<float>(width) / kReferenceWidth, static_cast<float>(height) / kReferenceHeight);
-    const glm::mat4 pixels = glm::ortho(0.0f, static_cast<float>(width), static_cast<float>(height), 0.0f);
-    const glm::mat4 canvas = glm::scale(pixels, Vector3(scale, scale, 1.0f));
+    // UI coordinates are screen pixels from the bottom-left, like GL's window coordinates.
+    const glm::mat4 pixels = glm::ortho(0.0f, static_cast<float>(width), 0.0f, static_cast<float>(height));
     glUseProgram(m_flatProgram);
-    glUniformMatrix4fv(Uniform(m_flatProgram, "uMatrix"), 1, GL_FALSE, glm::value_ptr(canvas));
+    glUniformMatrix4fv(Uniform(m_flatProgram, "uMatrix"), 1, GL_FALSE, glm::value_ptr(pixels));
     glUniform1i(Uniform(m_flatProgram, "uTexture"), 0);
-    std::vector<float> backgrounds;
-    std::vector<float> glyphs;
-    for (const OverlayText* text : registry->overlayTexts()) {
-        if (text->background.a > 0.0f) {
-            const Vector3 a(text->position, 0.0f);
-            const Vector2 size = text->backgroundSize;
-            AppendQuad(backgrounds, a, a + Vector3(0.0f, size.y, 0.0f), a + Vector3(size, 0.0f),
-                       a + Vector3(size.x, 0.0f, 0.0f), text->background, text->background);
+    for (const UiBatch& batch : batches) {
+        if (batch.clip) {
+            glEnable(GL_SCISSOR_TEST);
+            glScissor(static_cast<int>(std::floor(batch.clip->xMin())), static_cast<int>(std::floor(batch.clip->yMin())),
+                      static_cast<int>(std::ceil(batch.clip->width())), static_cast<int>(std::ceil(batch.clip->height())));
         }
-        if (m_font->loaded()) {
-            const Vector2 size = text->backgroundSize;
-            Vector2 origin = text->position;
-            if (size.x > 0.0f) {
-                // Centred in its background.
-                origin += Vector2((size.x - m_font->Width(text->text, text->fontSize)) * 0.5f,
-                                  (size.y - text->fontSize) * 0.5f);
-            }
-            m_font->AppendQuads(text->text, origin, text->fontSize, text->color, glyphs);
-        }
+        const unsigned texture = batch.source == UiBatch::Source::Font     ? m_fontTexture
+                                 : batch.source == UiBatch::Source::Sprite ? TextureFor(batch.sprite)
+                                                                           : 0;
+        glBindTexture(GL_TEXTURE_2D, texture);
+        DrawQuads(batch.vertices, texture != 0);
+        glDisable(GL_SCISSOR_TEST);
     }
-    DrawQuads(backgrounds, false);
-    glBindTexture(GL_TEXTURE_2D, m_font->texture());
-    DrawQuads(glyphs, true);
 }
 
 void GlRenderer::DrawQuads(const std::vector<float>& vertices, bool textured) {

@@ -1,6 +1,6 @@
 #pragma once
-// Draws the running engine's world and overlay with OpenGL 3.3 core: lit meshes with fog, trails,
-// particles, then the text overlay on top.
+// Draws the running engine's world and UI with OpenGL 3.3 core: lit meshes with fog, trails,
+// particles, then the UI canvases on top.
 
 #include "engine/math/Math.h"
 
@@ -13,6 +13,7 @@
 
 class Mesh;
 class TextAtlas;
+class UiDrawBuilder;
 
 struct CameraView {
     Vector3 position{0.0f, 1.0f, -10.0f};
@@ -30,7 +31,7 @@ public:
     GlRenderer(const GlRenderer&) = delete;
     GlRenderer& operator=(const GlRenderer&) = delete;
 
-    // The view of the object named "Main Camera", or a default one.
+    // The main camera's view (Camera::main()), or a default one when there is no camera.
     static CameraView FindCameraView();
     // Left-handed world to GL clip space (+Z forward becomes GL's -Z).
     static glm::mat4 ViewProjection(const CameraView& view, float aspect);
@@ -49,9 +50,10 @@ private:
     const GpuMesh& Upload(const Mesh& mesh);
     void DrawMeshes(const glm::mat4& viewProjection, const CameraView& view);
     void DrawStrips(const glm::mat4& viewProjection, const CameraView& view);
-    void DrawOverlay(int width, int height);
+    void DrawUi(int width, int height);
     void DrawQuads(const std::vector<float>& vertices, bool textured);
     unsigned TextureFor(const std::string& name);
+    void UploadFont();
 
     unsigned m_meshProgram = 0;
     unsigned m_flatProgram = 0;
@@ -60,4 +62,6 @@ private:
     std::unordered_map<uint64_t, GpuMesh> m_meshes;
     std::unordered_map<std::string, unsigned> m_textures;
     std::unique_ptr<TextAtlas> m_font;
+    unsigned m_fontTexture = 0;
+    std::unique_ptr<UiDrawBuilder> m_uiBuilder;
 };

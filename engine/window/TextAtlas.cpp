@@ -2,8 +2,6 @@
 
 #include "engine/core/Debug.h"
 
-#include <epoxy/gl.h>
-
 #define STB_TRUETYPE_IMPLEMENTATION
 #include <stb_truetype.h>
 
@@ -11,9 +9,8 @@
 #include <iterator>
 
 namespace {
-constexpr int kAtlasSize = 512;
 constexpr int kFirstChar = 32;
-constexpr int kCharCount = 95;
+constexpr int kCharCount = 256 - kFirstChar;  // ASCII and Latin-1
 }  // namespace
 
 TextAtlas::TextAtlas(const std::filesystem::path& fontFile) {
@@ -24,69 +21,58 @@ TextAtlas::TextAtlas(const std::filesystem::path& fontFile) {
         Debug::LogError(fmt::format("Font {}: cannot be read", fontFile.string()));
         return;
     }
-    std::vector<unsigned char> bitmap(kAtlasSize * kAtlasSize);
+    m_bitmap.assign(static_cast<size_t>(kAtlasSize) * kAtlasSize, 0);
     std::vector<stbtt_bakedchar> baked(kCharCount);
-    stbtt_BakeFontBitmap(font.data(), 0, kBakedSize, bitmap.data(), kAtlasSize, kAtlasSize, kFirstChar, kCharCount,
+    stbtt_BakeFontBitmap(font.data(), 0, kBakedSize, m_bitmap.data(), kAtlasSize, kAtlasSize, kFirstChar, kCharCount,
                          baked.data());
     int ascent = 0, descent = 0, gap = 0;
     stbtt_GetFontVMetrics(&info, &ascent, &descent, &gap);
     m_ascent = static_cast<float>(ascent) * stbtt_ScaleForPixelHeight(&info, kBakedSize);
+    constexpr float atlas = kAtlasSize;
     for (const stbtt_bakedchar& c : baked) {
-        m_glyphs.push_back({static_cast<float>(c.x0), static_cast<float>(c.y0), static_cast<float>(c.x1),
-                            static_cast<float>(c.y1), c.xoff, c.yoff, c.xadvance});
-    }
-    glGenTextures(1, &m_texture);
-    glBindTexture(GL_TEXTURE_2D, m_texture);
-    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    // Coverage goes in every channel so the overlay shader treats it like any texture.
-    std::vector<unsigned char> rgba(bitmap.size() * 4);
-    for (size_t i = 0; i < bitmap.size(); ++i) {
-        rgba[i * 4] = rgba[i * 4 + 1] = rgba[i * 4 + 2] = 255;
-        rgba[i * 4 + 3] = bitmap[i];
-    }
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, kAtlasSize, kAtlasSize, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-}
-
-TextAtlas::~TextAtlas() {
-    if (m_texture != 0) {
-        glDeleteTextures(1, &m_texture);
+        m_glyphs.push_back({c.x0 / atlas, c.y0 / atlas, c.x1 / atlas, c.y1 / atlas, c.xoff, c.yoff,
+                            static_cast<float>(c.x1 - c.x0), static_cast<float>(c.y1 - c.y0), c.xadvance});
     }
 }
 
-float TextAtlas::Width(const std::string& text, float size) const {
+const TextAtlas::Glyph* TextAtlas::Find(char32_t codePoint) const {
+    const auto index = static_cast<int64_t>(codePoint) - kFirstChar;
+    if (index < 0 || index >= static_cast<int64_t>(m_glyphs.size())) {
+        return nullptr;
+    }
+    return &m_glyphs[static_cast<size_t>(index)];
+}
+
+float TextAtlas::Width(std::string_view text, float size) const {
     float width = 0.0f;
-    for (const char c : text) {
-        const int index = static_cast<unsigned char>(c) - kFirstChar;
-        if (index >= 0 && index < static_cast<int>(m_glyphs.size())) {
-            width += m_glyphs[static_cast<size_t>(index)].advance;
+    for (const char32_t c : Decode(text)) {
+        if (const Glyph* glyph = Find(c)) {
+            width += glyph->advance;
         }
     }
     return width * size / kBakedSize;
 }
 
-void TextAtlas::AppendQuads(const std::string& text, Vector2 origin, float size, const Color& color,
-                            std::vector<float>& out) const {
-    const float scale = size / kBakedSize;
-    float x = origin.x;
-    const float baseline = origin.y + m_ascent * scale;
-    for (const char c : text) {
-        const int index = static_cast<unsigned char>(c) - kFirstChar;
-        if (index < 0 || index >= static_cast<int>(m_glyphs.size())) {
+std::vector<char32_t> TextAtlas::Decode(std::string_view text) {
+    std::vector<char32_t> out;
+    for (size_t i = 0; i < text.size();) {
+        const auto lead = static_cast<unsigned char>(text[i]);
+        const int extra = lead < 0x80 ? 0 : (lead >> 5) == 0x6 ? 1 : (lead >> 4) == 0xE ? 2 : (lead >> 3) == 0x1E ? 3 : -1;
+        // A truncated sequence at the end counts as malformed too.
+        if (extra < 0 || i + static_cast<size_t>(extra) >= text.size() + (extra == 0 ? 1u : 0u)) {
+            out.push_back(U'\uFFFD');
+            ++i;
             continue;
         }
-        const Glyph& g = m_glyphs[static_cast<size_t>(index)];
-        const float x0 = x + g.xoff * scale;
-        const float y0 = baseline + g.yoff * scale;
-        const float x1 = x0 + (g.x1 - g.x0) * scale;
-        const float y1 = y0 + (g.y1 - g.y0) * scale;
-        const float u0 = g.x0 / kAtlasSize, v0 = g.y0 / kAtlasSize, u1 = g.x1 / kAtlasSize, v1 = g.y1 / kAtlasSize;
-        const float corners[6][4] = {{x0, y0, u0, v0}, {x1, y0, u1, v0}, {x1, y1, u1, v1},
-                                     {x0, y0, u0, v0}, {x1, y1, u1, v1}, {x0, y1, u0, v1}};
-        for (const auto& corner : corners) {
-            out.insert(out.end(), {corner[0], corner[1], 0.0f, corner[2], corner[3], color.r, color.g, color.b, color.a});
+        char32_t code = extra == 0 ? lead : lead & (0x3F >> extra);
+        bool valid = true;
+        for (int k = 1; k <= extra; ++k) {
+            const auto next = static_cast<unsigned char>(text[i + static_cast<size_t>(k)]);
+            valid = valid && (next >> 6) == 0x2;
+            code = (code << 6) | (next & 0x3F);
         }
-        x += g.advance * scale;
+        out.push_back(valid ? code : U'\uFFFD');
+        i += valid ? static_cast<size_t>(extra) + 1 : 1;
     }
+    return out;
 }

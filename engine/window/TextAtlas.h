@@ -1,35 +1,42 @@
 #pragma once
-// A font baked into a GL texture with stb_truetype: glyph quads for lines of text.
+// A font baked into a coverage bitmap with stb_truetype (Latin-1), with the glyph metrics to lay text out.
+// Needs no GL: the renderer uploads bitmap() as a texture.
 
-#include "engine/math/Math.h"
-
+#include <cstdint>
 #include <filesystem>
-#include <string>
+#include <string_view>
 #include <vector>
 
 class TextAtlas {
 public:
     static constexpr float kBakedSize = 48.0f;
+    static constexpr int kAtlasSize = 1024;
 
-    // An empty atlas (draws nothing) when the font cannot be read; the reason is logged.
+    struct Glyph {
+        float u0, v0, u1, v1;       // in the bitmap, 0..1
+        float xoff, yoff;           // top-left of the quad from the pen, baked pixels, y down
+        float width, height;        // baked pixels
+        float advance;              // baked pixels
+    };
+
+    // An empty atlas (lays out and draws nothing) when the font cannot be read; the reason is logged.
     explicit TextAtlas(const std::filesystem::path& fontFile);
-    ~TextAtlas();
-    TextAtlas(const TextAtlas&) = delete;
-    TextAtlas& operator=(const TextAtlas&) = delete;
 
-    bool loaded() const { return m_texture != 0; }
-    unsigned texture() const { return m_texture; }
-    // Appends x, y, z, u, v, r, g, b, a for two triangles per glyph; (x, y) is the top-left of the line in pixels.
-    void AppendQuads(const std::string& text, Vector2 origin, float size, const Color& color,
-                     std::vector<float>& out) const;
-    float Width(const std::string& text, float size) const;
+    bool loaded() const { return !m_glyphs.empty(); }
+    // One byte of coverage per pixel, kAtlasSize square.
+    const std::vector<unsigned char>& bitmap() const { return m_bitmap; }
+    // Above the baseline, baked pixels.
+    float ascent() const { return m_ascent; }
+    // Null for code points outside the baked range.
+    const Glyph* Find(char32_t codePoint) const;
+    // Advance of a line of UTF-8 text at a font size, in pixels.
+    float Width(std::string_view text, float size) const;
+
+    // Splits UTF-8 into code points; malformed bytes read as U+FFFD.
+    static std::vector<char32_t> Decode(std::string_view text);
 
 private:
-    struct Glyph {
-        float x0, y0, x1, y1;      // in the bitmap
-        float xoff, yoff, advance;  // in baked pixels
-    };
-    std::vector<Glyph> m_glyphs;  // printable ASCII from 32
+    std::vector<Glyph> m_glyphs;
+    std::vector<unsigned char> m_bitmap;
     float m_ascent = 0.0f;
-    unsigned m_texture = 0;
 };

@@ -1,0 +1,332 @@
+#include "engine/window/UiDrawBuilder.h"
+
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/window/TextAtlas.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+constexpr int kArcSegments = 6;
+constexpr float kLineSpacing = 1.2f;
+
+struct Frame {
+    Vector2 origin;
+    Vector2 right;  // the rect's bottom edge
+    Vector2 up;     // its left edge
+    Vector2 At(const Vector2& unit) const { return origin + right * unit.x + up * unit.y; }
+};
+
+Frame FrameOf(const RectTransform& rect) {
+    const auto corners = rect.GetWorldCorners();
+    const Vector2 ll(corners[0]);
+    return {ll, Vector2(corners[3]) - ll, Vector2(corners[1]) - ll};
+}
+
+float Cross(const Vector2& a, const Vector2& b) { return a.x * b.y - a.y * b.x; }
+
+// Keeps the part of a convex polygon where keep(p) >= 0.
+template <typename F>
+std::vector<Vector2> ClipHalfPlane(const std::vector<Vector2>& polygon, F keep) {
+    std::vector<Vector2> out;
+    for (size_t i = 0; i < polygon.size(); ++i) {
+        const Vector2& a = polygon[i];
+        const Vector2& b = polygon[(i + 1) % polygon.size()];
+        const float da = keep(a);
+        const float db = keep(b);
+        if (da >= 0.0f) {
+            out.push_back(a);
+        }
+        if ((da >= 0.0f) != (db >= 0.0f)) {
+            out.push_back(a + (b - a) * (da / (da - db)));
+        }
+    }
+    return out;
+}
+
+std::vector<Vector2> UnitSquare() { return {{0.0f, 0.0f}, {1.0f, 0.0f}, {1.0f, 1.0f}, {0.0f, 1.0f}}; }
+
+// A rounded rect in the unit square, for a rect of the given pixel size.
+std::vector<Vector2> RoundedSquare(const Vector2& pixels) {
+    const float radius = std::min(pixels.x, pixels.y) * UiDrawBuilder::kCornerShare;
+    if (radius < 0.5f) {
+        return UnitSquare();
+    }
+    const Vector2 r(radius / pixels.x, radius / pixels.y);
+    const Vector2 centres[4] = {{1.0f - r.x, r.y}, {1.0f - r.x, 1.0f - r.y}, {r.x, 1.0f - r.y}, {r.x, r.y}};
+    std::vector<Vector2> out;
+    for (int corner = 0; corner < 4; ++corner) {
+        for (int i = 0; i <= kArcSegments; ++i) {
+            const float angle = glm::radians(-90.0f + 90.0f * static_cast<float>(corner) +
+                                             90.0f * static_cast<float>(i) / kArcSegments);
+            out.push_back(centres[corner] + Vector2(std::cos(angle), std::sin(angle)) * r);
+        }
+    }
+    return out;
+}
+
+Vector2 Direction(float degrees) {
+    const float radians = glm::radians(degrees);
+    return {std::cos(radians), std::sin(radians)};
+}
+
+struct RadialStart {
+    Vector2 centre;
+    float angle;  // where the fill starts; it runs clockwise
+    float span;
+};
+
+RadialStart RadialStartFor(FillMethod method, int origin) {
+    origin = ((origin % 4) + 4) % 4;
+    switch (method) {
+        case FillMethod::Radial90: {
+            const RadialStart starts[4] = {{{0, 0}, 90, 90}, {{0, 1}, 0, 90}, {{1, 1}, -90, 90}, {{1, 0}, 180, 90}};
+            return starts[origin];
+        }
+        case FillMethod::Radial180: {
+            const RadialStart starts[4] = {
+                {{0.5f, 0}, 180, 180}, {{0, 0.5f}, 90, 180}, {{0.5f, 1}, 0, 180}, {{1, 0.5f}, -90, 180}};
+            return starts[origin];
+        }
+        default: {
+            // Bottom, right, top, left.
+            const float angles[4] = {-90, 0, 90, 180};
+            return {{0.5f, 0.5f}, angles[origin], 360};
+        }
+    }
+}
+
+void AppendVertex(std::vector<float>& out, const Vector2& p, const Vector2& uv, const Color& c) {
+    out.insert(out.end(), {p.x, p.y, 0.0f, uv.x, uv.y, c.r, c.g, c.b, c.a});
+}
+
+// Fans a convex polygon given in the unit square; uvs follow the square (v down, as images are stored).
+void AppendPolygon(std::vector<float>& out, const std::vector<Vector2>& polygon, const Frame& frame,
+                   const Vector2& innerMin, const Vector2& innerSize, const Color& color) {
+    const auto place = [&](const Vector2& unit) { return frame.At(innerMin + unit * innerSize); };
+    for (size_t i = 1; i + 1 < polygon.size(); ++i) {
+        for (const Vector2& unit : {polygon[0], polygon[i], polygon[i + 1]}) {
+            AppendVertex(out, place(unit), Vector2(unit.x, 1.0f - unit.y), color);
+        }
+    }
+}
+
+Color HueColor(float hue, float alpha) {
+    const float h = (hue - std::floor(hue)) * 6.0f;
+    const float x = 1.0f - std::abs(std::fmod(h, 2.0f) - 1.0f);
+    const int sector = static_cast<int>(h) % 6;
+    const Vector3 rgb[6] = {{1, x, 0}, {x, 1, 0}, {0, 1, x}, {0, x, 1}, {x, 0, 1}, {1, 0, x}};
+    return {rgb[sector].x, rgb[sector].y, rgb[sector].z, alpha};
+}
+
+bool HasEffect(const TextSpan& span, std::string_view effect) {
+    return std::find(span.effects.begin(), span.effects.end(), effect) != span.effects.end();
+}
+
+struct PlacedGlyph {
+    char32_t code;
+    const TextSpan* span;
+    float size;
+    float advance;
+};
+
+struct Line {
+    std::vector<PlacedGlyph> glyphs;
+    float width = 0.0f;
+    float size = 0.0f;
+};
+}  // namespace
+
+UiDrawBuilder::UiDrawBuilder(const TextAtlas* font, SpriteLookup hasSprite)
+    : m_font(font), m_hasSprite(std::move(hasSprite)) {}
+
+std::vector<UiBatch> UiDrawBuilder::Build(const std::vector<UI::DrawItem>& items, float time) const {
+    std::vector<UiBatch> batches;
+    for (const UI::DrawItem& item : items) {
+        UiBatch key;
+        const auto* image = dynamic_cast<const Image*>(item.graphic);
+        const auto* text = dynamic_cast<const Text*>(item.graphic);
+        if (text) {
+            if (!m_font || !m_font->loaded()) {
+                continue;
+            }
+            key.source = UiBatch::Source::Font;
+        } else if (!image) {
+            continue;
+        } else if (!image->sprite().empty() && m_hasSprite && m_hasSprite(image->sprite().name)) {
+            key.source = UiBatch::Source::Sprite;
+            key.sprite = image->sprite().name;
+        }
+        key.clip = item.clip;
+        if (batches.empty() || batches.back().source != key.source || batches.back().sprite != key.sprite ||
+            batches.back().clip != key.clip) {
+            batches.push_back(std::move(key));
+        }
+        std::vector<float>& out = batches.back().vertices;
+        if (text) {
+            AppendText(*text, item.color, time, out);
+        } else {
+            AppendImage(*image, item.color, out, batches.back().source == UiBatch::Source::Sprite);
+        }
+    }
+    std::erase_if(batches, [](const UiBatch& batch) { return batch.vertices.empty(); });
+    return batches;
+}
+
+std::vector<UiDrawBuilder::Polygon> UiDrawBuilder::FilledPieces(const Image& image, const Polygon& shape) {
+    const float amount = image.fillAmount();
+    if (image.type() != ImageType::Filled || amount >= 1.0f) {
+        return {shape};
+    }
+    if (amount <= 0.0f) {
+        return {};
+    }
+    const bool far = image.fillOrigin() % 2 == 1;
+    switch (image.fillMethod()) {
+        case FillMethod::Horizontal:
+            return {ClipHalfPlane(shape, [&](const Vector2& p) { return far ? p.x - (1.0f - amount) : amount - p.x; })};
+        case FillMethod::Vertical:
+            return {ClipHalfPlane(shape, [&](const Vector2& p) { return far ? p.y - (1.0f - amount) : amount - p.y; })};
+        default:
+            break;
+    }
+    // Radial fills are cut in wedges of at most 90 degrees, each convex.
+    const RadialStart start = RadialStartFor(image.fillMethod(), image.fillOrigin());
+    const float sweep = start.span * amount;
+    std::vector<Polygon> pieces;
+    for (float done = 0.0f; done < sweep; done += 90.0f) {
+        const Vector2 from = Direction(start.angle - done);
+        const Vector2 to = Direction(start.angle - std::min(done + 90.0f, sweep));
+        Polygon piece = ClipHalfPlane(shape, [&](const Vector2& p) { return Cross(to, p - start.centre); });
+        piece = ClipHalfPlane(piece, [&](const Vector2& p) { return -Cross(from, p - start.centre); });
+        if (piece.size() >= 3) {
+            pieces.push_back(std::move(piece));
+        }
+    }
+    return pieces;
+}
+
+void UiDrawBuilder::AppendImage(const Image& image, const Color& color, std::vector<float>& out, bool textured) const {
+    const Frame frame = FrameOf(image.rectTransform());
+    const Vector2 pixels(glm::length(frame.right), glm::length(frame.up));
+    if (pixels.x <= 0.0f || pixels.y <= 0.0f) {
+        return;
+    }
+    Vector2 innerMin(0.0f);
+    Vector2 innerSize(1.0f);
+    const Sprite& sprite = image.sprite();
+    if (image.preserveAspect() && sprite.width > 0 && sprite.height > 0) {
+        const float rectAspect = pixels.x / pixels.y;
+        const float spriteAspect = static_cast<float>(sprite.width) / static_cast<float>(sprite.height);
+        innerSize = spriteAspect > rectAspect ? Vector2(1.0f, rectAspect / spriteAspect)
+                                              : Vector2(spriteAspect / rectAspect, 1.0f);
+        innerMin = (Vector2(1.0f) - innerSize) * 0.5f;
+    }
+    // A named sprite without a picture stands in as a rounded panel; no sprite is a plain rect.
+    const bool rounded = !textured && !sprite.empty();
+    const Polygon shape = rounded ? RoundedSquare(pixels * innerSize) : UnitSquare();
+    for (const Polygon& piece : FilledPieces(image, shape)) {
+        AppendPolygon(out, piece, frame, innerMin, innerSize, color);
+    }
+}
+
+void UiDrawBuilder::AppendText(const Text& text, const Color& color, float time, std::vector<float>& out) const {
+    const RectTransform& rect = text.rectTransform();
+    const Frame frame = FrameOf(rect);
+    const Vector2 box(glm::length(frame.right), glm::length(frame.up));
+    const float localWidth = rect.rect().width();
+    const float scale = localWidth > 0.0f ? box.x / localWidth : 1.0f;
+    const float baseSize = text.fontSize() * scale;
+
+    // Lay the spans out in lines, wrapping between words when the rect is too narrow.
+    std::vector<Line> lines(1);
+    const auto newLine = [&] { lines.emplace_back(); };
+    for (const TextSpan& span : text.spans()) {
+        const float size = span.size.value_or(text.fontSize()) * scale;
+        const std::vector<char32_t> codes = TextAtlas::Decode(span.text);
+        for (size_t i = 0; i < codes.size(); ++i) {
+            const char32_t code = codes[i];
+            if (code == U'\n') {
+                newLine();
+                continue;
+            }
+            const TextAtlas::Glyph* glyph = m_font->Find(code);
+            const float advance = glyph ? glyph->advance * size / TextAtlas::kBakedSize : 0.0f;
+            if (code == U' ' && text.wordWrap() && !lines.back().glyphs.empty()) {
+                // Measure the next word: it moves to a new line when it would not fit.
+                float word = advance;
+                for (size_t j = i + 1; j < codes.size() && codes[j] != U' ' && codes[j] != U'\n'; ++j) {
+                    if (const TextAtlas::Glyph* next = m_font->Find(codes[j])) {
+                        word += next->advance * size / TextAtlas::kBakedSize;
+                    }
+                }
+                if (lines.back().width + word > box.x + 0.5f) {
+                    newLine();
+                    continue;
+                }
+            }
+            Line& line = lines.back();
+            line.glyphs.push_back({code, &span, size, advance});
+            line.width += advance;
+            line.size = std::max(line.size, size);
+        }
+    }
+
+    float total = 0.0f;
+    for (Line& line : lines) {
+        line.size = line.size > 0.0f ? line.size : baseSize;
+        total += line.size * kLineSpacing;
+    }
+    const int anchor = static_cast<int>(text.alignment());
+    const int column = anchor % 3;
+    const int row = anchor / 3;
+    float top = frame.origin.y + (row == 0 ? box.y : row == 1 ? (box.y + total) * 0.5f : total);
+    int index = 0;
+    for (const Line& line : lines) {
+        float pen = frame.origin.x + (column == 0 ? 0.0f : column == 1 ? (box.x - line.width) * 0.5f : box.x - line.width);
+        const float baseline = top - line.size * (kLineSpacing - 1.0f) * 0.5f -
+                               m_font->ascent() * line.size / TextAtlas::kBakedSize;
+        for (const PlacedGlyph& placed : line.glyphs) {
+            const TextAtlas::Glyph* glyph = m_font->Find(placed.code);
+            const TextSpan& span = *placed.span;
+            if (glyph && glyph->width > 0.0f) {
+                Color c = span.color ? Color(span.color->r, span.color->g, span.color->b, span.color->a * color.a) : color;
+                const float t = time + static_cast<float>(index) * 0.37f;
+                Vector2 offset(0.0f);
+                if (HasEffect(span, "shake")) {
+                    offset += Vector2(std::sin(t * 43.0f), std::cos(t * 37.0f)) * placed.size * 0.05f;
+                }
+                if (HasEffect(span, "wave")) {
+                    offset.y += std::sin(time * 6.0f + static_cast<float>(index) * 0.6f) * placed.size * 0.12f;
+                }
+                if (HasEffect(span, "rainb")) {
+                    c = HueColor(time * 0.5f + static_cast<float>(index) * 0.07f, c.a);
+                }
+                const float g = placed.size / TextAtlas::kBakedSize;
+                const float x0 = pen + glyph->xoff * g + offset.x;
+                const float y1 = baseline - glyph->yoff * g + offset.y;  // top edge, y up
+                const float x1 = x0 + glyph->width * g;
+                const float y0 = y1 - glyph->height * g;
+                const float slant = span.italic ? (y1 - y0) * 0.2f : 0.0f;
+                const int passes = span.bold ? 2 : 1;
+                for (int pass = 0; pass < passes; ++pass) {
+                    const float dx = static_cast<float>(pass) * std::max(1.0f, placed.size * 0.04f);
+                    const Vector2 a(x0 + dx, y0), b(x1 + dx, y0), cc(x1 + dx + slant, y1), d(x0 + dx + slant, y1);
+                    const Vector2 ua(glyph->u0, glyph->v1), ub(glyph->u1, glyph->v1), uc(glyph->u1, glyph->v0),
+                        ud(glyph->u0, glyph->v0);
+                    AppendVertex(out, a, ua, c);
+                    AppendVertex(out, b, ub, c);
+                    AppendVertex(out, cc, uc, c);
+                    AppendVertex(out, a, ua, c);
+                    AppendVertex(out, cc, uc, c);
+                    AppendVertex(out, d, ud, c);
+                }
+            }
+            pen += placed.advance;
+            ++index;
+        }
+        top -= line.size * kLineSpacing;
+    }
+}
