@@ -1,0 +1,230 @@
+#include "engine/data/AssetPaths.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/Text.h"
+#include "engine/window/TextAtlas.h"
+#include "engine/window/UiDrawBuilder.h"
+#include "tests/engine/ui/UiFixture.h"
+
+#include <cmath>
+#include <set>
+
+namespace {
+struct Bounds {
+    Vector2 min{1e9f};
+    Vector2 max{-1e9f};
+};
+
+Bounds BoundsOf(const std::vector<float>& v) {
+    Bounds b;
+    for (size_t i = 0; i < v.size(); i += UiBatch::kStride) {
+        b.min = glm::min(b.min, Vector2(v[i], v[i + 1]));
+        b.max = glm::max(b.max, Vector2(v[i], v[i + 1]));
+    }
+    return b;
+}
+
+float AreaOf(const std::vector<float>& v) {
+    float area = 0.0f;
+    for (size_t i = 0; i + 3 * UiBatch::kStride <= v.size(); i += 3 * UiBatch::kStride) {
+        const Vector2 a(v[i], v[i + 1]);
+        const Vector2 b(v[i + 9], v[i + 10]);
+        const Vector2 c(v[i + 18], v[i + 19]);
+        area += std::abs((b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y)) * 0.5f;
+    }
+    return area;
+}
+
+Color ColorAt(const std::vector<float>& v, size_t vertex) {
+    const size_t i = vertex * UiBatch::kStride;
+    return {v[i + 5], v[i + 6], v[i + 7], v[i + 8]};
+}
+}  // namespace
+
+class UiDrawBuilderTest : public UiFixture {
+protected:
+    std::vector<UiBatch> Build(float time = 0.0f) { return builder.Build(UI::CollectDrawList(), time); }
+    Text* Label(const std::string& text, const Vector2& size = Vector2(400, 100)) {
+        GameObject* object = UI::CreateObject("Label", &canvas->transform());
+        Rect(object).Place(Vector2(0.0f), Vector2(360, 640), size);
+        auto* label = object->AddComponent<Text>();
+        label->SetText(text);
+        label->SetFontSize(40.0f);
+        return label;
+    }
+
+    static inline const TextAtlas font{AssetPaths::File("fonts/DejaVuSans.ttf")};
+    std::set<std::string> sprites{"star"};
+    UiDrawBuilder builder{&font, [this](const std::string& name) { return sprites.contains(name); }};
+};
+
+TEST_F(UiDrawBuilderTest, APlainImageCoversItsRectInScreenPixels) {
+    Screen::SetSize(360, 640);  // half the reference size: everything at half scale
+    Box("Panel", Vector2(360, 640), Vector2(200, 100))->GetComponent<Image>()->SetColor(Color(1, 0, 0, 1));
+    const auto batches = Build();
+    ASSERT_EQ(batches.size(), 1u);
+    EXPECT_EQ(batches[0].source, UiBatch::Source::Plain);
+    const Bounds b = BoundsOf(batches[0].vertices);
+    EXPECT_NEAR(b.min.x, 130.0f, 0.01f);
+    EXPECT_NEAR(b.max.x, 230.0f, 0.01f);
+    EXPECT_NEAR(b.min.y, 295.0f, 0.01f);
+    EXPECT_NEAR(b.max.y, 345.0f, 0.01f);
+    EXPECT_NEAR(AreaOf(batches[0].vertices), 100.0f * 50.0f, 0.5f);
+    EXPECT_EQ(ColorAt(batches[0].vertices, 0).r, 1.0f);
+}
+
+TEST_F(UiDrawBuilderTest, ASpriteWithAPictureIsTexturedAndOneWithoutIsARoundedPanel) {
+    Box("Star", Vector2(200, 640), Vector2(100, 100))->GetComponent<Image>()->SetSprite({"star", 64, 64});
+    Box("Missing", Vector2(500, 640), Vector2(100, 100))->GetComponent<Image>()->SetSprite({"no-such-sprite", 64, 64});
+    const auto batches = Build();
+    ASSERT_EQ(batches.size(), 2u);
+    EXPECT_EQ(batches[0].source, UiBatch::Source::Sprite);
+    EXPECT_EQ(batches[0].sprite, "star");
+    EXPECT_NEAR(AreaOf(batches[0].vertices), 10000.0f, 0.5f);
+    EXPECT_EQ(batches[1].source, UiBatch::Source::Plain);
+    const float rounded = AreaOf(batches[1].vertices);
+    EXPECT_LT(rounded, 10000.0f - 100.0f);  // the corners are cut
+    EXPECT_GT(rounded, 9000.0f);
+    const Bounds b = BoundsOf(batches[1].vertices);
+    EXPECT_NEAR(b.max.x - b.min.x, 100.0f, 0.01f);
+}
+
+struct FillCase {
+    FillMethod method;
+    int origin;
+    float amount;
+    float area;  // share of the rect
+    Vector2 inside;  // a point of the unit square that must be covered
+};
+
+class UiFillTest : public UiDrawBuilderTest, public ::testing::WithParamInterface<FillCase> {};
+
+TEST_P(UiFillTest, FilledImagesCoverTheirShare) {
+    const FillCase& c = GetParam();
+    Image* image = Box("Bar", Vector2(100, 100), Vector2(200, 200))->GetComponent<Image>();
+    image->SetType(ImageType::Filled);
+    image->SetFillMethod(c.method);
+    image->SetFillOrigin(c.origin);
+    image->SetFillAmount(c.amount);
+    const auto batches = Build();
+    if (c.area == 0.0f) {
+        EXPECT_TRUE(batches.empty());
+        return;
+    }
+    ASSERT_EQ(batches.size(), 1u);
+    const auto& v = batches[0].vertices;
+    EXPECT_NEAR(AreaOf(v) / 40000.0f, c.area, 0.01f);
+    // The point is inside one of the triangles.
+    const Vector2 p = c.inside * 200.0f;
+    bool covered = false;
+    for (size_t i = 0; i + 27 <= v.size(); i += 27) {
+        const Vector2 a(v[i], v[i + 1]), b(v[i + 9], v[i + 10]), d(v[i + 18], v[i + 19]);
+        const auto side = [](Vector2 o, Vector2 e, Vector2 q) { return (e.x - o.x) * (q.y - o.y) - (e.y - o.y) * (q.x - o.x); };
+        const float s1 = side(a, b, p), s2 = side(b, d, p), s3 = side(d, a, p);
+        covered = covered || ((s1 >= 0 && s2 >= 0 && s3 >= 0) || (s1 <= 0 && s2 <= 0 && s3 <= 0));
+    }
+    EXPECT_TRUE(covered);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Methods, UiFillTest,
+    ::testing::Values(FillCase{FillMethod::Horizontal, 0, 0.5f, 0.5f, {0.2f, 0.5f}},
+                      FillCase{FillMethod::Horizontal, 1, 0.25f, 0.25f, {0.9f, 0.5f}},
+                      FillCase{FillMethod::Vertical, 0, 0.3f, 0.3f, {0.5f, 0.1f}},
+                      FillCase{FillMethod::Vertical, 1, 0.5f, 0.5f, {0.5f, 0.9f}},
+                      FillCase{FillMethod::Radial360, 0, 0.25f, 0.25f, {0.2f, 0.2f}},  // bottom, clockwise
+                      FillCase{FillMethod::Radial360, 2, 0.75f, 0.75f, {0.8f, 0.2f}},
+                      FillCase{FillMethod::Radial180, 0, 0.5f, 0.5f, {0.2f, 0.5f}},
+                      FillCase{FillMethod::Radial90, 0, 0.5f, 0.5f, {0.2f, 0.8f}},
+                      FillCase{FillMethod::Radial360, 0, 0.0f, 0.0f, {0, 0}},
+                      FillCase{FillMethod::Radial360, 0, 1.0f, 1.0f, {0.5f, 0.5f}}));
+
+TEST_F(UiDrawBuilderTest, CanvasGroupAlphaReachesTheVertices) {
+    GameObject* panel = Box("Panel", Vector2(360, 640), Vector2(100, 100));
+    panel->GetComponent<Image>()->SetColor(Color(1, 1, 1, 0.8f));
+    panel->AddComponent<CanvasGroup>()->SetAlpha(0.5f);
+    const auto batches = Build();
+    ASSERT_EQ(batches.size(), 1u);
+    EXPECT_FLOAT_EQ(ColorAt(batches[0].vertices, 0).a, 0.4f);
+}
+
+TEST_F(UiDrawBuilderTest, ALabelDrawsGlyphsCentredInItsRect) {
+    Label("Clicks: 0");
+    const auto batches = Build();
+    ASSERT_EQ(batches.size(), 1u);
+    EXPECT_EQ(batches[0].source, UiBatch::Source::Font);
+    EXPECT_EQ(batches[0].vertexCount(), 8u * 6u);  // the space draws nothing
+    const Bounds b = BoundsOf(batches[0].vertices);
+    EXPECT_NEAR((b.min.x + b.max.x) * 0.5f, 360.0f, 6.0f);
+    EXPECT_NEAR((b.min.y + b.max.y) * 0.5f, 640.0f, 10.0f);
+    EXPECT_GT(b.min.x, 160.0f);
+    EXPECT_LT(b.max.x, 560.0f);
+}
+
+TEST_F(UiDrawBuilderTest, ColourTagsColourTheirGlyphs) {
+    Text* label = Label("a<color=red>b</color>");
+    label->SetColor(Color(0, 0, 1, 1));
+    const auto batches = Build();
+    ASSERT_EQ(batches.size(), 1u);
+    ASSERT_EQ(batches[0].vertexCount(), 12u);
+    EXPECT_EQ(ColorAt(batches[0].vertices, 0).b, 1.0f);
+    EXPECT_EQ(ColorAt(batches[0].vertices, 6).r, 1.0f);
+    EXPECT_EQ(ColorAt(batches[0].vertices, 6).b, 0.0f);
+}
+
+TEST_F(UiDrawBuilderTest, AnimatedTagsMoveAndRecolourOverTime) {
+    Label("<shake>ab</shake><rainb>cd</rainb>");
+    const auto early = Build(0.0f);
+    const auto later = Build(0.3f);
+    ASSERT_EQ(early.size(), 1u);
+    ASSERT_EQ(later.size(), 1u);
+    const auto& a = early[0].vertices;
+    const auto& b = later[0].vertices;
+    ASSERT_EQ(a.size(), b.size());
+    EXPECT_NE(a[0], b[0]);  // the shaking glyph moved
+    const size_t rainbow = 12 * UiBatch::kStride;
+    EXPECT_EQ(a[rainbow], b[rainbow]);  // the rainbow glyph stays put...
+    EXPECT_NE(ColorAt(a, 12).r + 2 * ColorAt(a, 12).g, ColorAt(b, 12).r + 2 * ColorAt(b, 12).g);  // ...and changes colour
+}
+
+TEST_F(UiDrawBuilderTest, LongTextWrapsBetweenWords) {
+    Text* label = Label("one two three four five six", Vector2(200, 300));
+    auto oneLine = Build();
+    label->SetWordWrap(false);
+    const auto unwrapped = Build();
+    const Bounds wrapped = BoundsOf(oneLine[0].vertices);
+    const Bounds flat = BoundsOf(unwrapped[0].vertices);
+    EXPECT_LE(wrapped.max.x - wrapped.min.x, 200.5f);
+    EXPECT_GT(wrapped.max.y - wrapped.min.y, 2.0f * (flat.max.y - flat.min.y));
+    EXPECT_GT(flat.max.x - flat.min.x, 200.0f);
+}
+
+TEST_F(UiDrawBuilderTest, ClippedGraphicsGetTheirOwnBatch) {
+    GameObject* view = Box("View", Vector2(360, 640), Vector2(300, 300));
+    auto* scroll = view->AddComponent<ScrollRect>();
+    scroll->SetViewport(&dynamic_cast<RectTransform&>(view->transform()));
+    Box("Item", Vector2(0, 0), Vector2(100, 100), &view->transform());
+    Box("Outside", Vector2(100, 100), Vector2(50, 50));
+    const auto batches = Build();
+    ASSERT_EQ(batches.size(), 3u);
+    EXPECT_FALSE(batches[0].clip.has_value());
+    ASSERT_TRUE(batches[1].clip.has_value());
+    EXPECT_NEAR(batches[1].clip->width(), 300.0f, 0.01f);
+    EXPECT_FALSE(batches[2].clip.has_value());
+}
+
+TEST(TextAtlasTest, DecodesUtf8AndMarksMalformedBytes) {
+    EXPECT_EQ(TextAtlas::Decode("a\xC3\xA9"), (std::vector<char32_t>{U'a', U'\u00E9'}));
+    EXPECT_EQ(TextAtlas::Decode("\xE2\x82\xAC"), (std::vector<char32_t>{U'\u20AC'}));
+    EXPECT_EQ(TextAtlas::Decode("\xC3"), (std::vector<char32_t>{U'\uFFFD'}));
+    EXPECT_EQ(TextAtlas::Decode("\xFFx"), (std::vector<char32_t>{U'\uFFFD', U'x'}));
+}
+
+TEST(TextAtlasTest, AMissingFontLaysOutNothing) {
+    Debug::SetLogEnabled(false);
+    const TextAtlas missing("/nonexistent/font.ttf");
+    Debug::SetLogEnabled(true);
+    EXPECT_FALSE(missing.loaded());
+    EXPECT_EQ(missing.Find(U'a'), nullptr);
+    EXPECT_EQ(missing.Width("abc", 40.0f), 0.0f);
+}
