@@ -222,8 +222,8 @@ TEST_F(EventSystemTest, ACanvasStartsTheEventSystemSoFedPointersReachIt) {
     // A fresh engine where nothing asked for the event system yet: the window only feeds Input.
     m_engine.reset();
     m_engine = std::make_unique<Engine>();
-    GameObject* ui = UI::CreateCanvas("Canvas");
-    GameObject* box = Box("Box", Vector2(360, 640), Vector2(100, 100), &ui->transform());
+    canvas = UI::CreateCanvas("Canvas");
+    GameObject* box = Box("Box", Vector2(360, 640), Vector2(100, 100), &canvas->transform());
     Rect(box).Place(Vector2(0.0f), Vector2(360, 640), Vector2(100, 100));
     Record(box);
     Input::SetPointer(0, Vector2(360, 640), true);
