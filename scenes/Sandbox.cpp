@@ -120,8 +120,18 @@ void BuildWorld() {
     body->transform().SetLocalPosition({0.0f, 1.0f, 0.0f});
 }
 
+void BuildTitle(Transform& canvas) {
+    GameObject* titleObject = UI::CreateObject("Title", &canvas);
+    dynamic_cast<RectTransform&>(titleObject->transform()).Place(Vector2(0.0f), {360.0f, 1190.0f}, {700.0f, 90.0f});
+    auto* title = titleObject->AddComponent<Text>();
+    title->SetText("<b>sky</b>truss <rainb>sandbox</rainb>");
+    title->SetFontSize(60.0f);
+    title->SetRaycastTarget(false);
+}
+
 void BuildButton() {
     GameObject* canvas = UI::CreateCanvas("Canvas");
+    BuildTitle(canvas->transform());
     GameObject* buttonObject = UI::CreateObject("Click Button", &canvas->transform());
     // The reference canvas is 1280 high, with y up from the bottom.
     const Vector2 centre(kButtonPosition.x + kButtonSize.x * 0.5f, 1280.0f - kButtonPosition.y - kButtonSize.y * 0.5f);
