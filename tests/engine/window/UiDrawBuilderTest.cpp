@@ -90,6 +90,7 @@ TEST_F(UiDrawBuilderTest, ASpriteWithAPictureIsTexturedAndOneWithoutIsARoundedPa
 }
 
 struct FillCase {
+    const char* name;
     FillMethod method;
     int origin;
     float amount;
@@ -128,16 +129,17 @@ TEST_P(UiFillTest, FilledImagesCoverTheirShare) {
 
 INSTANTIATE_TEST_SUITE_P(
     Methods, UiFillTest,
-    ::testing::Values(FillCase{FillMethod::Horizontal, 0, 0.5f, 0.5f, {0.2f, 0.5f}},
-                      FillCase{FillMethod::Horizontal, 1, 0.25f, 0.25f, {0.9f, 0.5f}},
-                      FillCase{FillMethod::Vertical, 0, 0.3f, 0.3f, {0.5f, 0.1f}},
-                      FillCase{FillMethod::Vertical, 1, 0.5f, 0.5f, {0.5f, 0.9f}},
-                      FillCase{FillMethod::Radial360, 0, 0.25f, 0.25f, {0.2f, 0.2f}},  // bottom, clockwise
-                      FillCase{FillMethod::Radial360, 2, 0.75f, 0.75f, {0.8f, 0.2f}},
-                      FillCase{FillMethod::Radial180, 0, 0.5f, 0.5f, {0.2f, 0.5f}},
-                      FillCase{FillMethod::Radial90, 0, 0.5f, 0.5f, {0.2f, 0.8f}},
-                      FillCase{FillMethod::Radial360, 0, 0.0f, 0.0f, {0, 0}},
-                      FillCase{FillMethod::Radial360, 0, 1.0f, 1.0f, {0.5f, 0.5f}}));
+    ::testing::Values(FillCase{"HorizontalFromLeft", FillMethod::Horizontal, 0, 0.5f, 0.5f, {0.2f, 0.5f}},
+                      FillCase{"HorizontalFromRight", FillMethod::Horizontal, 1, 0.25f, 0.25f, {0.9f, 0.5f}},
+                      FillCase{"VerticalFromBottom", FillMethod::Vertical, 0, 0.3f, 0.3f, {0.5f, 0.1f}},
+                      FillCase{"VerticalFromTop", FillMethod::Vertical, 1, 0.5f, 0.5f, {0.5f, 0.9f}},
+                      FillCase{"Radial360FromBottom", FillMethod::Radial360, 0, 0.25f, 0.25f, {0.2f, 0.2f}},  // bottom, clockwise
+                      FillCase{"Radial360FromTop", FillMethod::Radial360, 2, 0.75f, 0.75f, {0.8f, 0.2f}},
+                      FillCase{"Radial180FromBottom", FillMethod::Radial180, 0, 0.5f, 0.5f, {0.2f, 0.5f}},
+                      FillCase{"Radial90FromBottomLeft", FillMethod::Radial90, 0, 0.5f, 0.5f, {0.2f, 0.8f}},
+                      FillCase{"Empty", FillMethod::Radial360, 0, 0.0f, 0.0f, {0, 0}},
+                      FillCase{"Full", FillMethod::Radial360, 0, 1.0f, 1.0f, {0.5f, 0.5f}}),
+    [](const ::testing::TestParamInfo<FillCase>& info) { return std::string(info.param.name); });
 
 TEST_F(UiDrawBuilderTest, CanvasGroupAlphaReachesTheVertices) {
     GameObject* panel = Box("Panel", Vector2(360, 640), Vector2(100, 100));
