@@ -13,7 +13,7 @@ struct ColorTags {
     Tags tags;
 };
 
-constexpr std::array kColorTextMap{
+constexpr std::array ColorTextMap{
     ColorTags{Color(1.0f, 0.0f, 0.0f, 1.0f), {"<color=red>", "</color>"}},
     ColorTags{Color(0.0f, 1.0f, 0.0f, 1.0f), {"<color=green>", "</color>"}},
 };
@@ -34,7 +34,7 @@ std::string TextAnimationUtils::ApplyTextEffect(std::string_view text, TextEffec
 }
 
 std::string TextAnimationUtils::ApplyTextColor(std::string_view text, const Color& color) {
-    for (const ColorTags& entry : kColorTextMap) {
+    for (const ColorTags& entry : ColorTextMap) {
         if (entry.color == color) {
             return Wrap(text, entry.tags);
         }

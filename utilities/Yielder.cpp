@@ -9,7 +9,7 @@ const WaitForSeconds& Yielder::Get(float time) {
     return timeInterval().try_emplace(time, time).first->second;
 }
 
-std::map<float, WaitForSeconds>& Yielder::timeInterval() {
-    static std::map<float, WaitForSeconds> waits;
+std::map<float, ::WaitForSeconds>& Yielder::timeInterval() {
+    static std::map<float, ::WaitForSeconds> waits;
     return waits;
 }

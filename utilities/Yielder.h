@@ -9,8 +9,10 @@ class Yielder {
 public:
     // The shared wait of time seconds of scaled game time, made on the first request of that exact
     // duration. NaN counts as 0.
-    static const WaitForSeconds& Get(float time);
+    static const ::WaitForSeconds& Get(float time);
+    // A wait of its own, for the rare caller that must not share one.
+    static ::WaitForSeconds WaitForSeconds(float time) { return ::WaitForSeconds(time); }
 
 private:
-    static std::map<float, WaitForSeconds>& timeInterval();
+    static std::map<float, ::WaitForSeconds>& timeInterval();
 };
