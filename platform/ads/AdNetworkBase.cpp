@@ -43,11 +43,7 @@ void AdNetworkBase::RaiseAppState(AppState state) {
 std::shared_ptr<IBannerView> AdNetworkBase::CreateBannerView(const std::string& adUnitId, BannerSize size,
                                                              BannerPosition position) {
     const std::weak_ptr<AdNetworkBase> weak = weak_from_this();
-    int id = 0;
-    {
-        const std::lock_guard lock{m_mutex};
-        id = static_cast<int>(m_banners.size()) + 1;
-    }
+    const int id = m_nextBannerId++;
     auto view = std::make_shared<BannerView>(
         id, adUnitId, size, position,
         [weak](const std::shared_ptr<BannerView>& loading) {
@@ -68,6 +64,21 @@ std::shared_ptr<IBannerView> AdNetworkBase::CreateBannerView(const std::string& 
 std::vector<std::shared_ptr<BannerView>> AdNetworkBase::bannerViews() const {
     const std::lock_guard lock{m_mutex};
     return m_banners;
+}
+
+bool AdNetworkBase::ClickBanner(int id) {
+    std::shared_ptr<BannerView> clicked;
+    {
+        const std::lock_guard lock{m_mutex};
+        const auto found = std::find_if(m_banners.begin(), m_banners.end(),
+                                        [id](const std::shared_ptr<BannerView>& view) { return view->id() == id; });
+        if (found == m_banners.end() || (*found)->wasDestroyed() || !(*found)->isLoaded()) {
+            return false;
+        }
+        clicked = *found;
+    }
+    Deliver([clicked] { clicked->RaiseClickThrough(); }, 0.0);
+    return true;
 }
 
 void AdNetworkBase::OnBannerChanged(const BannerView&) {}

@@ -26,6 +26,9 @@ public:
     std::shared_ptr<IBannerView> CreateBannerView(const std::string& adUnitId, BannerSize size,
                                                   BannerPosition position) override;
     std::vector<std::shared_ptr<BannerView>> bannerViews() const;
+    // Any thread: the player clicked the banner view with this id; its events go where this
+    // network's callbacks go. False when no live, loaded view has the id.
+    bool ClickBanner(int id);
 
 protected:
     // Runs work where this network's callbacks go (its own thread, or the test's choice).
@@ -46,4 +49,6 @@ private:
     std::vector<std::pair<ListenerToken, std::function<void(AppState)>>> m_appStateListeners;
     ListenerToken m_lastToken = 0;
     std::vector<std::shared_ptr<BannerView>> m_banners;
+    // Ids stay unique when views are made from two threads at once.
+    std::atomic<int> m_nextBannerId{1};
 };

@@ -82,8 +82,15 @@ void BannerView::FailLoad(const AdError& error) {
     }
 }
 
-void BannerView::RaiseClicked() const {
-    if (const auto handler = Events().onClicked) {
-        handler();
+void BannerView::RaiseClickThrough() const {
+    const AdEvents events = Events();
+    if (events.onClicked) {
+        events.onClicked();
+    }
+    if (events.onFullScreenContentOpened) {
+        events.onFullScreenContentOpened();
+    }
+    if (events.onFullScreenContentClosed) {
+        events.onFullScreenContentClosed();
     }
 }

@@ -30,7 +30,9 @@ public:
     // The network's answer to a load, on its thread.
     void CompleteLoad(const ResponseInfo& response, const std::optional<AdValue>& paid);
     void FailLoad(const AdError& error);
-    void RaiseClicked() const;
+    // A click, as phone banners report it: clicked, then the landing page's full-screen content
+    // opened and, once the player is back, closed.
+    void RaiseClickThrough() const;
 
     int id() const { return m_id; }
     const std::string& adUnitId() const { return m_adUnitId; }

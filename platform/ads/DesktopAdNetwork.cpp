@@ -1,5 +1,6 @@
 #include "platform/ads/DesktopAdNetwork.h"
 
+#include "engine/core/Application.h"
 #include "engine/core/MainThreadDispatcher.h"
 #include "platform/common/PlatformLog.h"
 
@@ -15,9 +16,15 @@ constexpr int kShowFailed = 4;
 DesktopAdNetwork::DesktopAdNetwork(DesktopAdSettings settings, std::shared_ptr<IAdPresenter> presenter,
                                    std::function<bool()> isOnline)
     : m_settings(std::move(settings)), m_presenter(std::move(presenter)), m_isOnline(std::move(isOnline)),
-      m_random(m_settings.seed != 0 ? m_settings.seed : std::random_device{}()) {}
+      m_random(m_settings.seed != 0 ? m_settings.seed : std::random_device{}()) {
+    // The listener cannot hold this network (made before shared ownership exists), so it reads
+    // the pointer only until the destructor removes it, both on the main thread.
+    m_pauseListener = Application::pauseChanged().AddListener(
+        [this](bool paused) { RaiseAppState(paused ? AppState::Background : AppState::Foreground); });
+}
 
 DesktopAdNetwork::~DesktopAdNetwork() {
+    Application::pauseChanged().RemoveListener(m_pauseListener);
     m_thread.Stop();
 }
 
@@ -159,6 +166,11 @@ void DesktopAdNetwork::OnBannerChanged(const BannerView& view) {
     }
     const AdFormat format =
         view.size().kind == BannerSize::Kind::MediumRectangle ? AdFormat::MediumRectangle : AdFormat::Banner;
+    const std::weak_ptr<AdNetworkBase> weak = weak_from_this();
     m_presenter->UpdatePanel(AdPanel{view.id(), format, view.position(), view.size(), view.isVisible(),
-                                     view.isLoaded(), view.wasDestroyed()});
+                                     view.isLoaded(), view.wasDestroyed(), [weak, id = view.id()] {
+                                         if (const auto self = weak.lock()) {
+                                             self->ClickBanner(id);
+                                         }
+                                     }});
 }

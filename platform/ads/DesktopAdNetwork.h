@@ -1,6 +1,7 @@
 #pragma once
 // The ad network on the desktop: fills and fails at the configured rates after a real latency,
-// calls back on its own thread like the phone SDK, and shows its ads through a presenter.
+// calls back on its own thread like the phone SDK, and shows its ads through a presenter. The
+// app's pause and resume reach its app-state listeners as background and foreground.
 
 #include "platform/ads/AdNetworkBase.h"
 #include "platform/ads/DesktopAdSettings.h"
@@ -42,6 +43,7 @@ private:
     const DesktopAdSettings m_settings;
     const std::shared_ptr<IAdPresenter> m_presenter;
     const std::function<bool()> m_isOnline;
+    ListenerToken m_pauseListener = 0;
     std::mutex m_randomMutex;
     std::mt19937 m_random;
     // Last member: joined first, before anything its callbacks could touch goes away.

@@ -52,6 +52,15 @@ void HeadlessAdPresenter::Close() {
     }
 }
 
+bool HeadlessAdPresenter::ClickPanel(int id) {
+    const auto found = m_panels.find(id);
+    if (found == m_panels.end() || !found->second.onClicked) {
+        return false;
+    }
+    found->second.onClicked();
+    return true;
+}
+
 void HeadlessAdPresenter::Click() {
     if (m_current && m_current->onClicked) {
         m_current->onClicked();

@@ -23,6 +23,8 @@ public:
     // The close button; closing before the countdown ran out is not a full watch.
     void Close();
     void Click();
+    // Clicks the placeholder panel with this id; false when there is none.
+    bool ClickPanel(int id);
     const std::map<int, AdPanel>& panels() const { return m_panels; }
 
 private:

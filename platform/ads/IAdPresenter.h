@@ -26,6 +26,8 @@ struct AdPanel {
     bool visible = false;
     bool loaded = false;
     bool removed = false;
+    // The player clicked the panel.
+    std::function<void()> onClicked;
 };
 
 class IAdPresenter {

@@ -153,6 +153,7 @@ void UiAdPresenter::UpdatePanel(const AdPanel& panel) {
         RemovePanel(panel.id);
         return;
     }
+    m_panelClicks[panel.id] = panel.onClicked;
     const auto found = m_panels.find(panel.id);
     GameObject& object = found != m_panels.end() && found->second ? *found->second : BuildPanel(panel);
     if (Text* label = object.GetComponentInChildren<Text>(true)) {
@@ -168,6 +169,16 @@ GameObject& UiAdPresenter::BuildPanel(const AdPanel& panel) {
     GameObject& object = OverlayUi::CreatePanel(fmt::format("AdPanel{}", panel.id), m_panelLayer->transform(),
                                                 AnchorOf(panel.position), Vector2(0.0f), size, kPanelColor);
     OverlayUi::CreateLabel("AdPanelLabel", object.transform(), PanelText(panel), 28.0f).SetColor(Color::black);
+    const std::weak_ptr<UiAdPresenter> weak = weak_from_this();
+    object.AddComponent<Button>()->onClick.AddListener([weak, id = panel.id] {
+        const auto self = weak.lock();
+        if (!self) {
+            return;
+        }
+        if (const auto found = self->m_panelClicks.find(id); found != self->m_panelClicks.end() && found->second) {
+            found->second();
+        }
+    });
     m_panels[panel.id] = &object;
     return object;
 }
@@ -181,6 +192,7 @@ void UiAdPresenter::RemovePanel(int id) {
         Destroy(found->second.get());
     }
     m_panels.erase(found);
+    m_panelClicks.erase(id);
 }
 
 GameObject* UiAdPresenter::panelObject(int id) const {

@@ -51,4 +51,5 @@ private:
     Ref<Button> m_adBody;
     Ref<Text> m_countdown;
     std::map<int, Ref<GameObject>> m_panels;
+    std::map<int, std::function<void()>> m_panelClicks;
 };

@@ -30,16 +30,16 @@ void MainThreadTimers::After(double delaySeconds, std::function<void()> work) {
 }
 
 void MainThreadTimers::Add(double delaySeconds, std::function<void()> work) {
-    // Strictly later than now, so even a zero delay waits for the next frame's hook.
     const double due = Time::unscaledTimeAsDouble() + std::max(0.0, delaySeconds);
-    m_pending.push_back(Pending{due, m_nextOrder++, std::move(work)});
+    m_pending.push_back(Pending{due, Time::frameCount(), m_nextOrder++, std::move(work)});
 }
 
 void MainThreadTimers::RunDue() {
     const double now = Time::unscaledTimeAsDouble();
     std::vector<Pending> due;
     for (auto it = m_pending.begin(); it != m_pending.end();) {
-        if (it->due <= now) {
+        // Work added earlier in this frame (the dispatcher drains before this hook) waits a frame.
+        if (it->due <= now && it->addedInFrame != Time::frameCount()) {
             due.push_back(std::move(*it));
             it = m_pending.erase(it);
         } else {

@@ -21,6 +21,7 @@ public:
 private:
     struct Pending {
         double due;
+        int addedInFrame;
         uint64_t order;
         std::function<void()> work;
     };

@@ -6,8 +6,9 @@
 #include <cctype>
 
 bool IsOpenableWebAddress(const std::string& url) {
-    constexpr std::string_view scheme = "https:";
-    if (url.size() <= scheme.size()) {
+    // "https:" followed by an authority: "https:/etc/x" or "https:///x" name no web host.
+    constexpr std::string_view scheme = "https://";
+    if (url.size() <= scheme.size() || url[scheme.size()] == '/') {
         return false;
     }
     for (size_t i = 0; i < scheme.size(); ++i) {

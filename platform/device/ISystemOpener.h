@@ -12,6 +12,6 @@ public:
     virtual void OpenWifiSettings() = 0;
 };
 
-// Whether an address may be handed to the system: "https:" (any letter case) and no blanks or
-// control characters.
+// Whether an address may be handed to the system: "https://" (any letter case) and a host, with
+// no blanks or control characters.
 bool IsOpenableWebAddress(const std::string& url);

@@ -1,3 +1,4 @@
+#include "engine/core/Application.h"
 #include "engine/core/MainThreadDispatcher.h"
 #include "platform/ads/DesktopAdNetwork.h"
 #include "platform/ads/HeadlessAdPresenter.h"
@@ -174,6 +175,46 @@ TEST_F(AdNetworkTest, DesktopLoadsFailOfflineAndBannersBecomePanels) {
     banner->Show();
     EXPECT_TRUE(presenter->panels().at(1).visible);
     EXPECT_EQ(presenter->panels().at(1).position, BannerPosition::Bottom);
+}
+
+TEST_F(AdNetworkTest, AClickOnALoadedMediumRectangleReportsItsLandingPageOffTheMainThread) {
+    auto network = std::make_shared<ScriptedAdNetwork>();
+    network->callbacks().SetRoute({CallbackThreadKind::SdkThread, 0.0});
+    EventLog log;
+    const auto mrec = network->CreateBannerView("mrec-unit", BannerSize::MediumRectangle(), BannerPosition::TopLeft);
+    AdEvents events = Listen(log);
+    events.onBannerLoaded = [&log] { log.Note("loaded"); };
+    mrec->SetEvents(events);
+    const int id = network->bannerViews().at(0)->id();
+    EXPECT_FALSE(network->ClickBanner(id)) << "nothing to click before the view has loaded";
+    EXPECT_FALSE(network->ClickBanner(id + 1));
+
+    mrec->LoadAd(AdRequest{});
+    ASSERT_TRUE(StepUntil([&] { return log.Read().size() >= 3; }));
+    ASSERT_TRUE(network->ClickBanner(id));
+    ASSERT_TRUE(StepUntil([&] { return log.Read().size() >= 6; }));
+    EXPECT_EQ(log.Read(), (std::vector<std::string>{"loaded", "impression", "paid 1500000", "clicked", "opened",
+                                                    "closed"}));
+    EXPECT_TRUE(log.allOffMainThread.load());
+    mrec->Destroy();
+    EXPECT_FALSE(network->ClickBanner(id));
+}
+
+TEST_F(AdNetworkTest, DesktopAppStateListenersHearPauseAndResumeOffTheMainThread) {
+    auto network = std::make_shared<DesktopAdNetwork>(DesktopAdSettings{}, nullptr, nullptr);
+    EventLog log;
+    network->AddAppStateListener(
+        [&log](AppState state) { log.Note(state == AppState::Background ? "background" : "foreground"); });
+    Application::RaisePause(true);
+    Application::RaisePause(false);
+    ASSERT_TRUE(StepUntil([&] { return log.Read().size() == 2; }));
+    EXPECT_EQ(log.Read(), (std::vector<std::string>{"background", "foreground"}));
+    EXPECT_TRUE(log.allOffMainThread.load());
+
+    network.reset();
+    Application::RaisePause(true);  // a network that is gone hears nothing, and nothing breaks
+    Frames(2);
+    EXPECT_EQ(log.Read().size(), 2u);
 }
 
 } // namespace

@@ -190,7 +190,8 @@ TEST(SystemOpener, OnlyHttpsAddressesReachTheOpenerAsOneArgument) {
     DesktopSystemOpener opener{launcher};
     ScriptedDevice device;
     for (const std::string url : {"http://example.com", "file:///etc/passwd", "javascript:alert(1)", "-x https://a",
-                                  "https://a b", "https:", "https://ok.example/x;rm -rf ~"}) {
+                                  "https://a b", "https:", "https:/etc/passwd", "https:///etc/passwd",
+                                  "https://ok.example/x;rm -rf ~"}) {
         EXPECT_FALSE(opener.OpenURL(url)) << url;
         EXPECT_FALSE(device.OpenURL(url)) << url;
     }

@@ -217,4 +217,22 @@ TEST_F(AdOverlayTest, PanelsArePlacedAndSizedOnTheReferenceCanvas) {
     }
 }
 
+TEST_F(AdOverlayTest, TappingAMediumRectanglePanelReportsTheClickThrough) {
+    const std::shared_ptr<IBannerView> mrec =
+        network->CreateBannerView("mrec-1", BannerSize::MediumRectangle(), BannerPosition::TopLeft);
+    mrec->SetEvents(Listen(log));
+    mrec->LoadAd(AdRequest{});
+    ASSERT_TRUE(StepUntil([&] { return log.Has("banner loaded"); }));
+    Frames(2);
+    GameObject* panel = presenter->panelObject(network->bannerViews().at(0)->id());
+    ASSERT_NE(panel, nullptr);
+    Tap(*panel->GetComponent<Button>());
+    ASSERT_TRUE(StepUntil([&] { return log.Has("closed"); }));
+    const std::vector<std::string> seen = log.Read();
+    const auto clicked = std::find(seen.begin(), seen.end(), "clicked");
+    ASSERT_NE(clicked, seen.end());
+    EXPECT_EQ(std::vector<std::string>(clicked, seen.end()), (std::vector<std::string>{"clicked", "opened", "closed"}));
+    EXPECT_TRUE(log.allOffMainThread.load());
+}
+
 } // namespace
