@@ -24,7 +24,7 @@ public:
     static bool GetKeyUp(KeyCode key);
     static bool anyKey();
 
-    // 0 left, 1 right, 2 middle.
+    // 0 left, 1 right, 2 middle. The first finger on a touch screen presses the left button too.
     static bool GetMouseButton(int button);
     static bool GetMouseButtonDown(int button);
     static bool GetMouseButtonUp(int button);

@@ -99,7 +99,7 @@ void InputSystem::ApplyPointer(const PointerSample& sample, bool moveOnly) {
         state.frameStart = sample.position;
     }
     state.position = sample.position;
-    // Like a phone, the first finger also moves the mouse position.
+    // Like a phone, the first finger also moves the mouse position and presses its left button.
     if (sample.pointerId == -1 || sample.pointerId == 0) {
         m_mousePosition = sample.position;
     }
@@ -110,10 +110,15 @@ void InputSystem::ApplyPointer(const PointerSample& sample, bool moveOnly) {
         state.down = sample.down;
         (sample.down ? state.began : state.ended) = true;
     }
-    if (sample.pointerId == -1) {
-        m_keys[Index(KeyCode::Mouse0)] = state.down;
+    if (sample.pointerId == -1 || sample.pointerId == 0) {
+        m_keys[Index(KeyCode::Mouse0)] = PointerDown(-1) || PointerDown(0);
     }
     m_samplesThisFrame.push_back(applied);
+}
+
+bool InputSystem::PointerDown(int pointerId) const {
+    const auto it = m_pointers.find(pointerId);
+    return it != m_pointers.end() && it->second.down;
 }
 
 void InputSystem::RebuildTouches() {

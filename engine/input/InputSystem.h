@@ -65,6 +65,7 @@ private:
 
     static size_t Index(KeyCode key) { return static_cast<size_t>(key); }
     void ApplyPointer(const PointerSample& sample, bool moveOnly);
+    bool PointerDown(int pointerId) const;
     void RebuildTouches();
     void UpdateAxes(float deltaTime);
     float RawKeyAxis(KeyCode negative, KeyCode positive, KeyCode altNegative, KeyCode altPositive) const;

@@ -5,7 +5,10 @@
 #include "engine/ui/TextAnchor.h"
 #include "engine/ui/TextSpan.h"
 
+#include <concepts>
 #include <string>
+#include <string_view>
+#include <type_traits>
 #include <vector>
 
 class Text : public Graphic {
@@ -13,6 +16,20 @@ public:
     // The raw text, tags included.
     const std::string& text() const { return m_text; }
     void SetText(std::string text);
+    // Fills the placeholders of a fmt-style format ("{0}m" with 350 gives "350m") into the label's
+    // own buffer, so a label rewritten every frame allocates nothing once it has grown. A format
+    // that does not fit the value is shown as written, with one logged error.
+    template <typename T>
+        requires std::is_arithmetic_v<T> && (!std::same_as<T, bool>)
+    void SetText(std::string_view format, T value) {
+        if constexpr (std::is_floating_point_v<T>) {
+            SetFormatted(format, static_cast<double>(value));
+        } else if constexpr (std::is_signed_v<T>) {
+            SetFormatted(format, static_cast<long long>(value));
+        } else {
+            SetFormatted(format, static_cast<unsigned long long>(value));
+        }
+    }
     float fontSize() const { return m_fontSize; }
     void SetFontSize(float size) { m_fontSize = size; }
     TextAnchor alignment() const { return m_alignment; }
@@ -30,6 +47,11 @@ public:
     std::string plainText() const;
 
 private:
+    void SetFormatted(std::string_view format, double value);
+    void SetFormatted(std::string_view format, long long value);
+    void SetFormatted(std::string_view format, unsigned long long value);
+    template <typename T>
+    void Format(std::string_view format, T value);
     void Reparse();
 
     std::string m_text;

@@ -97,3 +97,25 @@ TEST_F(InputTest, TouchesHaveTheirPhasesAndTheMouseButtonFollowsThePointer) {
     EXPECT_TRUE(Input::GetMouseButton(0));
     EXPECT_FALSE(Input::GetMouseButton(7));
 }
+
+TEST_F(InputTest, TheFirstFingerPressesTheMouseButtonLikeAPhone) {
+    Input::SetPointer(1, Vector2(300, 300), true);
+    Step();
+    EXPECT_FALSE(Input::GetMouseButton(0));  // only the first finger stands for the mouse
+    Input::SetPointer(0, Vector2(10, 20), true);
+    Step();
+    EXPECT_TRUE(Input::GetMouseButtonDown(0));
+    EXPECT_EQ(Input::mousePosition(), Vector2(10, 20));
+    Step();
+    EXPECT_TRUE(Input::GetMouseButton(0));
+    EXPECT_FALSE(Input::GetMouseButtonDown(0));
+
+    // With the mouse held as well, the button stays down until both let go.
+    Input::SetPointer(-1, Vector2(50, 50), true);
+    Input::SetPointer(0, Vector2(10, 20), false);
+    Step();
+    EXPECT_TRUE(Input::GetMouseButton(0));
+    Input::SetPointer(-1, Vector2(50, 50), false);
+    Step();
+    EXPECT_TRUE(Input::GetMouseButtonUp(0));
+}
