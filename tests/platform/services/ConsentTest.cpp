@@ -2,6 +2,7 @@
 #include "platform/consent/DesktopConsentService.h"
 #include "platform/dialogs/HeadlessDialogPresenter.h"
 #include "tests/support/EngineFixture.h"
+#include "tests/support/TempFolder.h"
 
 #include <atomic>
 #include <chrono>
@@ -22,7 +23,8 @@ protected:
 };
 
 TEST_F(ConsentTest, TheFormIsARealDialogWhoseAnswerIsStoredAcrossStarts) {
-    const auto file = std::filesystem::temp_directory_path() / "skytruss-consent-test.json";
+    const TempFolder folder;
+    const auto file = folder.File("consent.json");
     std::filesystem::remove(file);
     auto dialogs = std::make_shared<HeadlessDialogPresenter>();
     {

@@ -4,6 +4,7 @@
 #include "platform/dialogs/UiDialogPresenter.h"
 #include "platform/review/DesktopReview.h"
 #include "tests/platform/ui/PresenterFixture.h"
+#include "tests/support/TempFolder.h"
 
 #include <atomic>
 #include <filesystem>
@@ -27,7 +28,8 @@ protected:
     }
 
     std::shared_ptr<UiDialogPresenter> dialogs = std::make_shared<UiDialogPresenter>();
-    const std::filesystem::path answerFile = std::filesystem::temp_directory_path() / "skytruss-consent-ui-test.json";
+    TempFolder folder;
+    const std::filesystem::path answerFile = folder.File("consent.json");
 };
 
 TEST_F(DialogTest, AgreeingOnTheConsentFormStoresTheConsent) {
