@@ -2,6 +2,7 @@
 
 #include "engine/core/Debug.h"
 
+#include <chrono>
 #include <cstdlib>
 #include <fmt/format.h>
 #include <stdexcept>
@@ -56,4 +57,18 @@ std::filesystem::path DataPaths::File(std::string_view name) {
         throw std::invalid_argument(fmt::format("\"{}\" is not a plain file name", name));
     }
     return Root() / std::filesystem::path{name};
+}
+
+std::filesystem::path DataPaths::CorruptAsideName(const std::filesystem::path& file) {
+    const auto now = std::chrono::duration_cast<std::chrono::seconds>(
+                         std::chrono::system_clock::now().time_since_epoch())
+                         .count();
+    std::filesystem::path candidate = file;
+    candidate += fmt::format(".corrupt-{}", now);
+    std::error_code ec;
+    for (int n = 1; std::filesystem::exists(candidate, ec) || ec; ++n) {
+        candidate = file;
+        candidate += fmt::format(".corrupt-{}-{}", now, n);
+    }
+    return candidate;
 }

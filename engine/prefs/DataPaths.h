@@ -16,4 +16,7 @@ public:
     static std::filesystem::path File(std::string_view name);
     // The folder the environment selects, ignoring SetRoot.
     static std::filesystem::path DefaultRoot();
+    // Where a damaged file is kept for a look: "<name>.corrupt-<unix time>", numbered if that
+    // name is taken, so an earlier one is never overwritten.
+    static std::filesystem::path CorruptAsideName(const std::filesystem::path& file);
 };

@@ -1,6 +1,7 @@
 #include "engine/prefs/PreferencesStore.h"
 
 #include "engine/core/Debug.h"
+#include "engine/prefs/DataPaths.h"
 
 #include <sqlite3.h>
 
@@ -75,21 +76,6 @@ bool IntegrityOk(sqlite3* db, std::string& error) {
         return false;
     }
     return true;
-}
-
-// "<name>.corrupt-<unix time>", with a counter if that name is taken: never overwrite.
-std::filesystem::path AsideName(const std::filesystem::path& path) {
-    const auto now = std::chrono::duration_cast<std::chrono::seconds>(
-                         std::chrono::system_clock::now().time_since_epoch())
-                         .count();
-    std::filesystem::path candidate = path;
-    candidate += fmt::format(".corrupt-{}", now);
-    std::error_code ec;
-    for (int n = 1; std::filesystem::exists(candidate, ec) || ec; ++n) {
-        candidate = path;
-        candidate += fmt::format(".corrupt-{}-{}", now, n);
-    }
-    return candidate;
 }
 
 // The journal files belong to the bad database; left behind, SQLite would replay them into the new one.
@@ -179,7 +165,7 @@ std::shared_ptr<PreferencesStore> PreferencesStore::Recover(const std::filesyste
                                                             const std::string& error) {
     std::error_code ec;
     if (std::filesystem::exists(path, ec)) {
-        const std::filesystem::path aside = AsideName(path);
+        const std::filesystem::path aside = DataPaths::CorruptAsideName(path);
         std::filesystem::rename(path, aside, ec);
         if (ec) {
             Debug::LogError(fmt::format(

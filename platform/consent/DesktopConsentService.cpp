@@ -1,6 +1,7 @@
 #include "platform/consent/DesktopConsentService.h"
 
 #include "engine/core/MainThreadDispatcher.h"
+#include "engine/prefs/DataPaths.h"
 #include "platform/common/PlatformLog.h"
 
 #include <fstream>
@@ -53,8 +54,10 @@ void DesktopConsentService::ReadAnswer() {
     }
     // Keep the unreadable file for a look, and ask again.
     std::error_code ec;
-    std::filesystem::rename(m_answerFile, m_answerFile.string() + ".corrupt", ec);
-    PlatformLog::Error("[Consent] " + m_answerFile.string() + " is not a stored answer; asking again");
+    const std::filesystem::path aside = DataPaths::CorruptAsideName(m_answerFile);
+    std::filesystem::rename(m_answerFile, aside, ec);
+    PlatformLog::Error("[Consent] " + m_answerFile.string() + " is not a stored answer; moved to " + aside.string() +
+                       ", asking again");
 }
 
 void DesktopConsentService::StoreAnswer(bool consent) {

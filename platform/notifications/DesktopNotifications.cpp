@@ -1,5 +1,6 @@
 #include "platform/notifications/DesktopNotifications.h"
 
+#include "engine/prefs/DataPaths.h"
 #include "platform/common/PlatformLog.h"
 
 #include <fstream>
@@ -29,7 +30,7 @@ void DesktopNotifications::Load() {
     } catch (const std::exception& error) {
         // A damaged schedule is kept aside for a look, never silently overwritten.
         std::error_code ec;
-        const std::filesystem::path aside = m_file.string() + ".corrupt";
+        const std::filesystem::path aside = DataPaths::CorruptAsideName(m_file);
         std::filesystem::rename(m_file, aside, ec);
         PlatformLog::Error("[Notifications] " + m_file.string() + " is unreadable (" + error.what() +
                            "); moved to " + aside.string() + ", starting with no notifications");

@@ -172,7 +172,11 @@ TEST_F(PlatformFilesTest, ACorruptScheduleIsMovedAsideAndLogged) {
     Write("notifications.json", "{\"nextId\": ");
     DesktopNotifications notifications{File("notifications.json")};
     EXPECT_TRUE(notifications.notifications().empty());
-    EXPECT_TRUE(std::filesystem::exists(File("notifications.json.corrupt")));
+    bool keptAside = false;
+    for (const auto& entry : std::filesystem::directory_iterator(m_folder)) {
+        keptAside |= entry.path().filename().string().rfind("notifications.json.corrupt-", 0) == 0;
+    }
+    EXPECT_TRUE(keptAside);
     EXPECT_TRUE(Logged("unreadable"));
 }
 
