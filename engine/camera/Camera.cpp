@@ -1,5 +1,7 @@
 #include "engine/camera/Camera.h"
 
+#include "engine/camera/RenderTexture.h"
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/input/Screen.h"
@@ -10,7 +12,23 @@
 
 void Camera::SetFieldOfView(float degrees) { m_fieldOfView = std::clamp(degrees, 1e-3f, 179.0f); }
 
-float Camera::aspect() const { return Screen::aspect(); }
+Vector2 Camera::pixelSize() const {
+    if (m_targetTexture) {
+        return {static_cast<float>(m_targetTexture->width), static_cast<float>(m_targetTexture->height)};
+    }
+    return {static_cast<float>(Screen::width()), static_cast<float>(Screen::height())};
+}
+
+float Camera::aspect() const {
+    const Vector2 size = pixelSize();
+    return size.x / size.y;
+}
+
+bool Camera::TakeRenderRequests() {
+    const bool any = m_renderRequests > 0;
+    m_renderRequests = 0;
+    return any;
+}
 
 Camera* Camera::main() {
     Camera* first = nullptr;
@@ -45,13 +63,13 @@ Vector3 Camera::WorldToScreenPoint(const Vector3& worldPoint) const {
         return {0.0f, 0.0f, depth};
     }
     const Vector2 ndc = Vector2(clip) / clip.w;
-    const Vector2 screen(static_cast<float>(Screen::width()), static_cast<float>(Screen::height()));
+    const Vector2 screen = pixelSize();
     const Vector2 pixels = (ndc * 0.5f + Vector2(0.5f)) * screen;
     return {pixels.x, pixels.y, depth};
 }
 
 Vector3 Camera::ScreenToWorldPoint(const Vector3& screenPoint) const {
-    const Vector2 screen(static_cast<float>(Screen::width()), static_cast<float>(Screen::height()));
+    const Vector2 screen = pixelSize();
     const Vector2 ndc = Vector2(screenPoint) / screen * 2.0f - Vector2(1.0f);
     const float tanHalf = std::tan(glm::radians(m_fieldOfView) * 0.5f);
     const Vector3 local(ndc.x * tanHalf * aspect() * screenPoint.z, ndc.y * tanHalf * screenPoint.z, screenPoint.z);

@@ -8,6 +8,10 @@
 
 #include <glm/mat4x4.hpp>
 
+#include <memory>
+
+struct RenderTexture;
+
 class Camera : public Component {
 public:
     // Vertical field of view in degrees.
@@ -19,15 +23,27 @@ public:
     void SetFarClipPlane(float distance) { m_far = distance; }
     Color backgroundColor() const { return m_background; }
     void SetBackgroundColor(const Color& color) { m_background = color; }
-    // Width over height of the screen.
+    // Width over height of the target texture, else of the screen.
     float aspect() const;
+    // The pixels it draws to: its target texture's, else the screen's. Screen points of the
+    // conversions below are in these pixels.
+    Vector2 pixelSize() const;
+
+    // Where the camera draws: a texture, or the screen when none.
+    const std::shared_ptr<RenderTexture>& targetTexture() const { return m_targetTexture; }
+    void SetTargetTexture(std::shared_ptr<RenderTexture> texture) { m_targetTexture = std::move(texture); }
+    // Asks for one picture of the camera at the next draw, whether or not it is enabled.
+    void Render() { ++m_renderRequests; }
+    int pendingRenderRequests() const { return m_renderRequests; }
+    // For the drawer: takes the pending requests (they make one picture) and tells whether there were any.
+    bool TakeRenderRequests();
 
     // The first enabled camera tagged "MainCamera", else the first enabled camera; null when none.
     static Camera* main();
 
     glm::mat4 projectionMatrix() const;
     glm::mat4 worldToCameraMatrix() const;
-    // Screen pixels (origin bottom-left) to a ray from the near plane through that point.
+    // Pixels (origin bottom-left) to a ray from the near plane through that point.
     Ray ScreenPointToRay(const Vector3& screenPoint) const;
     // x, y in screen pixels, z the distance in front of the camera (negative behind it).
     Vector3 WorldToScreenPoint(const Vector3& worldPoint) const;
@@ -38,4 +54,6 @@ private:
     float m_near = 0.3f;
     float m_far = 1000.0f;
     Color m_background{0.19f, 0.3f, 0.47f, 1.0f};
+    std::shared_ptr<RenderTexture> m_targetTexture;
+    int m_renderRequests = 0;
 };

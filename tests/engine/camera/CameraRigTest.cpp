@@ -3,6 +3,7 @@
 #include "engine/camera/FollowCamera.h"
 #include "engine/camera/FramingBody.h"
 #include "engine/camera/LookAim.h"
+#include "engine/camera/RenderTexture.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/input/Input.h"
@@ -140,4 +141,28 @@ TEST_F(CameraRigTest, MainCameraProjectsAndCastsRaysThroughTheScreen) {
     ExpectNear(ray.direction, Vec3::Normalize(Vector3(0, std::tan(glm::radians(30.0f)), 1)));
     const Vector3 back = camera->ScreenToWorldPoint(Vector3(100, 200, 7));
     ExpectNear(camera->WorldToScreenPoint(back), {100, 200, 7}, 1e-2f);
+}
+
+TEST_F(CameraRigTest, ACameraWithATargetTextureFramesItAndRendersOnRequest) {
+    Camera* camera = GameObject::Create("Shot Camera")->AddComponent<Camera>();
+    EXPECT_FLOAT_EQ(camera->aspect(), 720.0f / 1280.0f);
+    auto texture = std::make_shared<RenderTexture>(512, 256, "shot");
+    camera->SetTargetTexture(texture);
+    EXPECT_EQ(camera->pixelSize(), Vector2(512, 256));
+    EXPECT_FLOAT_EQ(camera->aspect(), 2.0f);
+    // Screen points are the texture's pixels: the centre of the view is its centre.
+    camera->transform().SetPosition(Vector3(0, 0, -10));
+    ExpectNear(camera->WorldToScreenPoint(Vector3(0, 0, 0)), {256, 128, 10});
+
+    EXPECT_FALSE(camera->TakeRenderRequests());
+    camera->Render();
+    camera->Render();
+    EXPECT_EQ(camera->pendingRenderRequests(), 2);
+    EXPECT_TRUE(camera->TakeRenderRequests());  // one picture for both requests
+    EXPECT_FALSE(camera->TakeRenderRequests());
+
+    // A degenerate size is kept drawable.
+    const RenderTexture empty(0, -4);
+    EXPECT_EQ(empty.width, 1);
+    EXPECT_EQ(empty.height, 1);
 }

@@ -1,6 +1,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/RawImage.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/TextAnimator.h"
 #include "engine/ui/UIParticleEffect.h"
@@ -156,4 +157,16 @@ TEST_F(ParticleEffectTest, ColoursComeFromThePaletteTimesTheGroupAlphaAndPointer
     Image* button = Box("Button", Vector2(360.0f, 640.0f), Vector2(200.0f))->GetComponent<Image>();
     effect->transform().SetAsLastSibling();
     EXPECT_EQ(EventSystem::current()->RaycastTopmost(Vector2(360.0f, 640.0f)), &button->gameObject());
+}
+
+TEST_F(EffectsTest, ARawImageShowsACameraTextureInTheDrawList) {
+    GameObject* object = UI::CreateObject("Shot", &canvas->transform());
+    RawImage* image = object->AddComponent<RawImage>();
+    auto texture = std::make_shared<RenderTexture>(256, 256);
+    image->SetTexture(texture);
+    EXPECT_EQ(image->texture(), texture);
+    EXPECT_EQ(image->uvRect(), (UIRect{Vector2(0.0f), Vector2(1.0f)}));
+    const std::vector<UI::DrawItem> items = UI::CollectDrawList();
+    ASSERT_EQ(items.size(), 1u);
+    EXPECT_EQ(items[0].graphic, image);
 }
