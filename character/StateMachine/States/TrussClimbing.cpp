@@ -50,9 +50,9 @@ void TrussClimbing::UpdateVelocity(Vector3& currentVelocity, float deltaTime) {
     }
     Vector3 facing = motor->CharacterForward();
     facing.y = 0.0f;
+    // The angle reads 0 when either vector is zero, so an idle facing or stick gives the factor 1.
     const float angle = Vec3::Angle(facing, _moveInputVector);
-    const bool degenerate = Vec3::SqrMagnitude(facing) == 0.0f || Vec3::SqrMagnitude(_moveInputVector) == 0.0f;
-    float factor = degenerate ? 1.0f : std::cos(angle * Mathf::Deg2Rad);
+    float factor = std::cos(angle * Mathf::Deg2Rad);
     m_debugCos = angle;
     if (Vec3::Magnitude(_moveInputVector) <= kIdleStick) {
         m_debugCos = 1.0f;
@@ -75,18 +75,23 @@ Vector3 TrussClimbing::CharacterPosition() const {
     return Motor() ? Motor()->TransientPosition : transform().position();
 }
 
+TrussClimbing::ClimbRays TrussClimbing::MakeClimbRays(ICharacterMotor& motor) const {
+    const Vector3 lift = Vec3::up * kRayLift;
+    const Vector3 direction = Vec3::Normalize(motor.CharacterForward());
+    return {Ray{CharacterPosition() + lift, direction},
+            Ray{CharacterPosition() + motor.CharacterTransformToCapsuleTop() + lift, direction},
+            motor.Capsule().radius() + kRayReach};
+}
+
 bool TrussClimbing::RaycastCurrentTruss() const {
-    BoxCollider* truss = m_currentTruss.get();
+    const BoxCollider* truss = m_currentTruss.get();
     ICharacterMotor* motor = Motor();
     if (truss == nullptr || motor == nullptr) {
         return false;
     }
-    const Vector3 feet = CharacterPosition() + Vec3::up * kRayLift;
-    const Vector3 top = CharacterPosition() + motor->CharacterTransformToCapsuleTop() + Vec3::up * kRayLift;
-    const Vector3 direction = Vec3::Normalize(motor->CharacterForward());
-    const float length = motor->Capsule().radius() + kRayReach;
+    const ClimbRays rays = MakeClimbRays(*motor);
     RaycastHit hit;
-    return truss->Raycast(Ray{feet, direction}, hit, length) || truss->Raycast(Ray{top, direction}, hit, length);
+    return truss->Raycast(rays.feet, hit, rays.length) || truss->Raycast(rays.head, hit, rays.length);
 }
 
 Collider* TrussClimbing::RaycastTrussLayer() const {
@@ -94,14 +99,11 @@ Collider* TrussClimbing::RaycastTrussLayer() const {
     if (motor == nullptr) {
         return nullptr;
     }
-    const Vector3 feet = CharacterPosition() + Vec3::up * kRayLift;
-    const Vector3 top = CharacterPosition() + motor->CharacterTransformToCapsuleTop() + Vec3::up * kRayLift;
-    const Vector3 direction = Vec3::Normalize(motor->CharacterForward());
-    const float length = motor->Capsule().radius() + kRayReach;
+    const ClimbRays rays = MakeClimbRays(*motor);
     const LayerMask trussLayer = blackboard().m_trussLayer;
     RaycastHit hit;
-    if (Physics::Raycast(feet, direction, hit, length, trussLayer) ||
-        Physics::Raycast(top, direction, hit, length, trussLayer)) {
+    if (Physics::Raycast(rays.feet, hit, rays.length, trussLayer) ||
+        Physics::Raycast(rays.head, hit, rays.length, trussLayer)) {
         return hit.collider;
     }
     return nullptr;

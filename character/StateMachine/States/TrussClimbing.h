@@ -5,6 +5,7 @@
 #include "character/StateMachine/States/LadderState.h"
 #include "engine/core/Ref.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/physics/Ray.h"
 
 #include <string>
 
@@ -34,8 +35,16 @@ public:
     std::string IsClimbingParameter = "IsClimbing";
 
 private:
+    // From just above the feet and just above the capsule top, along the facing, a little past the capsule.
+    struct ClimbRays {
+        Ray feet;
+        Ray head;
+        float length;
+    };
+
     Vector3 CharacterPosition() const;
-    // Rays from the feet and from the capsule top along the facing; against one truss or the truss layer.
+    ClimbRays MakeClimbRays(ICharacterMotor& motor) const;
+    // The feet ray, then the head ray; against the current truss or against the whole truss layer.
     bool RaycastCurrentTruss() const;
     Collider* RaycastTrussLayer() const;
     void RecordExit();

@@ -1,11 +1,16 @@
 #include "tests/game/character/CharacterRig.h"
 
+#include "character/DeathAndRespawn/KuboDeathComponent.h"
 #include "engine/core/Debug.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleCollider.h"
+#include "engine/physics/Collision.h"
+#include "engine/physics/SphereCollider.h"
 #include "tests/support/EngineFixture.h"
 
 #include <cmath>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -428,4 +433,120 @@ TEST_F(MovementStatesTest, EachClimbJudgesItsTopExitFromWhereItBegan) {
     ASSERT_EQ(rig.controller->currentState(), rig.normal);
     EXPECT_EQ(rig.climbing->ladderState(), LadderState::LEAVING_TOP);
     EXPECT_NEAR(rig.motor->TransientPosition.y, 2.51f, 1e-4f);
+}
+
+TEST_F(MovementStatesTest, AJumpIsSpentUntilTheGroundIsRegained) {
+    CharacterRig rig(false);
+    rig.normal->JumpPostGroundingGraceTime = 0.5f;  // a second press would still be inside the grace
+    int jumps = 0;
+    rig.normal->OnJumpPerformed.AddListener([&] { ++jumps; });
+    rig.Stand();
+    StepPhysics();
+    rig.input().JumpDown = true;
+    StepPhysics(2);
+    ASSERT_EQ(jumps, 1);
+
+    rig.Fly();
+    rig.input().JumpDown = true;
+    StepPhysics(2);
+    EXPECT_EQ(jumps, 1) << "jumped again in the air";
+
+    rig.Stand();
+    StepPhysics();
+    rig.input().JumpDown = true;
+    StepPhysics(2);
+    EXPECT_EQ(jumps, 2);
+}
+
+TEST_F(MovementStatesTest, FacingFollowsTheCameraOrTheStickAndIgnoresACameraLookingDown) {
+    struct Case {
+        OrientationMethod method;
+        Vector3 planarDirection;
+        Vector3 stick;
+        Vector3 expectedForward;
+    };
+    const Vector3 start = Vec3::right;
+    for (const Case& c : {Case{OrientationMethod::TowardsCamera, Vector3(0, 0, 1), Vec3::zero, Vec3::forward},
+                          Case{OrientationMethod::TowardsCamera, Vector3(0, 0, 0.3f), Vec3::zero, start},
+                          Case{OrientationMethod::TowardsMovement, Vec3::zero, Vector3(-1, 0, 0), Vec3::left}}) {
+        CharacterRig rig(false);
+        rig.Stand();
+        rig.normal->OrientationMethod = c.method;
+        rig.motor->SetRotation(Quat::LookRotation(start, Vec3::up));
+        rig.input().ExternalPlanarDirection = c.planarDirection;
+        rig.input().moveInputVector = c.stick;
+        StepPhysics(120);
+        const Vector3 forward = rig.motor->CharacterForward();
+        EXPECT_NEAR(Vec3::Distance(forward, c.expectedForward), 0.0f, 1e-3f)
+            << static_cast<int>(c.method) << " " << forward.x << "," << forward.y << "," << forward.z;
+        Destroy(rig.object);
+        StepPhysics();
+    }
+}
+
+TEST_F(MovementStatesTest, ClimbingAColumnMovesToEachNextTrussWithoutLeaving) {
+    CharacterRig rig;
+    BoxCollider* lower = MakeBox("lower", Vector3(0, 1, 0.8f), Vector3(1, 2, 1), CharacterRig::kTrussLayer);
+    BoxCollider* upper = MakeBox("upper", Vector3(0, 3, 0.8f), Vector3(1, 2, 1), CharacterRig::kTrussLayer);
+    GameObject* knob = GameObject::Create("knob");  // a climbable piece that is not a box
+    knob->transform().SetPosition(Vector3(0, 6, 1));
+    knob->SetLayer(CharacterRig::kTrussLayer);
+    knob->AddComponent<SphereCollider>()->SetRadius(1.0f);
+    rig.Fly();
+    rig.controller->SetInitialState(rig.climbing);
+    rig.climbing->SetCurrentTruss(lower);
+    StepPhysics();
+
+    rig.motor->SetPosition(Vector3(0, 2.5f, 0));  // the feet ray now meets only the upper truss
+    StepPhysics();
+    EXPECT_EQ(rig.controller->currentState(), rig.climbing);
+    EXPECT_EQ(rig.climbing->CurrentTruss(), upper);
+    EXPECT_FLOAT_EQ(rig.climbing->prevY(), 2.5f);
+
+    rig.motor->SetPosition(Vector3(0, 5.5f, 0));
+    StepPhysics();
+    EXPECT_EQ(rig.controller->currentState(), rig.climbing);
+    EXPECT_EQ(rig.climbing->CurrentTruss(), nullptr);
+
+    // Off the top of the knob: a top exit, but without a box there is nothing to be placed on.
+    rig.motor->SetPosition(Vector3(0, 8.0f, 0));
+    StepPhysics();
+    EXPECT_EQ(rig.controller->currentState(), rig.normal);
+    EXPECT_EQ(rig.climbing->ladderState(), LadderState::LEAVING_TOP);
+    EXPECT_FLOAT_EQ(rig.motor->TransientPosition.y, 8.0f);
+}
+
+TEST_F(MovementStatesTest, DeathCompletesInEveryFrameFromTheRespawnTimeUntilLeft) {
+    CharacterRig rig(false);
+    rig.death->m_respawnTime = 0.1f;
+    rig.controller->SetInitialState(rig.death);
+    int completions = 0;
+    rig.death->OnDeathStateComplete.AddListener([&] { ++completions; });
+    StepPhysics(4);  // 0.08 s
+    EXPECT_EQ(completions, 0);
+    StepPhysics(4);
+    EXPECT_EQ(completions, 3);
+}
+
+TEST_F(MovementStatesTest, TheDeathLoggerAnswersOnlyTheKillTagWithItsTwoTexts) {
+    CharacterRig rig;
+    rig.controller->blackboard().m_killTag = "Lava";  // the logger keeps to the literal tag
+    auto* logger = rig.object->AddComponent<KuboDeathComponent>();
+    BoxCollider* kill = MakeBox("kill", Vector3(0, 0, 5), Vector3(1), 0, "Kill");
+    BoxCollider* lava = MakeBox("lava", Vector3(0, 0, 8), Vector3(1), 0, "Lava");
+    Collision lavaContact;
+    lavaContact.collider = lava;
+    logger->OnCollisionEnter(lavaContact);
+    logger->OnTriggerEnter(lava);
+    EXPECT_TRUE(Debug::History().empty());
+
+    Collision killContact;
+    killContact.collider = kill;
+    logger->OnCollisionEnter(killContact);
+    logger->OnTriggerEnter(kill);
+    std::vector<std::string> lines;
+    for (const LogEntry& entry : Debug::History()) {
+        lines.push_back(entry.message);
+    }
+    EXPECT_EQ(lines, (std::vector<std::string>{"Player has died!", "Player has died! trigger"}));
 }
