@@ -19,7 +19,8 @@ public:
     static float GetAxisRaw(std::string_view axisName);
 
     static bool GetKey(KeyCode key);
-    // Went down (up) in this frame.
+    // Went down (up) in this frame. A tap that began and ended since the last frame reads as both,
+    // without the key being held.
     static bool GetKeyDown(KeyCode key);
     static bool GetKeyUp(KeyCode key);
     static bool anyKey();

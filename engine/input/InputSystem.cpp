@@ -48,7 +48,8 @@ void InputSystem::FeedMousePosition(const Vector2& position) {
 }
 
 void InputSystem::ApplyFeed() {
-    m_previousKeys = m_keys;
+    m_wentDown.fill(false);
+    m_wentUp.fill(false);
     m_samplesThisFrame.clear();
     for (auto it = m_pointers.begin(); it != m_pointers.end();) {
         PointerState& state = it->second;
@@ -65,7 +66,7 @@ void InputSystem::ApplyFeed() {
     pending.swap(m_pending);
     for (const Feed& feed : pending) {
         if (feed.isKey) {
-            m_keys[Index(feed.key)] = feed.down;
+            SetKeyState(feed.key, feed.down);
         } else {
             ApplyPointer(feed.pointer, feed.isMoveOnly);
         }
@@ -111,9 +112,18 @@ void InputSystem::ApplyPointer(const PointerSample& sample, bool moveOnly) {
         (sample.down ? state.began : state.ended) = true;
     }
     if (sample.pointerId == -1 || sample.pointerId == 0) {
-        m_keys[Index(KeyCode::Mouse0)] = PointerDown(-1) || PointerDown(0);
+        SetKeyState(KeyCode::Mouse0, PointerDown(-1) || PointerDown(0));
     }
     m_samplesThisFrame.push_back(applied);
+}
+
+void InputSystem::SetKeyState(KeyCode key, bool down) {
+    const size_t index = Index(key);
+    if (m_keys[index] == down) {
+        return;
+    }
+    m_keys[index] = down;
+    (down ? m_wentDown : m_wentUp)[index] = true;
 }
 
 bool InputSystem::PointerDown(int pointerId) const {

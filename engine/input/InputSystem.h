@@ -35,8 +35,10 @@ public:
     void FeedMousePosition(const Vector2& position);
 
     bool GetKey(KeyCode key) const { return m_keys[Index(key)]; }
-    bool GetKeyDown(KeyCode key) const { return m_keys[Index(key)] && !m_previousKeys[Index(key)]; }
-    bool GetKeyUp(KeyCode key) const { return !m_keys[Index(key)] && m_previousKeys[Index(key)]; }
+    // A press and release fed between two input phases reads as both down and up in the next frame,
+    // so a quick tap during a slow frame still counts; the key is not held then.
+    bool GetKeyDown(KeyCode key) const { return m_wentDown[Index(key)]; }
+    bool GetKeyUp(KeyCode key) const { return m_wentUp[Index(key)]; }
     bool anyKey() const;
 
     float GetAxis(std::string_view axisName) const;
@@ -64,6 +66,7 @@ private:
     };
 
     static size_t Index(KeyCode key) { return static_cast<size_t>(key); }
+    void SetKeyState(KeyCode key, bool down);
     void ApplyPointer(const PointerSample& sample, bool moveOnly);
     bool PointerDown(int pointerId) const;
     void RebuildTouches();
@@ -73,7 +76,9 @@ private:
 
     static constexpr size_t kKeyCount = static_cast<size_t>(KeyCode::Count);
     std::array<bool, kKeyCount> m_keys{};
-    std::array<bool, kKeyCount> m_previousKeys{};
+    // Changes since the start of this frame's input phase.
+    std::array<bool, kKeyCount> m_wentDown{};
+    std::array<bool, kKeyCount> m_wentUp{};
     std::vector<Feed> m_pending;
     std::map<int, PointerState> m_pointers;
     std::vector<Touch> m_touches;

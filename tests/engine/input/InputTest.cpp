@@ -20,12 +20,48 @@ TEST_F(InputTest, AKeyIsDownForExactlyTheFrameItWentDown) {
     EXPECT_FALSE(Input::GetKeyUp(KeyCode::Space));
 }
 
-TEST_F(InputTest, APressAndReleaseWithinOneFrameCountsAsNeitherHeldNorDown) {
+TEST_F(InputTest, AQuickTapBetweenTwoFramesReadsAsDownAndUpInTheNextFrameWithoutBeingHeld) {
     Input::SetKey(KeyCode::Space, true);
     Input::SetKey(KeyCode::Space, false);
     Step();
+    EXPECT_TRUE(Input::GetKeyDown(KeyCode::Space));
+    EXPECT_TRUE(Input::GetKeyUp(KeyCode::Space));
     EXPECT_FALSE(Input::GetKey(KeyCode::Space));
+    EXPECT_FALSE(Input::anyKey());
+    EXPECT_EQ(Input::GetAxisRaw("Horizontal"), 0.0f);
+    Step();
     EXPECT_FALSE(Input::GetKeyDown(KeyCode::Space));
+    EXPECT_FALSE(Input::GetKeyUp(KeyCode::Space));
+    EXPECT_FALSE(Input::GetKey(KeyCode::Space));
+}
+
+TEST_F(InputTest, AReleaseAndPressBackWithinOneFrameReadsAsUpAndDownWhileStillHeld) {
+    Input::SetKey(KeyCode::Space, true);
+    Step();
+    Input::SetKey(KeyCode::Space, false);
+    Input::SetKey(KeyCode::Space, true);
+    Step();
+    EXPECT_TRUE(Input::GetKeyUp(KeyCode::Space));
+    EXPECT_TRUE(Input::GetKeyDown(KeyCode::Space));
+    EXPECT_TRUE(Input::GetKey(KeyCode::Space));
+    Step();
+    EXPECT_FALSE(Input::GetKeyDown(KeyCode::Space));
+    EXPECT_TRUE(Input::GetKey(KeyCode::Space));
+}
+
+TEST_F(InputTest, AQuickMouseClickBetweenTwoFramesReadsAsButtonDownAndUp) {
+    for (const int pointer : {Input::kMousePointerId, 0}) {
+        SCOPED_TRACE(pointer);
+        Input::SetPointer(pointer, Vector2(40, 40), true);
+        Input::SetPointer(pointer, Vector2(40, 40), false);
+        Step();
+        EXPECT_TRUE(Input::GetMouseButtonDown(0));
+        EXPECT_TRUE(Input::GetMouseButtonUp(0));
+        EXPECT_FALSE(Input::GetMouseButton(0));
+        Step();
+        EXPECT_FALSE(Input::GetMouseButtonDown(0));
+        EXPECT_FALSE(Input::GetMouseButtonUp(0));
+    }
 }
 
 TEST_F(InputTest, KeyAxesAreRawAtOnceAndSmoothedOverTime) {
