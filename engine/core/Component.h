@@ -35,9 +35,6 @@ public:
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
-    virtual void FixedUpdate() {}
-    virtual void Update() {}
-    virtual void LateUpdate() {}
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
     virtual void OnApplicationPause(bool /*paused*/) {}
@@ -68,9 +65,20 @@ public:
     bool started() const { return m_started; }
     uint64_t creationIndex() const { return m_creationIndex; }
 
+    // Engine bookkeeping: the per-frame callbacks this component's class leaves to the base.
+    enum FrameCallback : uint8_t { kFixedUpdate = 1, kUpdate = 2, kLateUpdate = 4 };
+    bool Inherits(FrameCallback callback) const { return (m_inheritedCallbacks & callback) != 0; }
+
 private:
     friend class GameObject;
     friend class World;
+
+    // Per-frame callbacks, called by the engine (FixedUpdate per physics step). Override them in public; the
+    // base versions are private so that no override calls them: a base version that runs tells the engine the
+    // class has no such callback, and the engine stops calling it for this component.
+    virtual void FixedUpdate() { m_inheritedCallbacks |= kFixedUpdate; }
+    virtual void Update() { m_inheritedCallbacks |= kUpdate; }
+    virtual void LateUpdate() { m_inheritedCallbacks |= kLateUpdate; }
 
     GameObject* m_gameObject = nullptr;
     uint64_t m_creationIndex = 0;
@@ -81,6 +89,7 @@ private:
     bool m_started = false;
     bool m_startPending = false;
     bool m_destroyCalled = false;
+    uint8_t m_inheritedCallbacks = 0;
 };
 
 #include "engine/core/GameObject.h"

@@ -99,7 +99,11 @@ void World::OnComponentAttached(Component& component) {
     if (IsTransform(component)) {
         return;
     }
-    m_behaviours.insert(std::upper_bound(m_behaviours.begin(), m_behaviours.end(), &component, ByOrder), &component);
+    component.m_order = component.ExecutionOrder();
+    for (std::vector<Component*>* list : {&m_behaviours, &m_fixedUpdaters, &m_updaters, &m_lateUpdaters}) {
+        InsertInOrder(*list, component);
+    }
+    ++m_listChanges;
     GameObject& object = component.gameObject();
     if (m_buildDepth > 0) {
         if (m_pendingAwake.empty() || m_pendingAwake.back().get() != &object) {
@@ -278,13 +282,43 @@ void World::AfterReparent(Transform& transform) {
     ApplyActivationChanges(activated, deactivated);
 }
 
+void World::InsertInOrder(std::vector<Component*>& list, Component& component) {
+    list.insert(std::upper_bound(list.begin(), list.end(), &component, ByOrder), &component);
+}
+
 template <typename Fn>
-void World::ForEachBehaviour(Fn&& fn) {
-    const std::vector<Component*> snapshot = m_behaviours;
-    for (Component* component : snapshot) {
-        if (component->m_enableCalled && component->m_started && !component->m_destroyRequested) {
-            fn(*component);
+void World::ForEachBehaviour(std::vector<Component*>& list, Fn&& fn) {
+    for (size_t i = 0; i < list.size(); ++i) {
+        Component* component = list[i];
+        if (!component->m_enableCalled || !component->m_started || component->m_destroyRequested) {
+            continue;
         }
+        const uint64_t changes = m_listChanges;
+        const std::pair key{component->m_order, component->m_creationIndex};
+        fn(*component);
+        if (m_listChanges != changes) {
+            // The list moved under us (and the component may be gone): carry on after its place in the order.
+            const auto next = std::upper_bound(list.begin(), list.end(), key, [](const auto& k, const Component* c) {
+                return k < std::pair{c->m_order, c->m_creationIndex};
+            });
+            i = static_cast<size_t>(next - list.begin()) - 1;
+        }
+    }
+}
+
+template <typename Fn>
+void World::RunFrameCallback(std::vector<Component*>& list, Component::FrameCallback callback, Fn&& fn) {
+    bool inherited = false;
+    ForEachBehaviour(list, [&](Component& c) {
+        const uint64_t changes = m_listChanges;
+        fn(c);
+        // Only read c when nothing was torn down meanwhile; a missed one is dropped next time.
+        inherited = inherited || (m_listChanges == changes && c.Inherits(callback));
+    });
+    if (inherited) {
+        list.erase(std::remove_if(list.begin(), list.end(), [&](const Component* c) { return c->Inherits(callback); }),
+                   list.end());
+        ++m_listChanges;
     }
 }
 
@@ -310,23 +344,27 @@ void World::RunPendingStarts() {
 }
 
 void World::FixedUpdate() {
-    ForEachBehaviour([](Component& c) { SafeCall(c, "FixedUpdate", [&] { c.FixedUpdate(); }); });
+    RunFrameCallback(m_fixedUpdaters, Component::kFixedUpdate,
+                     [](Component& c) { SafeCall(c, "FixedUpdate", [&] { c.FixedUpdate(); }); });
 }
 
 void World::Update() {
-    ForEachBehaviour([](Component& c) { SafeCall(c, "Update", [&] { c.Update(); }); });
+    RunFrameCallback(m_updaters, Component::kUpdate, [](Component& c) { SafeCall(c, "Update", [&] { c.Update(); }); });
 }
 
 void World::LateUpdate() {
-    ForEachBehaviour([](Component& c) { SafeCall(c, "LateUpdate", [&] { c.LateUpdate(); }); });
+    RunFrameCallback(m_lateUpdaters, Component::kLateUpdate,
+                     [](Component& c) { SafeCall(c, "LateUpdate", [&] { c.LateUpdate(); }); });
 }
 
 void World::BroadcastApplicationPause(bool paused) {
-    ForEachBehaviour([paused](Component& c) { SafeCall(c, "OnApplicationPause", [&] { c.OnApplicationPause(paused); }); });
+    ForEachBehaviour(m_behaviours, [paused](Component& c) {
+        SafeCall(c, "OnApplicationPause", [&] { c.OnApplicationPause(paused); });
+    });
 }
 
 void World::BroadcastApplicationQuit() {
-    ForEachBehaviour([](Component& c) { SafeCall(c, "OnApplicationQuit", [&] { c.OnApplicationQuit(); }); });
+    ForEachBehaviour(m_behaviours, [](Component& c) { SafeCall(c, "OnApplicationQuit", [&] { c.OnApplicationQuit(); }); });
 }
 
 void World::EndOfFrame() {
@@ -385,7 +423,10 @@ void World::TearDown(std::vector<GameObject*> roots, std::vector<Component*> com
 
     // Free: components on surviving objects first, then whole objects.
     const auto isEnding = [&](const Component* c) { return std::binary_search(ending.begin(), ending.end(), c, ByOrder); };
-    m_behaviours.erase(std::remove_if(m_behaviours.begin(), m_behaviours.end(), isEnding), m_behaviours.end());
+    for (std::vector<Component*>* list : {&m_behaviours, &m_fixedUpdaters, &m_updaters, &m_lateUpdaters}) {
+        list->erase(std::remove_if(list->begin(), list->end(), isEnding), list->end());
+    }
+    ++m_listChanges;
     for (Component* component : components) {
         auto& storage = component->gameObject().m_components;
         storage.erase(std::remove_if(storage.begin(), storage.end(),

@@ -89,11 +89,22 @@ private:
     void CloseBuildScope();
     void Resume(const std::shared_ptr<RoutineState>& state);
     void Finish(RoutineState& state);
+    // Calls fn on each started, enabled and live component of the list, in order. Components added or torn down
+    // by a callback are allowed: the pass goes on after the one that just ran.
     template <typename Fn>
-    void ForEachBehaviour(Fn&& fn);
+    void ForEachBehaviour(std::vector<Component*>& list, Fn&& fn);
+    // Runs a per-frame callback over its list, then drops the components whose class turned out not to have it.
+    template <typename Fn>
+    void RunFrameCallback(std::vector<Component*>& list, Component::FrameCallback callback, Fn&& fn);
+    static void InsertInOrder(std::vector<Component*>& list, Component& component);
 
     std::vector<std::unique_ptr<GameObject>> m_objects;  // creation order
     std::vector<Component*> m_behaviours;                // by (execution order, creation)
+    // The same order, holding only components that may have the callback.
+    std::vector<Component*> m_fixedUpdaters;
+    std::vector<Component*> m_updaters;
+    std::vector<Component*> m_lateUpdaters;
+    uint64_t m_listChanges = 0;  // counts insertions into and removals from the lists above
     std::vector<Ref<Component>> m_pendingStart;
     std::vector<Ref<GameObject>> m_pendingAwake;
     std::vector<GameObject*> m_destroyedObjects;

@@ -210,3 +210,60 @@ TEST_F(LifecycleTest, ExceptionInUpdateIsLoggedAndTheFrameGoesOn) {
     EXPECT_TRUE(Logged("boom"));
     EXPECT_EQ(g_calls.back(), "good.Update");
 }
+
+namespace {
+// Updates of classes that leave some callbacks to the base, and of one that inherits Update from a parent class.
+class LateOnly : public Component {
+public:
+    void LateUpdate() override { g_calls.push_back("late"); }
+};
+class UpdatesAndLate : public LateOnly {
+public:
+    void Update() override { g_calls.push_back("update"); }
+};
+
+// Adds a component that runs before it, and destroys a later one, from inside Update.
+class Meddler : public Component {
+public:
+    int ExecutionOrder() const override { return 5; }
+    void Update() override {
+        g_calls.push_back("meddler");
+        if (!m_done) {
+            m_done = true;
+            GameObject::Create("early")->AddComponent<Recorder>("early", -5);
+            Destroy(victim);
+        }
+    }
+    GameObject* victim = nullptr;
+
+private:
+    bool m_done = false;
+};
+}  // namespace
+
+TEST_F(LifecycleTest, ComponentsWithoutAFrameCallbackAreLeftOutAndOthersStillRunEveryFrame) {
+    GameObject::Create("late")->AddComponent<LateOnly>();
+    GameObject::Create("both")->AddComponent<UpdatesAndLate>();
+    for (int frame = 0; frame < 3; ++frame) {
+        g_calls.clear();
+        Step(0.05);  // two physics steps as well
+        EXPECT_EQ(g_calls, (std::vector<std::string>{"update", "late", "late"})) << "frame " << frame;
+    }
+}
+
+TEST_F(LifecycleTest, UpdateThatAddsAndDestroysComponentsCallsEveryOtherOneOnce) {
+    GameObject::Create("first")->AddComponent<Recorder>("first");
+    Meddler* meddler = GameObject::Create("meddler")->AddComponent<Meddler>();
+    GameObject* victim = GameObject::Create("victim");
+    victim->AddComponent<Recorder>("victim", 9);
+    meddler->victim = victim;
+    GameObject::Create("last")->AddComponent<Recorder>("last", 9);
+    g_calls.clear();
+    Step();
+    EXPECT_EQ(g_calls, (std::vector<std::string>{"first.Start", "victim.Start", "last.Start", "first.Update", "meddler",
+                                                 "early.Awake", "early.OnEnable", "last.Update", "victim.OnDisable",
+                                                 "victim.OnDestroy"}));
+    g_calls.clear();
+    Step();
+    EXPECT_EQ(g_calls, (std::vector<std::string>{"early.Start", "early.Update", "first.Update", "meddler", "last.Update"}));
+}
