@@ -4,7 +4,8 @@
 #include "engine/math/Math.h"
 
 namespace Playground {
-inline constexpr const char* kSceneName = "Playground";
+// Lower case, as typed on the command line: skytruss --scene playground.
+inline constexpr const char* kSceneName = "playground";
 inline constexpr int kTrussLayer = 9;
 inline constexpr const char* kTrussLayerName = "Truss";
 inline constexpr float kRespawnTime = 2.0f;

@@ -15,6 +15,12 @@ void BaseMovementKuboState::SetBlackboard(std::shared_ptr<KuboStateBlackboard> b
 
 ::Animator* BaseMovementKuboState::animator() const { return m_blackboard->Animator.get(); }
 
+Vector3 BaseMovementKuboState::MoveInputInCameraFrame() const {
+    const ICharacterMotor* motor = m_motor.get();
+    const Vector3 up = motor ? motor->CharacterUp() : Vec3::up;
+    return Quat::Rotate(Quat::LookRotation(m_inputHolder->ExternalPlanarDirection, up), m_inputHolder->moveInputVector);
+}
+
 void BaseMovementKuboState::OnStateEnter() {
     ::Animator* target = animator();
     if (m_stateAnimationController && target && target->runtimeAnimatorController() != m_stateAnimationController) {

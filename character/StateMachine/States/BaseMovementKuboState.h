@@ -50,6 +50,8 @@ public:
 protected:
     KuboStateBlackboard& blackboard() const { return *m_blackboard; }
     ::Animator* animator() const;
+    // The holder's stick turned into the camera's planar frame (world axes without a camera).
+    Vector3 MoveInputInCameraFrame() const;
 
     std::shared_ptr<KuboStateBlackboard> m_blackboard = std::make_shared<KuboStateBlackboard>();
     RuntimeAnimatorControllerHandle m_stateAnimationController;

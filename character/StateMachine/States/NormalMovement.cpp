@@ -13,7 +13,7 @@ void NormalMovement::OnStateEnter() {
     BaseMovementKuboState::OnStateEnter();
     // The physics steps before this state's first update must not replay the stick of its last visit
     // (after a respawn that push would walk the character straight back into what killed it).
-    ReadMoveInput();
+    _moveInputVector = MoveInputInCameraFrame();
     _lookInputVector = Vec3::zero;
 }
 
@@ -25,16 +25,8 @@ void NormalMovement::PostGroundingUpdate(float /*deltaTime*/) {}
 
 void NormalMovement::AddVelocity(const Vector3& velocity) { _internalVelocityAdd += velocity; }
 
-void NormalMovement::ReadMoveInput() {
-    const ICharacterMotor* motor = Motor();
-    const KuboInputHolder& input = InputHolder();
-    const Vector3 up = motor ? motor->CharacterUp() : Vec3::up;
-    const Quaternion cameraPlanarRotation = Quat::LookRotation(input.ExternalPlanarDirection, up);
-    _moveInputVector = Quat::Rotate(cameraPlanarRotation, input.moveInputVector);
-}
-
 void NormalMovement::UpdateInput() {
-    ReadMoveInput();
+    _moveInputVector = MoveInputInCameraFrame();
     KuboInputHolder& input = InputHolder();
 
     if (OrientationMethod == ::OrientationMethod::TowardsMovement) {

@@ -50,8 +50,6 @@ public:
     bool jumpRequested() const { return _jumpRequested; }
 
 private:
-    // The holder's stick turned into the camera's planar frame.
-    void ReadMoveInput();
     bool OnJumpableGround() const;
     void UpdateStableVelocity(Vector3& velocity, float deltaTime) const;
     void UpdateAirVelocity(Vector3& velocity, float deltaTime) const;

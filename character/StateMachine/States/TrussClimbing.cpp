@@ -30,9 +30,8 @@ void TrussClimbing::OnStateEnter() {
 }
 
 void TrussClimbing::OnStateUpdate(float /*dt*/) {
-    KuboInputHolder& input = InputHolder();
-    const Vector3 up = Motor() ? Motor()->CharacterUp() : Vec3::up;
-    _moveInputVector = Quat::Rotate(Quat::LookRotation(input.ExternalPlanarDirection, up), input.moveInputVector);
+    const KuboInputHolder& input = InputHolder();
+    _moveInputVector = MoveInputInCameraFrame();
     // The request stays set so that the walking state after the climb sees it too.
     if (input.JumpDown) {
         _jumpRequested = true;
