@@ -1,11 +1,14 @@
 #include "engine/window/UiDrawBuilder.h"
 
 #include "engine/ui/Image.h"
+#include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UIParticleEffect.h"
 #include "engine/window/TextAtlas.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace {
@@ -102,6 +105,14 @@ void AppendVertex(std::vector<float>& out, const Vector2& p, const Vector2& uv, 
     out.insert(out.end(), {p.x, p.y, 0.0f, uv.x, uv.y, c.r, c.g, c.b, c.a});
 }
 
+// Two triangles over the corners a, b, c, d in turn; uv holds their texture coordinates in the same order.
+void AppendQuad(std::vector<float>& out, const std::array<Vector2, 4>& corners, const std::array<Vector2, 4>& uv,
+                const Color& c) {
+    for (const size_t i : {0u, 1u, 2u, 0u, 2u, 3u}) {
+        AppendVertex(out, corners[i], uv[i], c);
+    }
+}
+
 // Fans a convex polygon given in the unit square; uvs follow the square (v down, as images are stored).
 void AppendPolygon(std::vector<float>& out, const std::vector<Vector2>& polygon, const Frame& frame,
                    const Vector2& innerMin, const Vector2& innerSize, const Color& color) {
@@ -145,34 +156,94 @@ UiDrawBuilder::UiDrawBuilder(const TextAtlas* font, SpriteLookup hasSprite)
 std::vector<UiBatch> UiDrawBuilder::Build(const std::vector<UI::DrawItem>& items, float time) const {
     std::vector<UiBatch> batches;
     for (const UI::DrawItem& item : items) {
-        UiBatch key;
-        const auto* image = dynamic_cast<const Image*>(item.graphic);
-        const auto* text = dynamic_cast<const Text*>(item.graphic);
-        if (text) {
-            if (!m_font || !m_font->loaded()) {
-                continue;
-            }
-            key.source = UiBatch::Source::Font;
-        } else if (!image) {
+        std::optional<UiBatch> key = BatchFor(*item.graphic);
+        if (!key) {
             continue;
-        } else if (!image->sprite().empty() && m_hasSprite && m_hasSprite(image->sprite().name)) {
-            key.source = UiBatch::Source::Sprite;
-            key.sprite = image->sprite().name;
         }
-        key.clip = item.clip;
-        if (batches.empty() || batches.back().source != key.source || batches.back().sprite != key.sprite ||
-            batches.back().clip != key.clip) {
-            batches.push_back(std::move(key));
+        key->clip = item.clip;
+        const UiBatch* last = batches.empty() ? nullptr : &batches.back();
+        if (!last || last->source != key->source || last->sprite != key->sprite || last->texture != key->texture ||
+            last->clip != key->clip) {
+            batches.push_back(std::move(*key));
         }
-        std::vector<float>& out = batches.back().vertices;
-        if (text) {
-            AppendText(*text, item.color, time, out);
-        } else {
-            AppendImage(*image, item.color, out, batches.back().source == UiBatch::Source::Sprite);
-        }
+        Append(item, batches.back(), time, batches.back().vertices);
     }
     std::erase_if(batches, [](const UiBatch& batch) { return batch.vertices.empty(); });
     return batches;
+}
+
+std::optional<UiBatch> UiDrawBuilder::BatchFor(const Graphic& graphic) const {
+    UiBatch key;
+    if (dynamic_cast<const Text*>(&graphic)) {
+        if (!m_font || !m_font->loaded()) {
+            return std::nullopt;
+        }
+        key.source = UiBatch::Source::Font;
+    } else if (const auto* image = dynamic_cast<const Image*>(&graphic)) {
+        if (!image->sprite().empty() && m_hasSprite && m_hasSprite(image->sprite().name)) {
+            key.source = UiBatch::Source::Sprite;
+            key.sprite = image->sprite().name;
+        }
+    } else if (const auto* raw = dynamic_cast<const RawImage*>(&graphic)) {
+        if (raw->texture()) {
+            key.source = UiBatch::Source::RenderTexture;
+            key.texture = raw->texture();
+        }
+    } else if (!dynamic_cast<const UIParticleEffect*>(&graphic)) {
+        return std::nullopt;
+    }
+    return key;
+}
+
+void UiDrawBuilder::Append(const UI::DrawItem& item, const UiBatch& batch, float time, std::vector<float>& out) const {
+    if (const auto* text = dynamic_cast<const Text*>(item.graphic)) {
+        AppendText(*text, item.color, time, out);
+    } else if (const auto* image = dynamic_cast<const Image*>(item.graphic)) {
+        AppendImage(*image, item.color, out, batch.source == UiBatch::Source::Sprite);
+    } else if (const auto* raw = dynamic_cast<const RawImage*>(item.graphic)) {
+        AppendRawImage(*raw, item.color, out);
+    } else if (const auto* effect = dynamic_cast<const UIParticleEffect*>(item.graphic)) {
+        AppendParticles(*effect, out);
+    }
+}
+
+void UiDrawBuilder::AppendRawImage(const RawImage& image, const Color& color, std::vector<float>& out) {
+    const Frame frame = FrameOf(image.rectTransform());
+    if (glm::length(frame.right) <= 0.0f || glm::length(frame.up) <= 0.0f) {
+        return;
+    }
+    const UIRect& uv = image.uvRect();
+    const std::array<Vector2, 4> corners{Vector2(0, 0), Vector2(1, 0), Vector2(1, 1), Vector2(0, 1)};
+    std::array<Vector2, 4> placed{};
+    std::array<Vector2, 4> uvs{};
+    for (size_t i = 0; i < corners.size(); ++i) {
+        placed[i] = frame.At(corners[i]);
+        uvs[i] = uv.position + corners[i] * uv.size;
+    }
+    AppendQuad(out, placed, uvs, color);
+}
+
+void UiDrawBuilder::AppendParticles(const UIParticleEffect& effect, std::vector<float>& out) {
+    const Transform& transform = effect.transform();
+    const std::array<Vector2, 4> unit{Vector2(-0.5f, -0.5f), Vector2(0.5f, -0.5f), Vector2(0.5f, 0.5f),
+                                      Vector2(-0.5f, 0.5f)};
+    const std::array<Vector2, 4> uvs{Vector2(0, 1), Vector2(1, 1), Vector2(1, 0), Vector2(0, 0)};
+    for (const UIParticleEffect::Particle& particle : effect.particles()) {
+        const Color color = effect.ParticleColor(particle);
+        if (color.a <= 0.0f || particle.size <= 0.0f) {
+            continue;
+        }
+        // Built in the rect's own space so the canvas scale and the rect's turn apply as to any child.
+        const float radians = glm::radians(particle.rotation);
+        const Vector2 across = Vector2(std::cos(radians), std::sin(radians)) * particle.size;
+        const Vector2 up(-across.y, across.x);
+        std::array<Vector2, 4> corners{};
+        for (size_t i = 0; i < unit.size(); ++i) {
+            const Vector2 local = particle.position + across * unit[i].x + up * unit[i].y;
+            corners[i] = Vector2(transform.TransformPoint(Vector3(local, 0.0f)));
+        }
+        AppendQuad(out, corners, uvs, color);
+    }
 }
 
 std::vector<UiDrawBuilder::Polygon> UiDrawBuilder::FilledPieces(const Image& image, const Polygon& shape) {
@@ -313,15 +384,12 @@ void UiDrawBuilder::AppendText(const Text& text, const Color& color, float time,
                 const int passes = span.bold ? 2 : 1;
                 for (int pass = 0; pass < passes; ++pass) {
                     const float dx = static_cast<float>(pass) * std::max(1.0f, placed.size * 0.04f);
-                    const Vector2 a(x0 + dx, y0), b(x1 + dx, y0), cc(x1 + dx + slant, y1), d(x0 + dx + slant, y1);
-                    const Vector2 ua(glyph->u0, glyph->v1), ub(glyph->u1, glyph->v1), uc(glyph->u1, glyph->v0),
-                        ud(glyph->u0, glyph->v0);
-                    AppendVertex(out, a, ua, c);
-                    AppendVertex(out, b, ub, c);
-                    AppendVertex(out, cc, uc, c);
-                    AppendVertex(out, a, ua, c);
-                    AppendVertex(out, cc, uc, c);
-                    AppendVertex(out, d, ud, c);
+                    AppendQuad(out,
+                               {Vector2(x0 + dx, y0), Vector2(x1 + dx, y0), Vector2(x1 + dx + slant, y1),
+                                Vector2(x0 + dx + slant, y1)},
+                               {Vector2(glyph->u0, glyph->v1), Vector2(glyph->u1, glyph->v1),
+                                Vector2(glyph->u1, glyph->v0), Vector2(glyph->u0, glyph->v0)},
+                               c);
                 }
             }
             pen += placed.advance;

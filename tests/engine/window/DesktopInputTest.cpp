@@ -98,7 +98,7 @@ TEST_F(DesktopInputTest, FingersBecomeSeveralTouchesAndTheirMouseEchoesAreDroppe
     EXPECT_EQ(Input::GetTouch(0).fingerId, 0);
     EXPECT_EQ(Input::GetTouch(0).position, Vector2(180.0f, 960.0f));
     EXPECT_EQ(Input::GetTouch(1).fingerId, 1);
-    EXPECT_FALSE(Input::GetMouseButton(0));
+    EXPECT_TRUE(Input::GetMouseButton(0));  // held by the first finger, as on a phone
 
     input.Handle(Finger(SDL_FINGERMOTION, 1001, 0.5f, 0.25f));
     Step();
@@ -108,6 +108,7 @@ TEST_F(DesktopInputTest, FingersBecomeSeveralTouchesAndTheirMouseEchoesAreDroppe
     // The first finger lifts; a new one takes the lowest free id.
     input.Handle(Finger(SDL_FINGERUP, 1001, 0.5f, 0.25f));
     Step();
+    EXPECT_FALSE(Input::GetMouseButton(0));  // the dropped echo left no mouse pointer holding it
     input.Handle(Finger(SDL_FINGERDOWN, 3003, 0.1f, 0.1f));
     Step();
     ASSERT_EQ(Input::touchCount(), 2);

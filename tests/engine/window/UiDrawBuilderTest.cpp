@@ -1,7 +1,10 @@
+#include "engine/camera/RenderTexture.h"
 #include "engine/data/AssetPaths.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/RawImage.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UIParticleEffect.h"
 #include "engine/window/TextAtlas.h"
 #include "engine/window/UiDrawBuilder.h"
 #include "tests/engine/ui/UiFixture.h"
@@ -39,6 +42,19 @@ Color ColorAt(const std::vector<float>& v, size_t vertex) {
     const size_t i = vertex * UiBatch::kStride;
     return {v[i + 5], v[i + 6], v[i + 7], v[i + 8]};
 }
+
+Vector2 PositionAt(const std::vector<float>& v, size_t vertex) {
+    const size_t i = vertex * UiBatch::kStride;
+    return {v[i], v[i + 1]};
+}
+
+Vector2 UvAt(const std::vector<float>& v, size_t vertex) {
+    const size_t i = vertex * UiBatch::kStride;
+    return {v[i + 3], v[i + 4]};
+}
+
+// Signed difference of two angles in degrees, in -180..180.
+float AngleBetween(float a, float b) { return std::remainder(a - b, 360.0f); }
 }  // namespace
 
 class UiDrawBuilderTest : public UiFixture {
@@ -229,4 +245,112 @@ TEST(TextAtlasTest, AMissingFontLaysOutNothing) {
     EXPECT_FALSE(missing.loaded());
     EXPECT_EQ(missing.Find(U'a'), nullptr);
     EXPECT_EQ(missing.Width("abc", 40.0f), 0.0f);
+}
+
+class UiDrawBuilderGraphicsTest : public UiDrawBuilderTest {
+protected:
+    RawImage* Raw(const std::string& name, const Vector2& center, const Vector2& size) {
+        GameObject* object = UI::CreateObject(name, &canvas->transform());
+        Rect(object).Place(Vector2(0.0f), center, size);
+        return object->AddComponent<RawImage>();
+    }
+};
+
+TEST_F(UiDrawBuilderGraphicsTest, ARawImageShowsThePickedPartOfItsTextureOverItsRect) {
+    Screen::SetSize(360, 640);
+    auto preview = std::make_shared<RenderTexture>(256, 256, "Preview");
+    RawImage* raw = Raw("Preview", Vector2(360, 640), Vector2(200, 100));
+    raw->SetTexture(preview);
+    raw->SetUvRect({Vector2(0.25f, 0.5f), Vector2(0.5f, 0.25f)});
+    raw->SetColor(Color(1, 1, 1, 0.5f));
+    const auto batches = Build();
+    ASSERT_EQ(batches.size(), 1u);
+    EXPECT_EQ(batches[0].source, UiBatch::Source::RenderTexture);
+    EXPECT_EQ(batches[0].texture, preview);
+    ASSERT_EQ(batches[0].vertexCount(), 6u);
+    const Bounds b = BoundsOf(batches[0].vertices);
+    EXPECT_NEAR(b.min.x, 130.0f, 0.01f);
+    EXPECT_NEAR(b.max.y, 345.0f, 0.01f);
+    // The texture's v runs up like the screen's y: the lower-left corner shows the uv rect's lower-left.
+    for (size_t i = 0; i < batches[0].vertexCount(); ++i) {
+        const Vector2 unit = (PositionAt(batches[0].vertices, i) - b.min) / (b.max - b.min);
+        const Vector2 uv = UvAt(batches[0].vertices, i);
+        EXPECT_NEAR(uv.x, 0.25f + unit.x * 0.5f, 1e-4f);
+        EXPECT_NEAR(uv.y, 0.5f + unit.y * 0.25f, 1e-4f);
+    }
+    EXPECT_FLOAT_EQ(ColorAt(batches[0].vertices, 0).a, 0.5f);
+}
+
+TEST_F(UiDrawBuilderGraphicsTest, RawImagesBatchByTextureAndWithoutOneDrawAPlainRect) {
+    auto first = std::make_shared<RenderTexture>(64, 64);
+    auto second = std::make_shared<RenderTexture>(64, 64);
+    Raw("A", Vector2(100, 100), Vector2(50, 50))->SetTexture(first);
+    Raw("B", Vector2(200, 100), Vector2(50, 50))->SetTexture(first);
+    Raw("C", Vector2(300, 100), Vector2(50, 50))->SetTexture(second);
+    RawImage* blank = Raw("D", Vector2(400, 100), Vector2(50, 50));
+    blank->SetColor(Color(0, 1, 0, 1));
+    const auto batches = Build();
+    ASSERT_EQ(batches.size(), 3u);
+    EXPECT_EQ(batches[0].texture, first);
+    EXPECT_EQ(batches[0].vertexCount(), 12u);
+    EXPECT_EQ(batches[1].texture, second);
+    EXPECT_EQ(batches[2].source, UiBatch::Source::Plain);
+    EXPECT_EQ(batches[2].texture, nullptr);
+    EXPECT_NEAR(AreaOf(batches[2].vertices), 50.0f * 50.0f, 0.5f);
+    EXPECT_EQ(ColorAt(batches[2].vertices, 0).g, 1.0f);
+}
+
+TEST_F(UiDrawBuilderGraphicsTest, EachParticleIsATurnedSquareAtItsPlaceInItsColour) {
+    Screen::SetSize(360, 640);  // half scale: a particle of 14 canvas units is 7 pixels wide
+    GameObject* holder = UI::CreateObject("Holder", &canvas->transform());
+    Rect(holder).Place(Vector2(0.0f), Vector2(360, 640), Vector2(100, 100));
+    holder->transform().SetLocalEulerAngles(Vector3(0.0f, 0.0f, 90.0f));
+    holder->AddComponent<CanvasGroup>()->SetAlpha(0.5f);
+    GameObject* object = UI::CreateObject("Confetti", &holder->transform());
+    Rect(object).Place(Vector2(0.5f), Vector2(0.0f), Vector2(100, 100));
+    UIParticleEffect::Settings settings;
+    settings.burstCount = 5;
+    settings.size = 14.0f;
+    auto* effect = object->AddComponent<UIParticleEffect>(settings);
+    effect->Play();
+    effect->Simulate(0.2f);
+    ASSERT_EQ(effect->particles().size(), 5u);
+
+    const auto batches = Build();
+    ASSERT_EQ(batches.size(), 1u);
+    EXPECT_EQ(batches[0].source, UiBatch::Source::Plain);
+    const std::vector<float>& v = batches[0].vertices;
+    ASSERT_EQ(batches[0].vertexCount(), 5u * 6u);
+    for (size_t i = 0; i < effect->particles().size(); ++i) {
+        SCOPED_TRACE(i);
+        const UIParticleEffect::Particle& particle = effect->particles()[i];
+        const size_t first = i * 6;
+        // Vertices 0 and 2 of each quad are opposite corners.
+        const Vector2 centre = (PositionAt(v, first) + PositionAt(v, first + 2)) * 0.5f;
+        const Vector3 expected = effect->WorldPosition(particle);
+        EXPECT_NEAR(centre.x, expected.x, 1e-3f);
+        EXPECT_NEAR(centre.y, expected.y, 1e-3f);
+        const Vector2 edge = PositionAt(v, first + 1) - PositionAt(v, first);
+        EXPECT_NEAR(glm::length(edge), 7.0f, 1e-3f);
+        const float angle = glm::degrees(std::atan2(edge.y, edge.x));
+        EXPECT_NEAR(AngleBetween(angle, particle.rotation + 90.0f), 0.0f, 1e-2f);  // the holder's turn adds on
+        EXPECT_NEAR(AreaOf({v.begin() + static_cast<std::ptrdiff_t>(first * UiBatch::kStride),
+                            v.begin() + static_cast<std::ptrdiff_t>((first + 6) * UiBatch::kStride)}),
+                    49.0f, 1e-2f);
+        const Color colour = effect->ParticleColor(particle);
+        EXPECT_FLOAT_EQ(ColorAt(v, first).r, colour.r);
+        EXPECT_FLOAT_EQ(ColorAt(v, first + 5).a, particle.color.a * 0.5f);
+    }
+}
+
+TEST_F(UiDrawBuilderGraphicsTest, ClearParticlesAndAnIdleEffectDrawNothing) {
+    GameObject* object = UI::CreateObject("Confetti", &canvas->transform());
+    Rect(object).Place(Vector2(0.0f), Vector2(360, 640), Vector2(100, 100));
+    UIParticleEffect::Settings settings;
+    settings.palette = {Color(1, 1, 1, 0)};
+    auto* effect = object->AddComponent<UIParticleEffect>(settings);
+    EXPECT_TRUE(Build().empty());
+    effect->Play();
+    ASSERT_TRUE(effect->isPlaying());
+    EXPECT_TRUE(Build().empty());
 }
