@@ -18,3 +18,9 @@ bool Component::isActiveAndEnabled() const {
 Coroutine Component::StartCoroutine(Routine routine) { return World::Current().StartRoutine(*this, std::move(routine)); }
 void Component::StopCoroutine(const Coroutine& routine) { World::Current().StopRoutine(routine); }
 void Component::StopAllCoroutines() { World::Current().StopRoutinesOf(*this); }
+
+void Component::Invoke(std::function<void()> method, float seconds) {
+    World::Current().ScheduleInvoke(*this, std::move(method), seconds);
+}
+void Component::CancelInvoke() { World::Current().CancelInvokesOf(*this); }
+bool Component::IsInvoking() const { return World::Current().HasInvokes(*this); }

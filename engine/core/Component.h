@@ -5,6 +5,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -48,6 +49,14 @@ public:
     Coroutine StartCoroutine(Routine routine);
     void StopCoroutine(const Coroutine& routine);
     void StopAllCoroutines();
+
+    // Calls `method` once after `seconds` of scaled game time (never in the frame that asked), just before the
+    // frame's routines. Unlike a routine it still runs while the object is inactive; it is dropped when the
+    // component is destroyed.
+    void Invoke(std::function<void()> method, float seconds);
+    // Drops every call this component has waiting.
+    void CancelInvoke();
+    bool IsInvoking() const;
 
     template <typename T>
     T* GetComponent() const;

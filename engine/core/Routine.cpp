@@ -9,9 +9,6 @@
 #include <exception>
 
 namespace {
-// Stepped clocks add up fractions that land a hair short of the target; don't lose a frame to that.
-constexpr double kTimeTolerance = 1e-5;
-
 class ReadyNow final : public RoutineWait {
 public:
     bool Ready() override { return true; }
@@ -20,7 +17,7 @@ public:
 class ScaledTimer final : public RoutineWait {
 public:
     explicit ScaledTimer(float seconds) : m_end(Time::timeAsDouble() + seconds) {}
-    bool Ready() override { return Time::timeAsDouble() + kTimeTolerance >= m_end; }
+    bool Ready() override { return Time::timeAsDouble() + Time::kDueTolerance >= m_end; }
 
 private:
     double m_end;
@@ -29,7 +26,7 @@ private:
 class RealTimer final : public RoutineWait {
 public:
     explicit RealTimer(float seconds) : m_end(Time::unscaledTimeAsDouble() + seconds) {}
-    bool Ready() override { return Time::unscaledTimeAsDouble() + kTimeTolerance >= m_end; }
+    bool Ready() override { return Time::unscaledTimeAsDouble() + Time::kDueTolerance >= m_end; }
 
 private:
     double m_end;

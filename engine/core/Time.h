@@ -9,6 +9,8 @@ public:
     static constexpr float kFixedDeltaTime = 0.02f;
     // The longest scaled frame step the engine will take in one frame.
     static constexpr float kMaximumDeltaTime = 1.0f / 3.0f;
+    // Timers count as due this close to their end, so float durations summed from frame steps are not a frame late.
+    static constexpr double kDueTolerance = 1e-5;
 
     static float deltaTime();
     static float unscaledDeltaTime();

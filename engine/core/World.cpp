@@ -547,7 +547,51 @@ size_t World::RunningRoutineCount() const {
                                              [](const auto& state) { return !state->finished; }));
 }
 
+void World::ScheduleInvoke(Component& owner, std::function<void()> method, float seconds) {
+    if (owner.IsDestroyRequested() || !method) {
+        return;
+    }
+    m_invokes.push_back(PendingInvoke{&owner, std::move(method), Time::timeAsDouble() + seconds, Time::frameCount()});
+}
+
+void World::CancelInvokesOf(const Component& owner) {
+    std::erase_if(m_invokes, [&](const PendingInvoke& call) { return call.owner.get() == &owner; });
+}
+
+bool World::HasInvokes(const Component& owner) const {
+    return std::any_of(m_invokes.begin(), m_invokes.end(), [&](const PendingInvoke& call) {
+        return call.owner.get() == &owner && !owner.IsDestroyRequested();
+    });
+}
+
+void World::RunDueInvokes() {
+    const double now = Time::timeAsDouble();
+    const int frame = Time::frameCount();
+    std::vector<PendingInvoke> due;
+    std::erase_if(m_invokes, [&](PendingInvoke& call) {
+        Component* owner = call.owner.get();
+        if (!owner || owner->IsDestroyRequested()) {
+            return true;
+        }
+        if (call.frame >= frame || call.dueTime > now + Time::kDueTolerance) {
+            return false;
+        }
+        due.push_back(std::move(call));
+        return true;
+    });
+    // Earliest first; calls due at the same time keep the order they were asked in.
+    std::stable_sort(due.begin(), due.end(),
+                     [](const PendingInvoke& a, const PendingInvoke& b) { return a.dueTime < b.dueTime; });
+    for (PendingInvoke& call : due) {
+        Component* owner = call.owner.get();
+        if (owner && !owner->IsDestroyRequested()) {
+            SafeCall(*owner, "Invoke", call.method);
+        }
+    }
+}
+
 void World::RunRoutines() {
+    RunDueInvokes();
     const std::vector<std::shared_ptr<RoutineState>> snapshot = m_routines;
     const int frame = Time::frameCount();
     for (const auto& state : snapshot) {

@@ -72,6 +72,11 @@ public:
     void StopRoutinesOf(const Component& owner);
     size_t RunningRoutineCount() const;
 
+    // Delayed calls of Component::Invoke; RunRoutines makes the due ones first.
+    void ScheduleInvoke(Component& owner, std::function<void()> method, float seconds);
+    void CancelInvokesOf(const Component& owner);
+    bool HasInvokes(const Component& owner) const;
+
     // Roots of the active scene, then persistent roots, each in pre-order.
     void VisitObjects(bool includeInactive, const std::function<void(const GameObject&)>& visitor) const;
     size_t ObjectCount() const { return m_objects.size(); }
@@ -115,6 +120,14 @@ private:
     };
     std::vector<DelayedDestroy> m_delayedDestroys;
     std::vector<std::shared_ptr<RoutineState>> m_routines;
+    struct PendingInvoke {
+        Ref<Component> owner;
+        std::function<void()> method;
+        double dueTime;
+        int frame;  // the frame that asked
+    };
+    std::vector<PendingInvoke> m_invokes;
+    void RunDueInvokes();
     int m_buildDepth = 0;
     int m_activeScene = 0;
     uint64_t m_nextCreationIndex = 1;
