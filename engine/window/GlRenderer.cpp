@@ -1,6 +1,7 @@
 #include "engine/window/GlRenderer.h"
 
 #include "engine/camera/Camera.h"
+#include "engine/camera/RenderTexture.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Time.h"
 #include "engine/core/GameObject.h"
@@ -179,6 +180,9 @@ GlRenderer::~GlRenderer() {
             glDeleteTextures(1, &texture);
         }
     }
+    for (auto& [key, target] : m_targets) {
+        ReleaseTarget(target);
+    }
     if (m_fontTexture != 0) {
         glDeleteTextures(1, &m_fontTexture);
     }
@@ -188,16 +192,28 @@ GlRenderer::~GlRenderer() {
     glDeleteProgram(m_flatProgram);
 }
 
-CameraView GlRenderer::FindCameraView() {
+CameraView GlRenderer::ViewOf(const Camera& camera) {
     CameraView view;
-    if (const Camera* camera = Camera::main()) {
-        view.position = camera->transform().position();
-        view.rotation = camera->transform().rotation();
-        view.fieldOfView = camera->fieldOfView();
-        view.nearClip = camera->nearClipPlane();
-        view.farClip = camera->farClipPlane();
-    }
+    view.position = camera.transform().position();
+    view.rotation = camera.transform().rotation();
+    view.fieldOfView = camera.fieldOfView();
+    view.nearClip = camera.nearClipPlane();
+    view.farClip = camera.farClipPlane();
     return view;
+}
+
+CameraView GlRenderer::FindCameraView() {
+    const Camera* camera = Camera::main();
+    if (camera && camera->targetTexture()) {
+        camera = nullptr;
+        for (const Camera* candidate : FindObjectsOfType<Camera>()) {
+            if (candidate->isActiveAndEnabled() && !candidate->targetTexture()) {
+                camera = candidate;
+                break;
+            }
+        }
+    }
+    return camera ? ViewOf(*camera) : CameraView{};
 }
 
 void GlRenderer::UploadFont() {
@@ -274,23 +290,95 @@ unsigned GlRenderer::TextureFor(const std::string& name) {
 }
 
 void GlRenderer::Render(int width, int height) {
-    const RenderSettings& settings = RenderSettings::Get();
+    ReleaseExpiredTargets();
+    RenderRequestedCameras();
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    DrawWorld(FindCameraView(), width, height, RenderSettings::Get().skyColor.WithAlpha(1.0f));
+    DrawUi(width, height);
+}
+
+void GlRenderer::RenderRequestedCameras() {
+    // Asked-for pictures are drawn whether or not the camera is enabled, before the UI that shows them.
+    for (Camera* camera : FindObjectsOfType<Camera>(true)) {
+        if (!camera->TakeRenderRequests() || !camera->targetTexture()) {
+            continue;
+        }
+        const RenderTexture& texture = *camera->targetTexture();
+        glBindFramebuffer(GL_FRAMEBUFFER, TargetFor(camera->targetTexture()).framebuffer);
+        DrawWorld(ViewOf(*camera), texture.width, texture.height, camera->backgroundColor());
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+}
+
+void GlRenderer::DrawWorld(const CameraView& view, int width, int height, const Color& clearColor) {
     glViewport(0, 0, width, height);
-    glClearColor(settings.skyColor.r, settings.skyColor.g, settings.skyColor.b, 1.0f);
+    glClearColor(clearColor.r, clearColor.g, clearColor.b, clearColor.a);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    const CameraView view = FindCameraView();
     const glm::mat4 viewProjection = ViewProjection(view, static_cast<float>(width) / static_cast<float>(std::max(height, 1)));
     glEnable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
     glDisable(GL_BLEND);
     DrawMeshes(viewProjection, view);
     glEnable(GL_BLEND);
-    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    // Alpha adds up as coverage, so a texture keeps an opaque background opaque under see-through strips.
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_FALSE);
     DrawStrips(viewProjection, view);
     glDepthMask(GL_TRUE);
     glDisable(GL_DEPTH_TEST);
-    DrawUi(width, height);
+}
+
+const GlRenderer::GpuTarget& GlRenderer::TargetFor(const std::shared_ptr<RenderTexture>& texture) {
+    const auto found = m_targets.find(texture.get());
+    if (found != m_targets.end()) {
+        if (found->second.owner.lock() == texture) {
+            return found->second;
+        }
+        // A new texture at the address of one that is gone.
+        ReleaseTarget(found->second);
+        m_targets.erase(found);
+    }
+    GpuTarget target;
+    target.owner = texture;
+    glGenTextures(1, &target.texture);
+    glBindTexture(GL_TEXTURE_2D, target.texture);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, texture->width, texture->height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glGenRenderbuffers(1, &target.depth);
+    glBindRenderbuffer(GL_RENDERBUFFER, target.depth);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, texture->width, texture->height);
+    glGenFramebuffers(1, &target.framebuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, target.framebuffer);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, target.texture, 0);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, target.depth);
+    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
+        Debug::LogError(fmt::format("Render texture \"{}\" ({} x {}) cannot be drawn into", texture->name,
+                                    texture->width, texture->height));
+    }
+    // Until a camera draws into it, it shows nothing.
+    glClearColor(0.0f, 0.0f, 0.0f, 0.0f);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    return m_targets.emplace(texture.get(), target).first->second;
+}
+
+void GlRenderer::ReleaseTarget(const GpuTarget& target) {
+    glDeleteFramebuffers(1, &target.framebuffer);
+    glDeleteRenderbuffers(1, &target.depth);
+    glDeleteTextures(1, &target.texture);
+}
+
+void GlRenderer::ReleaseExpiredTargets() {
+    std::erase_if(m_targets, [](const auto& entry) {
+        if (!entry.second.owner.expired()) {
+            return false;
+        }
+        ReleaseTarget(entry.second);
+        return true;
+    });
 }
 
 void GlRenderer::DrawMeshes(const glm::mat4& viewProjection, const CameraView& view) {
@@ -390,9 +478,10 @@ void GlRenderer::DrawUi(int width, int height) {
             glScissor(static_cast<int>(std::floor(batch.clip->xMin())), static_cast<int>(std::floor(batch.clip->yMin())),
                       static_cast<int>(std::ceil(batch.clip->width())), static_cast<int>(std::ceil(batch.clip->height())));
         }
-        const unsigned texture = batch.source == UiBatch::Source::Font     ? m_fontTexture
-                                 : batch.source == UiBatch::Source::Sprite ? TextureFor(batch.sprite)
-                                                                           : 0;
+        const unsigned texture = batch.source == UiBatch::Source::Font            ? m_fontTexture
+                                 : batch.source == UiBatch::Source::Sprite        ? TextureFor(batch.sprite)
+                                 : batch.source == UiBatch::Source::RenderTexture ? TargetFor(batch.texture).texture
+                                                                                  : 0;
         glBindTexture(GL_TEXTURE_2D, texture);
         DrawQuads(batch.vertices, texture != 0);
         glDisable(GL_SCISSOR_TEST);

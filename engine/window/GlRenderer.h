@@ -1,6 +1,6 @@
 #pragma once
 // Draws the running engine's world and UI with OpenGL 3.3 core: lit meshes with fog, trails,
-// particles, then the UI canvases on top.
+// particles, then the UI canvases on top; cameras asked for a picture draw into their render textures first.
 
 #include "engine/math/Math.h"
 
@@ -11,9 +11,11 @@
 #include <unordered_map>
 #include <vector>
 
+class Camera;
 class Mesh;
 class TextAtlas;
 class UiDrawBuilder;
+struct RenderTexture;
 
 struct CameraView {
     Vector3 position{0.0f, 1.0f, -10.0f};
@@ -31,7 +33,9 @@ public:
     GlRenderer(const GlRenderer&) = delete;
     GlRenderer& operator=(const GlRenderer&) = delete;
 
-    // The main camera's view (Camera::main()), or a default one when there is no camera.
+    static CameraView ViewOf(const Camera& camera);
+    // The main camera's view (Camera::main(), or the first enabled camera drawing to the screen when the
+    // main one draws to a texture), or a default one when there is no camera.
     static CameraView FindCameraView();
     // Left-handed world to GL clip space (+Z forward becomes GL's -Z).
     static glm::mat4 ViewProjection(const CameraView& view, float aspect);
@@ -47,7 +51,19 @@ private:
         unsigned ebo = 0;
         int indexCount = 0;
     };
+    // A framebuffer drawing into a colour texture of a render texture's size, with its own depth.
+    struct GpuTarget {
+        std::weak_ptr<RenderTexture> owner;
+        unsigned framebuffer = 0;
+        unsigned texture = 0;
+        unsigned depth = 0;
+    };
     const GpuMesh& Upload(const Mesh& mesh);
+    void RenderRequestedCameras();
+    void DrawWorld(const CameraView& view, int width, int height, const Color& clearColor);
+    const GpuTarget& TargetFor(const std::shared_ptr<RenderTexture>& texture);
+    static void ReleaseTarget(const GpuTarget& target);
+    void ReleaseExpiredTargets();
     void DrawMeshes(const glm::mat4& viewProjection, const CameraView& view);
     void DrawStrips(const glm::mat4& viewProjection, const CameraView& view);
     void DrawUi(int width, int height);
@@ -61,6 +77,7 @@ private:
     unsigned m_dynamicVbo = 0;
     std::unordered_map<uint64_t, GpuMesh> m_meshes;
     std::unordered_map<std::string, unsigned> m_textures;
+    std::unordered_map<const RenderTexture*, GpuTarget> m_targets;
     std::unique_ptr<TextAtlas> m_font;
     unsigned m_fontTexture = 0;
     std::unique_ptr<UiDrawBuilder> m_uiBuilder;
