@@ -56,7 +56,9 @@ void Engine::AdvanceTime() {
     time.realtime = now - m_startTime;
     time.unscaledDeltaTime = static_cast<float>(real);
     time.unscaledTime += real;
-    const double scaled = std::min(real * time.timeScale, static_cast<double>(Time::kMaximumDeltaTime));
+    // A paused app is in the background: on a phone no frame runs then, so game time must not move either.
+    const double scale = Application::isPaused() ? 0.0 : time.timeScale;
+    const double scaled = std::min(real * scale, static_cast<double>(Time::kMaximumDeltaTime));
     time.deltaTime = static_cast<float>(scaled);
     time.time += scaled;
 }

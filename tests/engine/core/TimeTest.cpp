@@ -1,3 +1,4 @@
+#include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "tests/support/EngineFixture.h"
@@ -38,4 +39,20 @@ TEST_F(TimeTest, PhysicsStepsFollowScaledTimeAndStopAtScaleZero) {
     EXPECT_EQ(counter->steps, 55);
     Frames(3, 0.005);
     EXPECT_EQ(counter->steps, 55);
+}
+
+TEST_F(TimeTest, GameTimeStandsStillWhileTheAppIsPaused) {
+    StepCounter* counter = GameObject::Create("c")->AddComponent<StepCounter>();
+    Step(0.1);
+    const float before = Time::time();
+    const int steps = counter->steps;
+    Application::RaisePause(true);
+    Frames(10, 0.1);
+    EXPECT_FLOAT_EQ(Time::time(), before);
+    EXPECT_FLOAT_EQ(Time::deltaTime(), 0.0f);
+    EXPECT_EQ(counter->steps, steps);
+    EXPECT_NEAR(Time::unscaledTime(), 1.1f, 1e-5f) << "real time still passes";
+    Application::RaisePause(false);
+    Step(0.1);
+    EXPECT_NEAR(Time::time(), before + 0.1f, 1e-5f);
 }
