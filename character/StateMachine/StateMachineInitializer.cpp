@@ -23,6 +23,17 @@ void StateMachineInitializer::Configure(KuboStateController* controller, NormalM
     m_deathState = deathState;
 }
 
+template <typename Fn>
+auto StateMachineInitializer::WhileAlive(Fn fn) {
+    return [self = Ref<StateMachineInitializer>(this), fn](auto... args) {
+        using Result = decltype(fn(*self.get(), args...));
+        if (StateMachineInitializer* alive = self.get()) {
+            return fn(*alive, args...);
+        }
+        return Result();
+    };
+}
+
 void StateMachineInitializer::Awake() {
     KuboStateController* controller = StateController.get();
     NormalMovement* normal = m_normalMovement.get();
@@ -34,21 +45,26 @@ void StateMachineInitializer::Awake() {
     }
     m_blackboard = controller->sharedBlackboard();
 
-    normal->OnWallHitEvent.AddListener([this](Collider* hit, Vector3 normalVector, Vector3 point) {
-        CheckTruss(hit, normalVector, point);
-    });
-    normal->OnWallHitEvent.AddListener([this](Collider* hit, Vector3 normalVector, Vector3 point) {
-        CheckKillblock(hit, normalVector, point);
-    });
-    death->OnDeathStateComplete.AddListener([this] {
-        m_isDead = false;
+    normal->OnWallHitEvent.AddListener(
+        WhileAlive([](StateMachineInitializer& self, Collider* hit, Vector3 normalVector, Vector3 point) {
+            self.CheckTruss(hit, normalVector, point);
+        }));
+    normal->OnWallHitEvent.AddListener(
+        WhileAlive([](StateMachineInitializer& self, Collider* hit, Vector3 normalVector, Vector3 point) {
+            self.CheckKillblock(hit, normalVector, point);
+        }));
+    death->OnDeathStateComplete.AddListener(WhileAlive([](StateMachineInitializer& self) {
+        self.m_isDead = false;
         // A truss touched on the way into the death is no reason to climb after the respawn.
-        m_canClimb = false;
-    });
+        self.m_canClimb = false;
+    }));
 
-    controller->AddTransition(normal, death, [this] { return m_isDead; });
-    controller->AddTransition(death, normal, [this] { return !m_isDead; });
-    controller->AddTransition(normal, climbing, [this] { return CanClimb(); });
+    controller->AddTransition(normal, death,
+                              WhileAlive([](const StateMachineInitializer& self) { return self.m_isDead; }));
+    controller->AddTransition(death, normal,
+                              WhileAlive([](const StateMachineInitializer& self) { return !self.m_isDead; }));
+    controller->AddTransition(normal, climbing,
+                              WhileAlive([](StateMachineInitializer& self) { return self.CanClimb(); }));
     Ref<TrussClimbing> climbingRef = climbing;
     controller->AddTransition(climbing, normal, [climbingRef] {
         TrussClimbing* state = climbingRef.get();

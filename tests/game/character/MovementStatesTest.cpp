@@ -550,3 +550,24 @@ TEST_F(MovementStatesTest, TheDeathLoggerAnswersOnlyTheKillTagWithItsTwoTexts) {
     }
     EXPECT_EQ(lines, (std::vector<std::string>{"Player has died!", "Player has died! trigger"}));
 }
+
+TEST_F(MovementStatesTest, AGraphBuilderDestroyedBeforeItsCharacterLeavesItWalking) {
+    CharacterRig rig(false);
+    GameObject* builder = nullptr;
+    {
+        World::BuildScope scope;
+        builder = GameObject::Create("Graph");
+        builder->AddComponent<StateMachineInitializer>()->Configure(rig.controller, rig.normal, rig.climbing,
+                                                                    rig.death);
+    }
+    BoxCollider* truss = MakeBox("truss", Vector3(0, 1, 0.8f), Vector3(1, 4, 1), CharacterRig::kTrussLayer);
+    BoxCollider* lava = MakeBox("lava", Vector3(0, 0, 3), Vector3(1), 0, "Kill");
+    rig.Stand();
+    StepPhysics();
+    Destroy(builder);
+    StepPhysics();
+    rig.Hit(truss, Vec3::back);
+    rig.Hit(lava, Vec3::back);
+    StepPhysics(3);
+    EXPECT_EQ(rig.controller->currentState(), rig.normal);
+}
