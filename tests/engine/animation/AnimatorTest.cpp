@@ -96,10 +96,14 @@ TEST_F(AnimatorTest, HandlerThatReplaysStopsTheOldPass) {
 }
 
 TEST_F(AnimatorTest, HandlerMayDestroyTheObject) {
-    log->onEvent = [&](const AnimationEvent&) { Destroy(&animator->gameObject()); };
+    int events = 0;
+    log->onEvent = [&](const AnimationEvent&) {
+        ++events;
+        Destroy(&animator->gameObject());
+    };
     animator->Play("Egg");
-    Step(1.0);
-    EXPECT_EQ(log->calls.size(), 1u);
+    Frames(20, 0.1);
+    EXPECT_EQ(events, 1);
 }
 
 TEST_F(AnimatorTest, UnknownStateOrMissingReceiverIsLogged) {
