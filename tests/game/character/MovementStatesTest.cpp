@@ -571,3 +571,15 @@ TEST_F(MovementStatesTest, AGraphBuilderDestroyedBeforeItsCharacterLeavesItWalki
     StepPhysics(3);
     EXPECT_EQ(rig.controller->currentState(), rig.normal);
 }
+
+TEST_F(MovementStatesTest, AFallRaisesThePlanarSpeedParameterToo) {
+    CharacterRig rig(false);
+    rig.Fly();
+    rig.motor->BaseVelocity = Vector3(3, 0, 0);
+    StepPhysics(10);
+    const Vector3 velocity = rig.motor->BaseVelocity;
+    ASSERT_LT(velocity.y, -1.0f);
+    EXPECT_FLOAT_EQ(rig.animator->GetFloat("VerticalSpeed"), velocity.y);
+    EXPECT_FLOAT_EQ(rig.animator->GetFloat("PlanarSpeed"), Vec3::Magnitude(velocity));
+    EXPECT_FALSE(rig.animator->GetBool("Grounded"));
+}
