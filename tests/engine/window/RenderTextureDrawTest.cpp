@@ -1,0 +1,117 @@
+// Draws through real GL in a window, so it runs only when asked, on a display such as Xvfb:
+//   SKYTRUSS_GL_TESTS=1 LIBGL_ALWAYS_SOFTWARE=1 xvfb-run -a test_engine_window
+// (kept out of ordinary runs: it would open windows on a desktop, and drivers leak under the leak checker).
+#include "engine/camera/Camera.h"
+#include "engine/camera/RenderTexture.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshFilter.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/ui/RawImage.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UI.h"
+#include "engine/window/DesktopWindow.h"
+#include "tests/support/EngineFixture.h"
+
+#include <stb_image.h>
+
+#include <array>
+#include <cstdlib>
+#include <filesystem>
+
+namespace {
+using Pixel = std::array<int, 3>;
+
+bool Near(const Pixel& pixel, const Pixel& expected) {
+    for (size_t i = 0; i < 3; ++i) {
+        if (std::abs(pixel[i] - expected[i]) > 12) {
+            return false;
+        }
+    }
+    return true;
+}
+}  // namespace
+
+class RenderTextureDrawTest : public EngineFixture {
+protected:
+    void SetUp() override {
+        EngineFixture::SetUp();
+        if (!std::getenv("SKYTRUSS_GL_TESTS") || !std::getenv("DISPLAY")) {
+            GTEST_SKIP() << "GL drawing tests run with SKYTRUSS_GL_TESTS=1 on a display";
+        }
+        window = DesktopWindow::Open({"render texture test", 180, 320, false});
+        if (!window) {
+            GTEST_SKIP() << "no GL 3.3 context";
+        }
+    }
+    void TearDown() override {
+        window.reset();
+        EngineFixture::TearDown();
+    }
+
+    // Draws a frame and reads it back, top row first.
+    void Shoot() {
+        const std::filesystem::path file = std::filesystem::temp_directory_path() /
+                                           ("render-texture-test-" + std::to_string(::getpid()) + ".png");
+        ASSERT_TRUE(window->SaveScreenshot(file));
+        int channels = 0;
+        unsigned char* data = stbi_load(file.string().c_str(), &width, &height, &channels, 3);
+        std::filesystem::remove(file);
+        ASSERT_NE(data, nullptr);
+        pixels.assign(data, data + static_cast<size_t>(width) * static_cast<size_t>(height) * 3);
+        stbi_image_free(data);
+    }
+    // x from the left, y from the bottom.
+    Pixel At(int x, int y) const {
+        const size_t i = (static_cast<size_t>(height - 1 - y) * static_cast<size_t>(width) + static_cast<size_t>(x)) * 3;
+        return {pixels[i], pixels[i + 1], pixels[i + 2]};
+    }
+
+    std::unique_ptr<DesktopWindow> window;
+    std::vector<unsigned char> pixels;
+    int width = 0;
+    int height = 0;
+};
+
+TEST_F(RenderTextureDrawTest, ACameraAskedForAPictureDrawsItIntoTheTextureARawImageShows) {
+    // Far to the side of the screen's view: only the preview camera sees the red box.
+    GameObject* box = GameObject::Create("Box");
+    box->transform().SetPosition(Vector3(100.0f, 0.0f, 2.0f));
+    box->AddComponent<MeshFilter>()->SetMesh(Mesh::Primitive(PrimitiveType::Box));
+    Material red;
+    red.color = Color(1.0f, 0.0f, 0.0f, 1.0f);
+    red.unlit = true;
+    box->AddComponent<MeshRenderer>(red);
+
+    auto preview = std::make_shared<RenderTexture>(32, 32, "Preview");
+    GameObject* eye = GameObject::Create("PreviewCamera");
+    eye->transform().SetPosition(Vector3(100.0f, 0.0f, 0.0f));
+    Camera* camera = eye->AddComponent<Camera>();
+    camera->SetBackgroundColor(Color(0.0f, 1.0f, 0.0f, 1.0f));
+    camera->SetTargetTexture(preview);
+    camera->SetEnabled(false);  // pictures on request only
+    camera->Render();
+
+    GameObject* canvas = UI::CreateCanvas("Canvas");
+    GameObject* shown = UI::CreateObject("Preview", &canvas->transform());
+    dynamic_cast<RectTransform&>(shown->transform()).Place(Vector2(0.0f), Vector2(180, 640), Vector2(360, 1280));
+    shown->AddComponent<RawImage>()->SetTexture(preview);
+    Step();
+
+    Shoot();
+    ASSERT_EQ(width, 180);
+    const Pixel sky{135, 191, 242};
+    EXPECT_TRUE(Near(At(45, 160), {255, 0, 0})) << "the box in the middle of the picture";
+    EXPECT_TRUE(Near(At(4, 4), {0, 255, 0})) << "the camera's background at its corner";
+    EXPECT_TRUE(Near(At(135, 160), sky)) << "the screen's own view beside the image";
+    EXPECT_EQ(camera->pendingRenderRequests(), 0);
+
+    // Without a new request the texture keeps its picture, even once the box is gone.
+    box->SetActive(false);
+    Shoot();
+    EXPECT_TRUE(Near(At(45, 160), {255, 0, 0}));
+    camera->Render();
+    Shoot();
+    EXPECT_TRUE(Near(At(45, 160), {0, 255, 0}));
+}
