@@ -44,6 +44,11 @@ public:
     virtual void OnTriggerExit(Collider* /*other*/) {}
     virtual void OnCollisionEnter(const Collision& /*collision*/) {}
     virtual void OnCollisionExit(const Collision& /*collision*/) {}
+    // A particle of that object's particle system hit this object's collider, or a particle trigger fired here.
+    virtual void OnParticleCollision(GameObject* /*other*/) {}
+    virtual void OnParticleTrigger() {}
+    // Authoring tools call it after they change a field; the running game never does.
+    virtual void OnValidate() {}
 
     // Routines run on this component; they stop when its object is deactivated or destroyed.
     Coroutine StartCoroutine(Routine routine);
