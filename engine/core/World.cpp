@@ -364,7 +364,8 @@ void World::BroadcastApplicationPause(bool paused) {
 }
 
 void World::BroadcastApplicationQuit() {
-    ForEachBehaviour(m_behaviours, [](Component& c) { SafeCall(c, "OnApplicationQuit", [&] { c.OnApplicationQuit(); }); });
+    ForEachBehaviour(m_behaviours,
+                     [](Component& c) { SafeCall(c, "OnApplicationQuit", [&] { c.OnApplicationQuit(); }); });
 }
 
 void World::EndOfFrame() {

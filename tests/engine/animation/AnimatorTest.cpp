@@ -41,9 +41,9 @@ protected:
         GameObject* object = GameObject::Create("Egg");
         animator = object->AddComponent<Animator>();
         log = object->AddComponent<EventLog>();
+        const auto idle = std::make_shared<AnimationClip>("Idle", 2.0f, true);
         auto controller = std::make_shared<RuntimeAnimatorController>(
-            "EggController", std::vector<RuntimeAnimatorController::State>{{"Idle", std::make_shared<AnimationClip>("Idle", 2.0f, true)},
-                                                                           {"Egg", EggClip()}});
+            "EggController", std::vector<RuntimeAnimatorController::State>{{"Idle", idle}, {"Egg", EggClip()}});
         animator->SetRuntimeAnimatorController(controller);
     }
     Animator* animator = nullptr;

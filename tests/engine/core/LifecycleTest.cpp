@@ -265,5 +265,6 @@ TEST_F(LifecycleTest, UpdateThatAddsAndDestroysComponentsCallsEveryOtherOneOnce)
                                                  "victim.OnDestroy"}));
     g_calls.clear();
     Step();
-    EXPECT_EQ(g_calls, (std::vector<std::string>{"early.Start", "early.Update", "first.Update", "meddler", "last.Update"}));
+    EXPECT_EQ(g_calls,
+              (std::vector<std::string>{"early.Start", "early.Update", "first.Update", "meddler", "last.Update"}));
 }
