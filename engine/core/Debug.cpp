@@ -1,5 +1,8 @@
 #include "engine/core/Debug.h"
 
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+
 #include <cstdio>
 
 namespace {
@@ -30,14 +33,32 @@ void Debug::Log(std::string_view message) { Write(LogLevel::Info, message); }
 void Debug::LogWarning(std::string_view message) { Write(LogLevel::Warning, message); }
 void Debug::LogError(std::string_view message) { Write(LogLevel::Error, message); }
 
-void Debug::Write(LogLevel level, std::string_view message) {
+void Debug::Log(std::string_view message, const Object& context) { Write(LogLevel::Info, message, &context); }
+void Debug::LogWarning(std::string_view message, const Object& context) {
+    Write(LogLevel::Warning, message, &context);
+}
+void Debug::LogError(std::string_view message, const Object& context) { Write(LogLevel::Error, message, &context); }
+
+void Debug::Write(LogLevel level, std::string_view message) { Write(level, message, nullptr); }
+
+void Debug::Write(LogLevel level, std::string_view message, const Object* context) {
     LogState& state = State();
     if (!state.enabled) {
         return;
     }
     LogEntry entry{level, std::string(message)};
+    if (context) {
+        entry.contextId = context->GetInstanceID();
+        // A component goes by its object's name, as the log shows it.
+        const auto* component = dynamic_cast<const Component*>(context);
+        entry.contextName = component ? component->gameObject().name() : context->name();
+    }
     if (state.echo) {
-        std::fprintf(stderr, "[%s] %s\n", Prefix(level), entry.message.c_str());
+        if (context) {
+            std::fprintf(stderr, "[%s] %s (%s)\n", Prefix(level), entry.message.c_str(), entry.contextName.c_str());
+        } else {
+            std::fprintf(stderr, "[%s] %s\n", Prefix(level), entry.message.c_str());
+        }
     }
     if (state.sink) {
         state.sink(entry);

@@ -3,6 +3,7 @@
 
 #include <fmt/format.h>
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -10,9 +11,14 @@
 
 enum class LogLevel { Info, Warning, Error };
 
+class Object;
+
 struct LogEntry {
     LogLevel level;
     std::string message;
+    // The object a line is about, when the caller named one (0 and empty otherwise).
+    uint64_t contextId = 0;
+    std::string contextName;
 };
 
 class Debug {
@@ -23,6 +29,11 @@ public:
     static void LogWarning(std::string_view message);
     static void LogError(std::string_view message);
     static void Write(LogLevel level, std::string_view message);
+    // The same, about an object: the line carries the object's name and id.
+    static void Log(std::string_view message, const Object& context);
+    static void LogWarning(std::string_view message, const Object& context);
+    static void LogError(std::string_view message, const Object& context);
+    static void Write(LogLevel level, std::string_view message, const Object* context);
 
     template <typename... Args>
     static void LogFormat(fmt::format_string<Args...> format, Args&&... args) {

@@ -268,3 +268,18 @@ TEST_F(LifecycleTest, UpdateThatAddsAndDestroysComponentsCallsEveryOtherOneOnce)
     EXPECT_EQ(g_calls,
               (std::vector<std::string>{"early.Start", "early.Update", "first.Update", "meddler", "last.Update"}));
 }
+
+TEST_F(LifecycleTest, LogLinesNameTheObjectTheyAreAbout) {
+    GameObject* truss = GameObject::Create("Truss 7");
+    Recorder* recorder = truss->AddComponent<Recorder>("r");
+    Debug::Log("Hit Truss", *recorder);
+    Debug::LogWarning("plain");
+    const std::vector<LogEntry>& history = Debug::History();
+    ASSERT_GE(history.size(), 2u);
+    const LogEntry& about = history[history.size() - 2];
+    EXPECT_EQ(about.message, "Hit Truss");
+    EXPECT_EQ(about.contextName, "Truss 7");
+    EXPECT_EQ(about.contextId, recorder->GetInstanceID());
+    EXPECT_EQ(history.back().contextId, 0u);
+    EXPECT_TRUE(history.back().contextName.empty());
+}
