@@ -52,6 +52,13 @@ bool Animator::HasParameter(std::string_view name) const { return m_parameters.f
 void Animator::SetRuntimeAnimatorController(RuntimeAnimatorControllerHandle controller) {
     m_controller = std::move(controller);
     ++m_rebindCount;
+    // The old controller's state means nothing to the new one; parameters stay, as the movement states expect.
+    m_stateName.clear();
+    m_clip.reset();
+    m_time = 0.0f;
+    m_loopsDone = 0.0f;
+    m_playing = false;
+    ++m_playCount;
 }
 
 void Animator::Play(std::string_view stateName, float normalizedTime) {

@@ -29,7 +29,7 @@ public:
     bool HasParameter(std::string_view name) const;
 
     const RuntimeAnimatorControllerHandle& runtimeAnimatorController() const { return m_controller; }
-    // Assigning a controller rebinds the animator, even when it is the same one.
+    // Assigning a controller rebinds the animator, even when it is the same one: the playing state stops.
     void SetRuntimeAnimatorController(RuntimeAnimatorControllerHandle controller);
     // How many times a controller was assigned; lets callers see needless rebinds.
     int rebindCount() const { return m_rebindCount; }

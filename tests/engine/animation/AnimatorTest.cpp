@@ -106,6 +106,17 @@ TEST_F(AnimatorTest, HandlerMayDestroyTheObject) {
     EXPECT_EQ(events, 1);
 }
 
+TEST_F(AnimatorTest, NewControllerStopsThePlayingStateAndKeepsParameters) {
+    animator->SetBool("Grounded", true);
+    animator->Play("Egg", 0.4f);
+    animator->SetRuntimeAnimatorController(std::make_shared<RuntimeAnimatorController>("Empty"));
+    Frames(10, 0.1);
+    EXPECT_TRUE(log->calls.empty());
+    EXPECT_FALSE(animator->IsPlaying());
+    EXPECT_EQ(animator->currentStateName(), "");
+    EXPECT_TRUE(animator->GetBool("Grounded"));
+}
+
 TEST_F(AnimatorTest, UnknownStateOrMissingReceiverIsLogged) {
     animator->Play("Hatch");
     EXPECT_TRUE(Logged("state 'Hatch' could not be found", LogLevel::Warning));
