@@ -111,3 +111,13 @@ bool ICharacterMotor::ConsumeUngroundTime(float deltaTime) {
     m_mustUngroundTime -= deltaTime;
     return true;
 }
+
+void ICharacterMotor::UpdateFromController(ICharacterController& controller, float deltaTime) {
+    controller.PostGroundingUpdate(deltaTime);
+    Quaternion rotation = m_transientRotation;
+    controller.UpdateRotation(rotation, deltaTime);
+    m_transientRotation = Quat::Normalize(rotation);
+    Vector3 velocity = BaseVelocity;
+    controller.UpdateVelocity(velocity, deltaTime);
+    BaseVelocity = velocity;
+}

@@ -79,6 +79,9 @@ protected:
     void WritePose();
     // Counts the forced-unground time down; true while the ground must be left alone.
     bool ConsumeUngroundTime(float deltaTime);
+    // The middle of every step, after grounding: PostGroundingUpdate, then the controller's
+    // rotation and velocity become the motor's.
+    void UpdateFromController(ICharacterController& controller, float deltaTime);
 
     Quaternion m_transientRotation{1.0f, 0.0f, 0.0f, 0.0f};
 

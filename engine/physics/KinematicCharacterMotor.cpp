@@ -35,13 +35,7 @@ void KinematicCharacterMotor::Simulate(float deltaTime) {
     ProbeGround(deltaTime);
     // The controller may have been replaced by a callback; the rest of the step goes to the current one.
     if ((controller = CharacterController())) {
-        controller->PostGroundingUpdate(deltaTime);
-        Quaternion rotation = m_transientRotation;
-        controller->UpdateRotation(rotation, deltaTime);
-        m_transientRotation = Quat::Normalize(rotation);
-        Vector3 velocity = BaseVelocity;
-        controller->UpdateVelocity(velocity, deltaTime);
-        BaseVelocity = velocity;
+        UpdateFromController(*controller, deltaTime);
     }
     MoveCharacter();
     if (discreteCollisionEvents()) {
@@ -115,12 +109,12 @@ void KinematicCharacterMotor::ResolveOverlaps() {
 void KinematicCharacterMotor::ProbeGround(float deltaTime) {
     const GroundingReport previous = GroundingStatus;
     const bool ungrounded = ConsumeUngroundTime(deltaTime);
+    const Vector3 up = CharacterUp();
     GroundingStatus = GroundingReport{};
-    GroundingStatus.GroundNormal = CharacterUp();
+    GroundingStatus.GroundNormal = up;
     if (!groundSolving() || ungrounded) {
         return;
     }
-    const Vector3 up = CharacterUp();
     // Far enough to find a slope of 80 degrees that the capsule rests against.
     const float contactReach = ContactOffset * 6.0f;
     const bool leaving = glm::dot(BaseVelocity, previous.GroundNormal) > kLeavingSpeed;
@@ -130,8 +124,7 @@ void KinematicCharacterMotor::ProbeGround(float deltaTime) {
     if (!Sweep(TransientPosition, -up * reach, hit)) {
         return;
     }
-    HitStabilityReport report;
-    report.IsStable = IsStableNormal(hit.normal);
+    HitStabilityReport report{.IsStable = IsStableNormal(hit.normal)};
     GroundingStatus.FoundAnyGround = true;
     GroundingStatus.IsStableOnGround = report.IsStable;
     GroundingStatus.GroundNormal = hit.normal;
@@ -147,8 +140,7 @@ void KinematicCharacterMotor::ProbeGround(float deltaTime) {
 }
 
 Vector3 KinematicCharacterMotor::ReportMovementHit(const SweepHit& hit, bool& grounded) {
-    HitStabilityReport report;
-    report.IsStable = IsStableNormal(hit.normal);
+    HitStabilityReport report{.IsStable = IsStableNormal(hit.normal)};
     PhysicsWorld::Get().ReportContact(Capsule(), *hit.collider, hit.point, hit.normal);
     if (ICharacterController* controller = CharacterController()) {
         controller->ProcessHitStabilityReport(hit.collider, hit.normal, hit.point, TransientPosition,

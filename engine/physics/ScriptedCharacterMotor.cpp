@@ -34,13 +34,7 @@ void ScriptedCharacterMotor::Simulate(float deltaTime) {
             controller->OnGroundHit(hit.collider.get(), hit.normal, hit.point, hit.report);
         }
     }
-    controller->PostGroundingUpdate(deltaTime);
-    Quaternion rotation = m_transientRotation;
-    controller->UpdateRotation(rotation, deltaTime);
-    m_transientRotation = Quat::Normalize(rotation);
-    Vector3 velocity = BaseVelocity;
-    controller->UpdateVelocity(velocity, deltaTime);
-    BaseVelocity = velocity;
+    UpdateFromController(*controller, deltaTime);
     if (IntegrateVelocity) {
         TransientPosition += BaseVelocity * deltaTime;
     }
