@@ -79,7 +79,6 @@ private:
     bool m_activeSelf = true;
     bool m_activeInHierarchy = true;
     int m_sceneHandle = 0;  // meaningful on roots
-    uint64_t m_creationIndex = 0;
 };
 
 // Marks an object (with its children) or a component for destruction at the end of the frame.

@@ -18,8 +18,6 @@ bool Transform::SetParent(Transform* parent, bool worldPositionStays) {
     const Quaternion worldRotation = rotation();
     const Vector3 worldScale = lossyScale();
 
-    World& world = World::Current();
-    world.BeforeReparent(*this);
     DetachFromParent();
     m_parent = parent;
     if (parent) {
@@ -36,7 +34,7 @@ bool Transform::SetParent(Transform* parent, bool worldPositionStays) {
     } else {
         OnParentChanged();
     }
-    world.AfterReparent(*this);
+    World::Current().AfterReparent(*this);
     return true;
 }
 

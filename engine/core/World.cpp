@@ -85,7 +85,6 @@ void World::CloseBuildScope() {
 
 GameObject* World::Register(std::unique_ptr<GameObject> object, Transform* parent) {
     GameObject* raw = object.get();
-    raw->m_creationIndex = m_nextCreationIndex++;
     raw->m_sceneHandle = m_activeScene;
     m_objects.push_back(std::move(object));
     if (parent) {
@@ -150,6 +149,10 @@ void World::SetObjectActive(GameObject& object, bool active) {
         return;
     }
     object.m_activeSelf = active;
+    RefreshActivation(object);
+}
+
+void World::RefreshActivation(GameObject& object) {
     const Transform* parent = object.transform().parent();
     std::vector<GameObject*> activated;
     std::vector<GameObject*> deactivated;
@@ -268,18 +271,12 @@ void World::MarkPersistent(GameObject& object) {
     root.gameObject().m_sceneHandle = kPersistentScene;
 }
 
-void World::BeforeReparent(Transform& /*transform*/) {}
-
 void World::AfterReparent(Transform& transform) {
     GameObject& object = transform.gameObject();
     if (!transform.parent()) {
         object.m_sceneHandle = m_activeScene;
     }
-    const Transform* parent = transform.parent();
-    std::vector<GameObject*> activated;
-    std::vector<GameObject*> deactivated;
-    RefreshActive(object, parent ? parent->gameObject().activeInHierarchy() : true, activated, deactivated);
-    ApplyActivationChanges(activated, deactivated);
+    RefreshActivation(object);
 }
 
 void World::InsertInOrder(std::vector<Component*>& list, Component& component) {
@@ -456,7 +453,6 @@ void World::DestroySceneObjects() {
 }
 
 void World::DestroyEverything() {
-    m_tearingDown = true;
     for (const auto& object : m_objects) {
         if (!object->transform().parent() && !object->m_destroyRequested) {
             MarkDestroyed(*object);
@@ -473,7 +469,6 @@ void World::DestroyEverything() {
     m_routines.clear();
     m_pendingStart.clear();
     m_pendingAwake.clear();
-    m_tearingDown = false;
 }
 
 void World::VisitObjects(bool includeInactive, const std::function<void(const GameObject&)>& visitor) const {

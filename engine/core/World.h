@@ -48,7 +48,6 @@ public:
     void RequestDestroy(Object& object);
     void RequestDestroy(Object& object, float delaySeconds);
     void MarkPersistent(GameObject& object);
-    void BeforeReparent(Transform& transform);
     void AfterReparent(Transform& transform);
 
     // Frame phases, in the order the engine calls them.
@@ -82,6 +81,8 @@ public:
     size_t ObjectCount() const { return m_objects.size(); }
 
 private:
+    // Recomputes activeInHierarchy below object from its parent's state and runs the callbacks that follow.
+    void RefreshActivation(GameObject& object);
     void RefreshActive(GameObject& object, bool parentActive, std::vector<GameObject*>& activated,
                        std::vector<GameObject*>& deactivated);
     void ApplyActivationChanges(const std::vector<GameObject*>& activated, const std::vector<GameObject*>& deactivated);
@@ -131,6 +132,5 @@ private:
     int m_buildDepth = 0;
     int m_activeScene = 0;
     uint64_t m_nextCreationIndex = 1;
-    bool m_tearingDown = false;
     World* m_previous = nullptr;
 };
