@@ -96,21 +96,26 @@ GameObject* Instantiate(const Prefab& prefab, Transform* parent = nullptr);
 namespace detail {
 GameObject* RegisterNewObject(std::unique_ptr<GameObject> object, Transform* parent);
 void VisitAllObjects(bool includeInactive, const std::function<void(const GameObject&)>& visitor);
+
+// Adds the object's live components of type T to found, in the order added.
+template <typename T>
+void AppendComponents(const GameObject& object, std::vector<T*>& found) {
+    for (const auto& component : object.componentStorage()) {
+        if (component->IsAlive()) {
+            if (T* typed = dynamic_cast<T*>(component.get())) {
+                found.push_back(typed);
+            }
+        }
+    }
 }
+}  // namespace detail
 
 // Every live component of type T, in scene order then pre-order.
 template <typename T>
 std::vector<T*> FindObjectsOfType(bool includeInactive = false) {
     std::vector<T*> found;
-    detail::VisitAllObjects(includeInactive, [&](const GameObject& object) {
-        for (const auto& component : object.componentStorage()) {
-            if (component->IsAlive()) {
-                if (T* typed = dynamic_cast<T*>(component.get())) {
-                    found.push_back(typed);
-                }
-            }
-        }
-    });
+    detail::VisitAllObjects(includeInactive,
+                            [&](const GameObject& object) { detail::AppendComponents(object, found); });
     return found;
 }
 
@@ -157,28 +162,14 @@ T* GameObject::GetComponent() const {
 template <typename T>
 std::vector<T*> GameObject::GetComponents() const {
     std::vector<T*> found;
-    for (const auto& component : m_components) {
-        if (component->IsAlive()) {
-            if (T* typed = dynamic_cast<T*>(component.get())) {
-                found.push_back(typed);
-            }
-        }
-    }
+    detail::AppendComponents(*this, found);
     return found;
 }
 
 template <typename T>
 std::vector<T*> GameObject::GetComponentsInChildren(bool includeInactive) const {
     std::vector<T*> found;
-    Visit(includeInactive, [&](const GameObject& object) {
-        for (const auto& component : object.m_components) {
-            if (component->IsAlive()) {
-                if (T* typed = dynamic_cast<T*>(component.get())) {
-                    found.push_back(typed);
-                }
-            }
-        }
-    });
+    Visit(includeInactive, [&](const GameObject& object) { detail::AppendComponents(object, found); });
     return found;
 }
 
