@@ -3,7 +3,8 @@
 #include "engine/ui/Canvas.h"
 
 void Screen::SetSize(int width, int height) {
-    if (width <= 0 || height <= 0) {
+    // The window reports its size every frame; only a real change needs the canvases laid out again.
+    if (width <= 0 || height <= 0 || (width == s_width && height == s_height)) {
         return;
     }
     s_width = width;
