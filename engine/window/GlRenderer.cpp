@@ -27,8 +27,6 @@
 #include <cmath>
 
 namespace {
-constexpr int kDynamicStride = 9;  // x y z u v r g b a
-
 const char* kMeshVertex = R"(#version 330 core
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
@@ -159,7 +157,8 @@ GlRenderer::GlRenderer()
     glGenBuffers(1, &m_dynamicVbo);
     glBindVertexArray(m_dynamicVao);
     glBindBuffer(GL_ARRAY_BUFFER, m_dynamicVbo);
-    const GLsizei stride = kDynamicStride * sizeof(float);
+    // World strips and UI batches share one vertex layout: x y z u v r g b a.
+    const GLsizei stride = UiBatch::kStride * sizeof(float);
     glEnableVertexAttribArray(0);
     glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, nullptr);
     glEnableVertexAttribArray(1);
@@ -497,7 +496,7 @@ void GlRenderer::DrawQuads(const std::vector<float>& vertices, bool textured) {
     glBindBuffer(GL_ARRAY_BUFFER, m_dynamicVbo);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(float)), vertices.data(),
                  GL_STREAM_DRAW);
-    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(vertices.size() / kDynamicStride));
+    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(vertices.size() / UiBatch::kStride));
     glBindVertexArray(0);
 }
 
