@@ -7,7 +7,11 @@
 
 namespace {
 constexpr float kHeldProgress = 0.9f;
+
+void LogNotInBuildList(std::string_view name) {
+    Debug::LogError(fmt::format("Scene '{}' couldn't be loaded because it is not in the build list.", name));
 }
+}  // namespace
 
 SceneManager& SceneManager::Get() { return Engine::Get().scenes(); }
 
@@ -38,7 +42,7 @@ void SceneManager::LoadScene(int buildIndex) { Get().Enqueue(buildIndex, false);
 void SceneManager::LoadScene(std::string_view name) {
     const int index = BuildIndexOf(name);
     if (index < 0) {
-        Debug::LogError(fmt::format("Scene '{}' couldn't be loaded because it is not in the build list.", name));
+        LogNotInBuildList(name);
         return;
     }
     LoadScene(index);
@@ -51,31 +55,28 @@ std::shared_ptr<SceneLoadOperation> SceneManager::LoadSceneAsync(int buildIndex)
 std::shared_ptr<SceneLoadOperation> SceneManager::LoadSceneAsync(std::string_view name) {
     const int index = BuildIndexOf(name);
     if (index < 0) {
-        Debug::LogError(fmt::format("Scene '{}' couldn't be loaded because it is not in the build list.", name));
-        auto failed = std::make_shared<SceneLoadOperation>();
-        failed->m_failed = true;
-        failed->Complete();
-        return failed;
+        LogNotInBuildList(name);
+        return FailedLoad();
     }
     return LoadSceneAsync(index);
 }
 
 bool SceneManager::IsLoadPending() { return !Get().m_requests.empty(); }
 
+std::shared_ptr<SceneLoadOperation> SceneManager::FailedLoad() {
+    auto operation = std::make_shared<SceneLoadOperation>();
+    operation->m_failed = true;
+    operation->Complete();
+    return operation;
+}
+
 std::shared_ptr<SceneLoadOperation> SceneManager::Enqueue(int buildIndex, bool async) {
-    std::shared_ptr<SceneLoadOperation> operation;
-    if (async) {
-        operation = std::make_shared<SceneLoadOperation>();
-    }
     if (buildIndex < 0 || buildIndex >= static_cast<int>(m_buildList.size())) {
         Debug::LogError(fmt::format("Scene with build index {} couldn't be loaded because it is not in the build list.",
                                     buildIndex));
-        if (operation) {
-            operation->m_failed = true;
-            operation->Complete();
-        }
-        return operation;
+        return async ? FailedLoad() : nullptr;
     }
+    auto operation = async ? std::make_shared<SceneLoadOperation>() : nullptr;
     m_requests.push_back({buildIndex, operation, Time::frameCount()});
     return operation;
 }

@@ -68,6 +68,8 @@ private:
         std::shared_ptr<SceneLoadOperation> operation;  // empty for a plain load
         int frameRequested;
     };
+    // An operation that is already done and failed, for a scene the build list lacks.
+    static std::shared_ptr<SceneLoadOperation> FailedLoad();
     std::shared_ptr<SceneLoadOperation> Enqueue(int buildIndex, bool async);
     void Activate(int buildIndex);
 
