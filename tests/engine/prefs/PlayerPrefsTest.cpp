@@ -1,4 +1,4 @@
-#include "TempFolder.h"
+#include "tests/support/TempFolder.h"
 
 #include "engine/prefs/DataPaths.h"
 #include "engine/prefs/PlayerPrefs.h"
@@ -21,11 +21,11 @@ TEST(PlayerPrefs, UsesAnInMemoryStoreUntilBound) {
 
 TEST(PlayerPrefs, ForwardsToTheBoundStore) {
     TempFolder folder;
-    PlayerPrefs::Bind(PreferencesStore::Open(folder / "prefs.sqlite"));
+    PlayerPrefs::Bind(PreferencesStore::Open(folder.path() / "prefs.sqlite"));
     PlayerPrefs::SetFloat("setting_sensitivity", 0.5f);
     PlayerPrefs::SetString("s", "v");
     PlayerPrefs::Save();
-    PlayerPrefs::Bind(PreferencesStore::Open(folder / "prefs.sqlite"));
+    PlayerPrefs::Bind(PreferencesStore::Open(folder.path() / "prefs.sqlite"));
     EXPECT_EQ(PlayerPrefs::GetFloat("setting_sensitivity", 1.0f), 0.5f);
     EXPECT_EQ(PlayerPrefs::GetString("s"), "v");
     PlayerPrefs::DeleteKey("s");
@@ -61,24 +61,24 @@ protected:
 };
 
 TEST_F(DataPathsTest, ChoosesTheFolderFromFlagThenEnvironment) {
-    setenv("XDG_DATA_HOME", (m_folder / "xdg").c_str(), 1);
-    setenv("HOME", (m_folder / "home").c_str(), 1);
-    EXPECT_EQ(DataPaths::Root(), m_folder / "xdg" / "skytruss");
-    EXPECT_TRUE(std::filesystem::is_directory(m_folder / "xdg" / "skytruss"));
+    setenv("XDG_DATA_HOME", (m_folder.path() / "xdg").c_str(), 1);
+    setenv("HOME", (m_folder.path() / "home").c_str(), 1);
+    EXPECT_EQ(DataPaths::Root(), m_folder.path() / "xdg" / "skytruss");
+    EXPECT_TRUE(std::filesystem::is_directory(m_folder.path() / "xdg" / "skytruss"));
 
     // A relative XDG_DATA_HOME is not valid and is ignored.
     setenv("XDG_DATA_HOME", "relative/dir", 1);
-    EXPECT_EQ(DataPaths::DefaultRoot(), m_folder / "home" / ".local" / "share" / "skytruss");
+    EXPECT_EQ(DataPaths::DefaultRoot(), m_folder.path() / "home" / ".local" / "share" / "skytruss");
     unsetenv("XDG_DATA_HOME");
-    EXPECT_EQ(DataPaths::DefaultRoot(), m_folder / "home" / ".local" / "share" / "skytruss");
+    EXPECT_EQ(DataPaths::DefaultRoot(), m_folder.path() / "home" / ".local" / "share" / "skytruss");
 
-    DataPaths::SetRoot(m_folder / "flag" / "nested");
-    EXPECT_EQ(DataPaths::File("prefs.sqlite"), m_folder / "flag" / "nested" / "prefs.sqlite");
-    EXPECT_TRUE(std::filesystem::is_directory(m_folder / "flag" / "nested"));
+    DataPaths::SetRoot(m_folder.path() / "flag" / "nested");
+    EXPECT_EQ(DataPaths::File("prefs.sqlite"), m_folder.path() / "flag" / "nested" / "prefs.sqlite");
+    EXPECT_TRUE(std::filesystem::is_directory(m_folder.path() / "flag" / "nested"));
 }
 
 TEST_F(DataPathsTest, RejectsNamesThatLeaveTheFolder) {
-    DataPaths::SetRoot(m_folder.Path());
+    DataPaths::SetRoot(m_folder.path());
     for (const char* name : {"", ".", "..", "../prefs.sqlite", "a/b", "/etc/passwd", "a\\b"}) {
         EXPECT_THROW(DataPaths::File(name), std::invalid_argument) << name;
     }

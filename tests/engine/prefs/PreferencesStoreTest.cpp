@@ -1,4 +1,4 @@
-#include "TempFolder.h"
+#include "tests/support/TempFolder.h"
 
 #include "engine/core/Debug.h"
 #include "engine/prefs/PreferencesStore.h"
@@ -23,11 +23,11 @@ protected:
     }
     void TearDown() override { Debug::SetEcho(true); }
 
-    fs::path File() const { return m_folder / "prefs.sqlite"; }
+    fs::path File() const { return m_folder.path() / "prefs.sqlite"; }
 
     std::vector<fs::path> AsideFiles() const {
         std::vector<fs::path> found;
-        for (const auto& entry : fs::directory_iterator(m_folder.Path())) {
+        for (const auto& entry : fs::directory_iterator(m_folder.path())) {
             if (entry.path().filename().string().starts_with("prefs.sqlite.corrupt-")) {
                 found.push_back(entry.path());
             }
@@ -236,13 +236,13 @@ TEST_F(PreferencesStoreTest, SecondCorruptionInTheSameSecondNeverOverwritesTheFi
 
 TEST_F(PreferencesStoreTest, AnUnusablePlaceFallsBackToMemory) {
     // A path below a regular file can be neither created nor moved aside.
-    WriteFile(m_folder / "blocker", "not a folder");
-    auto store = PreferencesStore::Open(m_folder / "blocker" / "prefs.sqlite");
+    WriteFile(m_folder.path() / "blocker", "not a folder");
+    auto store = PreferencesStore::Open(m_folder.path() / "blocker" / "prefs.sqlite");
     ASSERT_TRUE(store->IsInMemory());
     EXPECT_TRUE(Debug::Contains("in memory", LogLevel::Error));
     store->SetString("k", "v");
     EXPECT_EQ(store->GetString("k"), "v");
-    EXPECT_EQ(ReadFile(m_folder / "blocker"), "not a folder");
+    EXPECT_EQ(ReadFile(m_folder.path() / "blocker"), "not a folder");
 }
 
 } // namespace
