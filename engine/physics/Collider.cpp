@@ -61,7 +61,7 @@ void Collider::MarkShapeDirty() {
     m_shapeDirty = true;
     // A live collision object must never point at a stale shape between two steps.
     if (m_world) {
-        m_world->ColliderChanged(*this);
+        m_world->UpdateCollider(*this);
     }
 }
 

@@ -203,7 +203,7 @@ void KinematicCharacterMotor::ReportDiscreteCollisions() {
         return;
     }
     const std::vector<Collider*> touching = PhysicsWorld::Get().Touching(
-        PlaceBody(ContactOffset), 0.0f, CollidableLayers, [this](Collider& c) { return IsValid(c); });
+        PlaceBody(ContactOffset), CollidableLayers, [this](Collider& c) { return IsValid(c); });
     for (Collider* collider : touching) {
         controller->OnDiscreteCollisionDetected(collider);
     }

@@ -12,4 +12,3 @@ inline constexpr float kMaxRayLength = 100000.0f;
 inline btVector3 ToBullet(const Vector3& v) { return btVector3(v.x, v.y, v.z); }
 inline btQuaternion ToBullet(const Quaternion& q) { return btQuaternion(q.x, q.y, q.z, q.w); }
 inline Vector3 FromBullet(const btVector3& v) { return Vector3(v.x(), v.y(), v.z()); }
-inline Quaternion FromBullet(const btQuaternion& q) { return Quaternion(q.w(), q.x(), q.y(), q.z()); }

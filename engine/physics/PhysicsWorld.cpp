@@ -28,9 +28,11 @@ bool Accepts(const Collider* collider, LayerMask layerMask, bool hitTriggers) {
            (hitTriggers || !collider->isTrigger());
 }
 
-struct ClosestRay : btCollisionWorld::ClosestRayResultCallback {
-    ClosestRay(const btVector3& from, const btVector3& to, LayerMask mask, bool triggers)
-        : ClosestRayResultCallback(from, to), layerMask(mask), hitTriggers(triggers) {}
+// A ray callback of Bullet's (closest or all hits) that sees only what Accepts lets through.
+template <typename Base>
+struct FilteredRay : Base {
+    FilteredRay(const btVector3& from, const btVector3& to, LayerMask mask, bool triggers)
+        : Base(from, to), layerMask(mask), hitTriggers(triggers) {}
     bool needsCollision(btBroadphaseProxy* proxy) const override {
         return Accepts(ColliderOf(proxy), layerMask, hitTriggers);
     }
@@ -38,15 +40,19 @@ struct ClosestRay : btCollisionWorld::ClosestRayResultCallback {
     bool hitTriggers;
 };
 
-struct AllRays : btCollisionWorld::AllHitsRayResultCallback {
-    AllRays(const btVector3& from, const btVector3& to, LayerMask mask, bool triggers)
-        : AllHitsRayResultCallback(from, to), layerMask(mask), hitTriggers(triggers) {}
-    bool needsCollision(btBroadphaseProxy* proxy) const override {
-        return Accepts(ColliderOf(proxy), layerMask, hitTriggers);
+// A hit at a fraction of a ray of the given length along unit, facing back along the ray.
+RaycastHit RayHit(const btCollisionObject* object, const Vector3& origin, const Vector3& unit, float length,
+                  btScalar fraction, const btVector3& normal) {
+    RaycastHit hit;
+    hit.collider = ColliderOf(object);
+    hit.distance = fraction * length;
+    hit.point = origin + unit * hit.distance;
+    hit.normal = Vec3::Normalize(FromBullet(normal));
+    if (glm::dot(hit.normal, unit) > 0.0f) {
+        hit.normal = -hit.normal;  // the back of a mesh triangle
     }
-    LayerMask layerMask;
-    bool hitTriggers;
-};
+    return hit;
+}
 
 struct ClosestSweep : btCollisionWorld::ClosestConvexResultCallback {
     ClosestSweep(const btVector3& from, const btVector3& to, LayerMask mask, const btCollisionObject* skip,
@@ -75,13 +81,11 @@ struct ClosestSweep : btCollisionWorld::ClosestConvexResultCallback {
     const PhysicsWorld::ColliderFilter& filter;
 };
 
-// Collects the colliders whose contact distance with one object is at most a threshold.
+// Collects the colliders touching or inside one object (Bullet's contact threshold stays 0).
 struct ContactCollector : btCollisionWorld::ContactResultCallback {
-    ContactCollector(const btCollisionObject& self, LayerMask mask, bool triggers, float threshold,
+    ContactCollector(const btCollisionObject& self, LayerMask mask, bool triggers,
                      const PhysicsWorld::ColliderFilter* accept = nullptr)
-        : object(&self), layerMask(mask), hitTriggers(triggers), filter(accept) {
-        m_closestDistanceThreshold = std::max(threshold, 0.0f);
-    }
+        : object(&self), layerMask(mask), hitTriggers(triggers), filter(accept) {}
     bool needsCollision(btBroadphaseProxy* proxy) const override {
         if (proxy->m_clientObject == object) {
             return false;
@@ -216,11 +220,9 @@ void PhysicsWorld::RemoveCollider(Collider& collider) {
     EndPairsOf(collider);
 }
 
-void PhysicsWorld::ColliderChanged(Collider& collider) { UpdateCollider(collider); }
-
 void PhysicsWorld::UpdateCollider(Collider& collider) {
     collider.SyncPose();
-    if (std::find(m_colliders.begin(), m_colliders.end(), &collider) != m_colliders.end()) {
+    if (collider.registered()) {
         m_world->updateSingleAabb(&collider.body());
     }
 }
@@ -259,7 +261,7 @@ void PhysicsWorld::UpdateTriggers() {
         if (!trigger->isTrigger() || !trigger->participates()) {
             continue;
         }
-        ContactCollector collector(trigger->body(), LayerMask::Everything(), true, 0.0f);
+        ContactCollector collector(trigger->body(), LayerMask::Everything(), true);
         m_world->contactTest(&trigger->body(), collector);
         for (const OverlapContact& contact : collector.contacts) {
             if (&contact.collider->gameObject() != &trigger->gameObject()) {
@@ -373,18 +375,12 @@ bool PhysicsWorld::Raycast(const Vector3& origin, const Vector3& direction, floa
     const float length = std::min(maxDistance, kMaxRayLength);
     const btVector3 from = ToBullet(origin);
     const btVector3 to = ToBullet(origin + unit * length);
-    ClosestRay result(from, to, layerMask, hitTriggers);
+    FilteredRay<btCollisionWorld::ClosestRayResultCallback> result(from, to, layerMask, hitTriggers);
     m_world->rayTest(from, to, result);
     if (!result.hasHit()) {
         return false;
     }
-    hit.collider = ColliderOf(result.m_collisionObject);
-    hit.distance = result.m_closestHitFraction * length;
-    hit.point = origin + unit * hit.distance;
-    hit.normal = Vec3::Normalize(FromBullet(result.m_hitNormalWorld));
-    if (glm::dot(hit.normal, unit) > 0.0f) {
-        hit.normal = -hit.normal;  // the back of a mesh triangle
-    }
+    hit = RayHit(result.m_collisionObject, origin, unit, length, result.m_closestHitFraction, result.m_hitNormalWorld);
     return true;
 }
 
@@ -398,18 +394,12 @@ std::vector<RaycastHit> PhysicsWorld::RaycastAll(const Vector3& origin, const Ve
     const float length = std::min(maxDistance, kMaxRayLength);
     const btVector3 from = ToBullet(origin);
     const btVector3 to = ToBullet(origin + unit * length);
-    AllRays result(from, to, layerMask, hitTriggers);
+    FilteredRay<btCollisionWorld::AllHitsRayResultCallback> result(from, to, layerMask, hitTriggers);
     m_world->rayTest(from, to, result);
     std::map<const Collider*, RaycastHit> nearest;
     for (int i = 0; i < result.m_collisionObjects.size(); ++i) {
-        RaycastHit hit;
-        hit.collider = ColliderOf(result.m_collisionObjects[i]);
-        hit.distance = result.m_hitFractions[i] * length;
-        hit.point = origin + unit * hit.distance;
-        hit.normal = Vec3::Normalize(FromBullet(result.m_hitNormalWorld[i]));
-        if (glm::dot(hit.normal, unit) > 0.0f) {
-            hit.normal = -hit.normal;
-        }
+        const RaycastHit hit = RayHit(result.m_collisionObjects[i], origin, unit, length, result.m_hitFractions[i],
+                                      result.m_hitNormalWorld[i]);
         const auto found = nearest.find(hit.collider);
         if (found == nearest.end() || hit.distance < found->second.distance) {
             nearest[hit.collider] = hit;
@@ -437,7 +427,7 @@ std::vector<Collider*> PhysicsWorld::OverlapSphere(const Vector3& position, floa
     pose.setIdentity();
     pose.setOrigin(ToBullet(position));
     probe.setWorldTransform(pose);
-    ContactCollector collector(probe, layerMask, hitTriggers, 0.0f);
+    ContactCollector collector(probe, layerMask, hitTriggers);
     m_world->contactTest(&probe, collector);
     std::vector<Collider*> found;
     for (Collider* collider : m_colliders) {
@@ -472,15 +462,15 @@ bool PhysicsWorld::SweepConvex(const btConvexShape& shape, const Vector3& from, 
 
 std::vector<OverlapContact> PhysicsWorld::Penetrations(btCollisionObject& object, LayerMask layerMask,
                                                        const ColliderFilter& filter) {
-    ContactCollector collector(object, layerMask, false, 0.0f, &filter);
+    ContactCollector collector(object, layerMask, false, &filter);
     m_world->contactTest(&object, collector);
     std::erase_if(collector.contacts, [](const OverlapContact& c) { return c.depth <= 0.0f; });
     return collector.contacts;
 }
 
-std::vector<Collider*> PhysicsWorld::Touching(btCollisionObject& object, float margin, LayerMask layerMask,
+std::vector<Collider*> PhysicsWorld::Touching(btCollisionObject& object, LayerMask layerMask,
                                               const ColliderFilter& filter) {
-    ContactCollector collector(object, layerMask, false, margin, &filter);
+    ContactCollector collector(object, layerMask, false, &filter);
     m_world->contactTest(&object, collector);
     std::vector<Collider*> found;
     for (const OverlapContact& contact : collector.contacts) {

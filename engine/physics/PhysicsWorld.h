@@ -18,18 +18,15 @@
 // when a step passes without it (or when either collider leaves the world).
 
 #include "engine/core/Engine.h"
-#include "engine/core/Event.h"
 #include "engine/core/Layers.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Math.h"
-#include "engine/physics/Physics.h"
 #include "engine/physics/RaycastHit.h"
 
 #include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
-#include <set>
 #include <utility>
 #include <vector>
 
@@ -68,15 +65,12 @@ public:
 
     // One physics step of deltaTime seconds (the engine calls it; tests may too).
     void Step(float deltaTime);
-    // Brings every collider to its transform's pose.
-    void SyncColliders();
 
     // Registration, done by the components themselves.
     void AddCollider(Collider& collider);
     void RemoveCollider(Collider& collider);
-    // A registered collider's shape changed: rebuild it and refresh its place in the broadphase.
-    void ColliderChanged(Collider& collider);
-    // Brings one registered collider to its transform's pose (a motor after moving its object).
+    // Brings one collider to its transform's pose and shape, and a registered one's place in the
+    // broadphase with it (after a shape change, or a motor moving its object).
     void UpdateCollider(Collider& collider);
     void AddMotor(ICharacterMotor& motor);
     void RemoveMotor(ICharacterMotor& motor);
@@ -96,15 +90,11 @@ public:
     // Penetrations of the object at its current pose with solid colliders.
     std::vector<OverlapContact> Penetrations(btCollisionObject& object, LayerMask layerMask,
                                              const ColliderFilter& filter);
-    // Solid colliders whose surface is within margin of the object at its current pose.
-    std::vector<Collider*> Touching(btCollisionObject& object, float margin, LayerMask layerMask,
-                                    const ColliderFilter& filter);
+    // Solid colliders touching or inside the object at its current pose, each once.
+    std::vector<Collider*> Touching(btCollisionObject& object, LayerMask layerMask, const ColliderFilter& filter);
 
     // A motor reports a solid collider it touched during its step.
     void ReportContact(Collider& self, Collider& other, const Vector3& point, const Vector3& normal);
-
-    const std::vector<Collider*>& colliders() const { return m_colliders; }
-    btCollisionWorld& collisionWorld() { return *m_world; }
 
 private:
     using Pair = std::pair<uint64_t, uint64_t>;  // instance ids, smaller first
@@ -121,6 +111,8 @@ private:
         bool entered = false;
     };
 
+    // Brings every collider to its transform's pose.
+    void SyncColliders();
     void RunMotors(float deltaTime);
     void UpdateTriggers();
     void UpdateCollisions();
