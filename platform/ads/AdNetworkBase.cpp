@@ -83,6 +83,18 @@ bool AdNetworkBase::ClickBanner(int id) {
 
 void AdNetworkBase::OnBannerChanged(const BannerView&) {}
 
+std::shared_ptr<FullScreenAd> AdNetworkBase::MakeFullScreenAd(AdFormat format, const std::string& adUnitId,
+                                                             std::optional<ResponseInfo> response) {
+    const std::weak_ptr<AdNetworkBase> weak = weak_from_this();
+    return std::make_shared<FullScreenAd>(
+        format, adUnitId, std::move(response),
+        [weak](const std::shared_ptr<FullScreenAd>& shown, std::function<void()> onUserEarnedReward) {
+            if (const auto self = weak.lock()) {
+                self->ShowFullScreen(shown, std::move(onUserEarnedReward));
+            }
+        });
+}
+
 void AdNetworkBase::CompleteInitialization(std::function<void()> onComplete, double delaySeconds) {
     Deliver(
         [initialized = m_initialized, onComplete = std::move(onComplete)] {

@@ -1,8 +1,9 @@
 #pragma once
 // What both ad network stand-ins share: the initialised flag, the record of partner privacy
-// settings, the app-state listeners and the banner views made so far.
+// settings, the app-state listeners, the banner views made so far and how full-screen ads are made.
 
 #include "platform/ads/BannerView.h"
+#include "platform/ads/FullScreenAd.h"
 #include "platform/ads/IAdNetwork.h"
 
 #include <atomic>
@@ -37,6 +38,13 @@ protected:
     virtual void LoadBanner(const std::shared_ptr<BannerView>& view) = 0;
     // Main thread: a banner view was shown, hidden or destroyed.
     virtual void OnBannerChanged(const BannerView& view);
+    // Decides how a show of one of this network's full-screen ads goes; called on the showing thread.
+    virtual void ShowFullScreen(const std::shared_ptr<FullScreenAd>& ad,
+                                std::function<void()> onUserEarnedReward) = 0;
+
+    // A filled full-screen ad whose shows come to ShowFullScreen while this network lives.
+    std::shared_ptr<FullScreenAd> MakeFullScreenAd(AdFormat format, const std::string& adUnitId,
+                                                   std::optional<ResponseInfo> response);
 
     void CompleteInitialization(std::function<void()> onComplete, double delaySeconds);
 

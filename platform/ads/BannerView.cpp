@@ -5,6 +5,10 @@ BannerView::BannerView(int id, std::string adUnitId, BannerSize size, BannerPosi
     : m_id(id), m_adUnitId(std::move(adUnitId)), m_size(size), m_position(position), m_onLoad(std::move(onLoad)),
       m_onChange(std::move(onChange)) {}
 
+AdFormat BannerView::format() const {
+    return m_size.kind == BannerSize::Kind::MediumRectangle ? AdFormat::MediumRectangle : AdFormat::Banner;
+}
+
 void BannerView::LoadAd(const AdRequest&) {
     if (!m_destroyed.load() && m_onLoad) {
         m_onLoad(shared_from_this());

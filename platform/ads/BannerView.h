@@ -24,6 +24,8 @@ public:
     bool isLoaded() const override { return m_loaded.load(); }
     BannerSize size() const override { return m_size; }
     BannerPosition position() const override { return m_position; }
+    // Banner or MediumRectangle, after the view's size.
+    AdFormat format() const;
     std::optional<ResponseInfo> GetResponseInfo() const override;
     void SetEvents(AdEvents events) override;
 

@@ -76,17 +76,7 @@ AdValue DesktopAdNetwork::Pay(AdFormat format) const {
 
 void DesktopAdNetwork::Load(AdFormat format, const std::string& adUnitId, const AdRequest&, AdLoadCallback onLoaded) {
     const std::optional<AdError> error = LoadOutcome(format);
-    std::shared_ptr<FullScreenAd> ad;
-    if (!error) {
-        const std::weak_ptr<AdNetworkBase> weak = weak_from_this();
-        ad = std::make_shared<FullScreenAd>(format, adUnitId, Response(),
-                                            [weak](const std::shared_ptr<FullScreenAd>& shown, std::function<void()> onReward) {
-                                                if (const auto self = weak.lock()) {
-                                                    static_cast<DesktopAdNetwork&>(*self).ShowFullScreen(
-                                                        shown, std::move(onReward));
-                                                }
-                                            });
-    }
+    const std::shared_ptr<FullScreenAd> ad = error ? nullptr : MakeFullScreenAd(format, adUnitId, Response());
     PlatformLog::Info(fmt::format("[Ads] {} load {}: {}", ToString(format), adUnitId,
                                   error ? error->ToString() : std::string("filled")));
     Deliver([ad, error, onLoaded = std::move(onLoaded)] {
@@ -138,8 +128,7 @@ void DesktopAdNetwork::Closed(const std::shared_ptr<FullScreenAd>& ad, bool watc
 }
 
 void DesktopAdNetwork::LoadBanner(const std::shared_ptr<BannerView>& view) {
-    const AdFormat format =
-        view->size().kind == BannerSize::Kind::MediumRectangle ? AdFormat::MediumRectangle : AdFormat::Banner;
+    const AdFormat format = view->format();
     const std::optional<AdError> error = LoadOutcome(format);
     const ResponseInfo response = Response();
     const AdValue paid = Pay(format);
@@ -164,10 +153,8 @@ void DesktopAdNetwork::OnBannerChanged(const BannerView& view) {
     if (!m_presenter) {
         return;
     }
-    const AdFormat format =
-        view.size().kind == BannerSize::Kind::MediumRectangle ? AdFormat::MediumRectangle : AdFormat::Banner;
     const std::weak_ptr<AdNetworkBase> weak = weak_from_this();
-    m_presenter->UpdatePanel(AdPanel{view.id(), format, view.position(), view.size(), view.isVisible(),
+    m_presenter->UpdatePanel(AdPanel{view.id(), view.format(), view.position(), view.size(), view.isVisible(),
                                      view.isLoaded(), view.wasDestroyed(), [weak, id = view.id()] {
                                          if (const auto self = weak.lock()) {
                                              self->ClickBanner(id);

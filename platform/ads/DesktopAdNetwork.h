@@ -5,7 +5,6 @@
 
 #include "platform/ads/AdNetworkBase.h"
 #include "platform/ads/DesktopAdSettings.h"
-#include "platform/ads/FullScreenAd.h"
 #include "platform/ads/IAdPresenter.h"
 #include "platform/common/CallbackThread.h"
 
@@ -29,6 +28,7 @@ public:
 protected:
     void Deliver(std::function<void()> work, double delaySeconds) override;
     void LoadBanner(const std::shared_ptr<BannerView>& view) override;
+    void ShowFullScreen(const std::shared_ptr<FullScreenAd>& ad, std::function<void()> onUserEarnedReward) override;
     void OnBannerChanged(const BannerView& view) override;
 
 private:
@@ -37,7 +37,6 @@ private:
     std::optional<AdError> LoadOutcome(AdFormat format);
     ResponseInfo Response() const;
     AdValue Pay(AdFormat format) const;
-    void ShowFullScreen(const std::shared_ptr<FullScreenAd>& ad, std::function<void()> onUserEarnedReward);
     void Closed(const std::shared_ptr<FullScreenAd>& ad, bool watchedToEnd, std::function<void()> onUserEarnedReward);
 
     const DesktopAdSettings m_settings;

@@ -55,17 +55,8 @@ void ScriptedAdNetwork::Load(AdFormat format, const std::string& adUnitId, const
                              AdLoadCallback onLoaded) {
     Record(fmt::format("load {} {}", ToString(format), adUnitId));
     const ScriptedAdLoad load = NextLoad(format);
-    std::shared_ptr<FullScreenAd> ad;
-    if (!load.error) {
-        const std::weak_ptr<AdNetworkBase> weak = weak_from_this();
-        ad = std::make_shared<FullScreenAd>(
-            format, adUnitId, load.response,
-            [weak](const std::shared_ptr<FullScreenAd>& shown, std::function<void()> onReward) {
-                if (const auto self = weak.lock()) {
-                    static_cast<ScriptedAdNetwork&>(*self).ShowFullScreen(shown, std::move(onReward));
-                }
-            });
-    }
+    const std::shared_ptr<FullScreenAd> ad =
+        load.error ? nullptr : MakeFullScreenAd(format, adUnitId, load.response);
     Deliver([ad, error = load.error, onLoaded = std::move(onLoaded)] {
         if (onLoaded) {
             onLoaded(ad, error);
@@ -99,8 +90,7 @@ void ScriptedAdNetwork::ShowFullScreen(const std::shared_ptr<FullScreenAd>& ad,
 }
 
 void ScriptedAdNetwork::LoadBanner(const std::shared_ptr<BannerView>& view) {
-    const AdFormat format =
-        view->size().kind == BannerSize::Kind::MediumRectangle ? AdFormat::MediumRectangle : AdFormat::Banner;
+    const AdFormat format = view->format();
     Record(fmt::format("load {} {}", ToString(format), view->adUnitId()));
     const ScriptedAdLoad load = NextLoad(format);
     const std::optional<AdValue> paid = ShowOf(format).paid;

@@ -3,7 +3,6 @@
 // thread is chosen by the test; every call is recorded.
 
 #include "platform/ads/AdNetworkBase.h"
-#include "platform/ads/FullScreenAd.h"
 #include "platform/common/ScriptedCallbacks.h"
 
 #include <deque>
@@ -43,12 +42,12 @@ public:
 protected:
     void Deliver(std::function<void()> work, double delaySeconds) override;
     void LoadBanner(const std::shared_ptr<BannerView>& view) override;
+    void ShowFullScreen(const std::shared_ptr<FullScreenAd>& ad, std::function<void()> onUserEarnedReward) override;
 
 private:
     void Record(std::string call);
     ScriptedAdLoad NextLoad(AdFormat format);
     ScriptedAdShow ShowOf(AdFormat format) const;
-    void ShowFullScreen(const std::shared_ptr<FullScreenAd>& ad, std::function<void()> onUserEarnedReward);
 
     mutable std::mutex m_mutex;
     std::map<AdFormat, std::deque<ScriptedAdLoad>> m_loads;
