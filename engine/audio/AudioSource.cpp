@@ -31,13 +31,13 @@ void AudioSource::PlayOneShot(const AudioClip* clip, float volumeScale) {
 }
 
 void AudioSource::Stop() {
-    if (AudioSystem* audio = Engine::Get().FindService<AudioSystem>()) {
+    if (AudioSystem* audio = AudioSystem::Find()) {
         audio->StopSource(*this, true);
     }
 }
 
 bool AudioSource::isPlaying() const {
-    const AudioSystem* audio = Engine::Get().FindService<AudioSystem>();
+    const AudioSystem* audio = AudioSystem::Find();
     return audio && audio->IsPlaying(*this);
 }
 
@@ -47,10 +47,4 @@ void AudioSource::OnEnable() {
     }
 }
 
-void AudioSource::OnDisable() {
-    if (Engine* engine = Engine::TryGet()) {
-        if (AudioSystem* audio = engine->FindService<AudioSystem>()) {
-            audio->StopSource(*this, true);
-        }
-    }
-}
+void AudioSource::OnDisable() { Stop(); }

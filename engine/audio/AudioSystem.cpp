@@ -20,6 +20,11 @@ AudioSystem::~AudioSystem() {
 
 AudioSystem& AudioSystem::Get() { return Engine::Get().Service<AudioSystem>(); }
 
+AudioSystem* AudioSystem::Find() {
+    Engine* engine = Engine::TryGet();
+    return engine ? engine->FindService<AudioSystem>() : nullptr;
+}
+
 void AudioSystem::SetBackend(std::unique_ptr<IAudioBackend> backend) {
     if (!backend) {
         backend = std::make_unique<RecordingAudioBackend>();
@@ -91,12 +96,6 @@ void AudioSystem::Refresh(const AudioSource& source) {
 bool AudioSystem::IsPlaying(const AudioSource& source) const {
     return std::any_of(m_voices.begin(), m_voices.end(),
                        [&](const Voice& voice) { return voice.sourceId == source.GetInstanceID(); });
-}
-
-bool AudioSystem::IsPlayingMain(const AudioSource& source) const {
-    return std::any_of(m_voices.begin(), m_voices.end(), [&](const Voice& voice) {
-        return voice.sourceId == source.GetInstanceID() && !voice.voice.oneShot;
-    });
 }
 
 void AudioSystem::SetPaused(bool paused) {

@@ -18,10 +18,11 @@ public:
 
     // The running engine's audio system (made on first use).
     static AudioSystem& Get();
+    // Null when no sound was ever started in the running engine (or there is none).
+    static AudioSystem* Find();
 
     // Headless the backend is a RecordingAudioBackend; the window installs the sound device.
     void SetBackend(std::unique_ptr<IAudioBackend> backend);
-    IAudioBackend& backend() { return *m_backend; }
     // The recorder when that is the backend, else null.
     RecordingAudioBackend* recording() const;
 
@@ -31,7 +32,6 @@ public:
     // Applies a source's new volume or mute to what it is playing.
     void Refresh(const AudioSource& source);
     bool IsPlaying(const AudioSource& source) const;
-    bool IsPlayingMain(const AudioSource& source) const;
     int voiceCount() const { return static_cast<int>(m_voices.size()); }
 
     bool paused() const { return m_paused; }
