@@ -5,7 +5,10 @@
 #include <algorithm>
 
 namespace {
-bool Gone(const Ref<Object>& object) { return object.WasDestroyed() || (object && object->IsDestroyRequested()); }
+template <typename T>
+bool Gone(const Ref<T>& object) {
+    return object.WasDestroyed() || (object && object->IsDestroyRequested());
+}
 }  // namespace
 
 TweenState::TweenState(float duration, std::function<void()> capture, std::function<void(float)> apply)
@@ -25,7 +28,7 @@ void TweenState::SetLoops(int count, LoopType type) {
     m_loopType = type;
 }
 
-bool TweenState::BoundObjectGone() const { return Gone(Ref<Object>(m_link)) || Gone(m_target); }
+bool TweenState::BoundObjectGone() const { return Gone(m_link) || Gone(m_target); }
 
 void TweenState::Step(float scaledSeconds, float unscaledSeconds) {
     if (!m_active) {

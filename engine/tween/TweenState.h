@@ -36,9 +36,7 @@ public:
 
     bool IsActive() const { return m_active; }
     bool IsPlaying() const { return m_active && !m_paused; }
-    bool HasStarted() const { return m_started; }
     int CompletedLoops() const { return m_completedLoops; }
-    float duration() const { return m_duration; }
     bool BoundObjectGone() const;
 
 private:
