@@ -129,7 +129,7 @@ bool Animator::RaiseEvents(float from, float to, bool includeEnd) {
     return true;
 }
 
-bool Animator::SendEvent(const AnimationEvent& event) {
+void Animator::SendEvent(const AnimationEvent& event) {
     bool received = false;
     for (IAnimationEventReceiver* receiver : gameObject().GetComponents<IAnimationEventReceiver>()) {
         // Every receiver with the method gets the event, as with messages sent to an object.
@@ -139,5 +139,4 @@ bool Animator::SendEvent(const AnimationEvent& event) {
         Debug::LogError(fmt::format("AnimationEvent '{}' on clip '{}' of {} has no receiver", event.functionName,
                                     m_clip->name(), gameObject().name()));
     }
-    return received;
 }

@@ -12,7 +12,6 @@
 
 class Animator : public Component {
 public:
-
     void SetBool(std::string_view name, bool value);
     bool GetBool(std::string_view name) const;
     void SetFloat(std::string_view name, float value);
@@ -58,7 +57,7 @@ private:
     void Advance(float seconds);
     // Raises the events in [from, to), or [from, to] when includeEnd; false when a handler changed the playback.
     bool RaiseEvents(float from, float to, bool includeEnd);
-    bool SendEvent(const AnimationEvent& event);
+    void SendEvent(const AnimationEvent& event);
 
     std::map<std::string, Value, std::less<>> m_parameters;
     RuntimeAnimatorControllerHandle m_controller;

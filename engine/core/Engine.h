@@ -9,7 +9,6 @@
 #include <functional>
 #include <memory>
 #include <typeindex>
-#include <unordered_map>
 #include <vector>
 
 enum class EnginePhase {

@@ -1,5 +1,7 @@
 #include "engine/core/Random.h"
 
+#include "engine/math/Mathf.h"
+
 #include <cmath>
 #include <glm/geometric.hpp>
 #include <random>
@@ -56,8 +58,7 @@ Vector3 Random::insideUnitSphere() {
 }
 
 Vector2 Random::insideUnitCircle() {
-    constexpr float kTwoPi = 6.28318530718f;
-    const float angle = value() * kTwoPi;
+    const float angle = value() * 2.0f * Mathf::PI;
     const float radius = std::sqrt(value());
     return {radius * std::cos(angle), radius * std::sin(angle)};
 }

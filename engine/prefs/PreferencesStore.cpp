@@ -5,8 +5,6 @@
 
 #include <sqlite3.h>
 
-#include <chrono>
-#include <cmath>
 #include <fmt/format.h>
 #include <limits>
 #include <system_error>
