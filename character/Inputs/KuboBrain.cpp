@@ -12,7 +12,6 @@ void KuboBrain::OnGetInput() {
     }
     // A camera destroyed after creation leaves the last heading in place.
     if (const Transform* reference = m_externalRotationReference.get()) {
-        const Vector3 forward = reference->forward();
-        m_inputHolder->ExternalPlanarDirection = forward - Vec3::Project(forward, Vec3::up);
+        m_inputHolder->ExternalPlanarDirection = Vec3::ProjectOnPlane(reference->forward(), Vec3::up);
     }
 }

@@ -13,11 +13,8 @@ class ICharacterMotor;
 
 class KuboStateBlackboard {
 public:
-    KuboStateBlackboard();
-    KuboStateBlackboard(std::shared_ptr<KuboInputHolder> inputHolder, ICharacterMotor* motor, ::Animator* animator);
-
     // Replaced before the first frame by the brain's own holder.
-    std::shared_ptr<KuboInputHolder> InputHolder;
+    std::shared_ptr<KuboInputHolder> InputHolder = std::make_shared<KuboInputHolder>();
     Ref<ICharacterMotor> Motor;
     Ref<::Animator> Animator;
     LayerMask m_trussLayer;

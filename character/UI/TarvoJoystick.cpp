@@ -3,8 +3,6 @@
 #include "engine/ui/PointerEventData.h"
 #include "engine/ui/RectTransform.h"
 
-void TarvoJoystick::Start() { Joystick::Start(); }
-
 void TarvoJoystick::OnPointerDown(PointerEventData& eventData) {
     // The background stays where it was last placed; only a new touch moves it.
     if (RectTransform* back = background()) {
@@ -12,5 +10,3 @@ void TarvoJoystick::OnPointerDown(PointerEventData& eventData) {
     }
     OnDrag(eventData);
 }
-
-void TarvoJoystick::OnPointerUp(PointerEventData& eventData) { Joystick::OnPointerUp(eventData); }

@@ -32,9 +32,6 @@ void BaseMovementKuboState::OnStateEnter() {
 }
 
 bool BaseMovementKuboState::IsColliderValidForCollisions(Collider* coll) {
-    if (IgnoredColliders.empty()) {
-        return true;
-    }
     return std::none_of(IgnoredColliders.begin(), IgnoredColliders.end(),
                         [coll](const Ref<Collider>& ignored) { return ignored.get() == coll; });
 }

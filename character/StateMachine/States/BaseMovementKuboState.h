@@ -15,8 +15,6 @@
 
 class BaseMovementKuboState : public Component, public IKuboState, public ICharacterController {
 public:
-    BaseMovementKuboState() = default;
-
     void SetBlackboard(std::shared_ptr<KuboStateBlackboard> blackboard);
 
     // Toward the graph. Every state's own enter calls this one first.

@@ -21,8 +21,6 @@ void NormalMovement::OnStateExit() {}
 
 void NormalMovement::OnStateUpdate(float /*dt*/) { UpdateInput(); }
 
-void NormalMovement::PostGroundingUpdate(float /*deltaTime*/) {}
-
 void NormalMovement::AddVelocity(const Vector3& velocity) { _internalVelocityAdd += velocity; }
 
 void NormalMovement::UpdateInput() {

@@ -16,7 +16,6 @@ public:
     void OnStateEnter() override;
     void OnStateExit() override;
     void OnStateUpdate(float dt) override;
-    void PostGroundingUpdate(float deltaTime) override;
     void UpdateRotation(Quaternion& currentRotation, float deltaTime) override;
     void UpdateVelocity(Vector3& currentVelocity, float deltaTime) override;
 
