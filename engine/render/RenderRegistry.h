@@ -3,7 +3,7 @@
 
 #include "engine/core/Engine.h"
 
-#include <algorithm>
+#include <tuple>
 #include <vector>
 
 class MeshRenderer;
@@ -17,47 +17,29 @@ public:
     // Null when nothing was ever registered in the running engine (or there is none).
     static RenderRegistry* Find();
 
-    const std::vector<MeshRenderer*>& meshRenderers() const { return m_meshRenderers; }
-    const std::vector<TrailRenderer*>& trails() const { return m_trails; }
-    const std::vector<ParticleSystem*>& particleSystems() const { return m_particleSystems; }
-    const std::vector<Light*>& lights() const { return m_lights; }
+    const std::vector<MeshRenderer*>& meshRenderers() const { return std::get<std::vector<MeshRenderer*>>(m_lists); }
+    const std::vector<TrailRenderer*>& trails() const { return std::get<std::vector<TrailRenderer*>>(m_lists); }
+    const std::vector<ParticleSystem*>& particleSystems() const {
+        return std::get<std::vector<ParticleSystem*>>(m_lists);
+    }
+    const std::vector<Light*>& lights() const { return std::get<std::vector<Light*>>(m_lists); }
 
     // Called from OnEnable and OnDisable, so no entry outlives its component.
     template <typename T>
     void Add(T* item) {
-        List<T>().push_back(item);
+        std::get<std::vector<T*>>(m_lists).push_back(item);
     }
     template <typename T>
     void Remove(T* item) {
-        std::erase(List<T>(), item);
+        std::erase(std::get<std::vector<T*>>(m_lists), item);
     }
 
 private:
-    template <typename T>
-    std::vector<T*>& List();
-
-    std::vector<MeshRenderer*> m_meshRenderers;
-    std::vector<TrailRenderer*> m_trails;
-    std::vector<ParticleSystem*> m_particleSystems;
-    std::vector<Light*> m_lights;
+    // In the order enabled.
+    std::tuple<std::vector<MeshRenderer*>, std::vector<TrailRenderer*>, std::vector<ParticleSystem*>,
+               std::vector<Light*>>
+        m_lists;
 };
-
-template <>
-inline std::vector<MeshRenderer*>& RenderRegistry::List<MeshRenderer>() {
-    return m_meshRenderers;
-}
-template <>
-inline std::vector<TrailRenderer*>& RenderRegistry::List<TrailRenderer>() {
-    return m_trails;
-}
-template <>
-inline std::vector<ParticleSystem*>& RenderRegistry::List<ParticleSystem>() {
-    return m_particleSystems;
-}
-template <>
-inline std::vector<Light*>& RenderRegistry::List<Light>() {
-    return m_lights;
-}
 
 // Registers on enable and unregisters on disable; used by every drawable component.
 template <typename T>
