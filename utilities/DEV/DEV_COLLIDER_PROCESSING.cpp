@@ -28,3 +28,11 @@ void DEV_COLLIDER_PROCESSING::OnCollisionExit(const Collision& collision) {
         Debug::Log(collision.gameObject().name());
     }
 }
+
+void DEV_COLLIDER_PROCESSING::OnParticleCollision(GameObject* other) {
+    if (other != nullptr) {
+        Debug::Log(other->name());
+    }
+}
+
+void DEV_COLLIDER_PROCESSING::OnParticleTrigger() { Debug::Log("Trigger"); }

@@ -14,4 +14,6 @@ public:
     void OnTriggerExit(Collider* other) override;
     void OnCollisionEnter(const Collision& collision) override;
     void OnCollisionExit(const Collision& collision) override;
+    void OnParticleCollision(GameObject* other) override;
+    void OnParticleTrigger() override;
 };
