@@ -1,12 +1,11 @@
 #include "platform/consent/DesktopConsentService.h"
 
 #include "engine/core/MainThreadDispatcher.h"
-#include "engine/prefs/DataPaths.h"
 #include "platform/common/PlatformLog.h"
+#include "platform/common/WholeFile.h"
 
 #include <fstream>
 #include <nlohmann/json.hpp>
-#include <system_error>
 
 namespace {
 
@@ -53,9 +52,7 @@ void DesktopConsentService::ReadAnswer() {
         return;
     }
     // Keep the unreadable file for a look, and ask again.
-    std::error_code ec;
-    const std::filesystem::path aside = DataPaths::CorruptAsideName(m_answerFile);
-    std::filesystem::rename(m_answerFile, aside, ec);
+    const std::filesystem::path aside = WholeFile::MoveAside(m_answerFile);
     PlatformLog::Error("[Consent] " + m_answerFile.string() + " is not a stored answer; moved to " + aside.string() +
                        ", asking again");
 }
@@ -65,19 +62,8 @@ void DesktopConsentService::StoreAnswer(bool consent) {
         const std::lock_guard lock{m_mutex};
         m_answer = consent;
     }
-    const std::filesystem::path temporary = m_answerFile.string() + ".tmp";
-    {
-        std::ofstream out{temporary, std::ios::trunc};
-        out << nlohmann::json{{"consent", consent}}.dump() << '\n';
-        if (!out) {
-            PlatformLog::Error("[Consent] cannot write " + temporary.string());
-            return;
-        }
-    }
-    std::error_code ec;
-    std::filesystem::rename(temporary, m_answerFile, ec);
-    if (ec) {
-        PlatformLog::Error("[Consent] cannot store the answer in " + m_answerFile.string() + ": " + ec.message());
+    if (const auto error = WholeFile::Write(m_answerFile, nlohmann::json{{"consent", consent}}.dump() + '\n')) {
+        PlatformLog::Error("[Consent] cannot store the answer: " + *error);
     }
 }
 

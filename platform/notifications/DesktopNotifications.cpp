@@ -1,10 +1,9 @@
 #include "platform/notifications/DesktopNotifications.h"
 
-#include "engine/prefs/DataPaths.h"
 #include "platform/common/PlatformLog.h"
+#include "platform/common/WholeFile.h"
 
 #include <fstream>
-#include <system_error>
 
 namespace {
 
@@ -29,28 +28,15 @@ void DesktopNotifications::Load() {
         m_schedule.FromJson(nlohmann::json::parse(in));
     } catch (const std::exception& error) {
         // A damaged schedule is kept aside for a look, never silently overwritten.
-        std::error_code ec;
-        const std::filesystem::path aside = DataPaths::CorruptAsideName(m_file);
-        std::filesystem::rename(m_file, aside, ec);
+        const std::filesystem::path aside = WholeFile::MoveAside(m_file);
         PlatformLog::Error("[Notifications] " + m_file.string() + " is unreadable (" + error.what() +
                            "); moved to " + aside.string() + ", starting with no notifications");
     }
 }
 
 void DesktopNotifications::Save() const {
-    const std::filesystem::path temporary = m_file.string() + ".tmp";
-    {
-        std::ofstream out{temporary, std::ios::trunc};
-        out << m_schedule.ToJson().dump(2) << '\n';
-        if (!out) {
-            PlatformLog::Error("[Notifications] cannot write " + temporary.string());
-            return;
-        }
-    }
-    std::error_code ec;
-    std::filesystem::rename(temporary, m_file, ec);
-    if (ec) {
-        PlatformLog::Error("[Notifications] cannot save " + m_file.string() + ": " + ec.message());
+    if (const auto error = WholeFile::Write(m_file, m_schedule.ToJson().dump(2) + '\n')) {
+        PlatformLog::Error("[Notifications] cannot save the schedule: " + *error);
     }
 }
 
