@@ -1,9 +1,10 @@
 #include "engine/tween/Ease.h"
 
+#include "engine/math/Mathf.h"
+
 #include <cmath>
 
 namespace {
-constexpr float kPi = 3.14159265358979f;
 constexpr float kBack = 1.70158f;
 constexpr float kBackInOut = kBack * 1.525f;
 
@@ -44,21 +45,21 @@ float InElastic(float t) {
     if (t <= 0.0f || t >= 1.0f) {
         return t;
     }
-    return -std::pow(2.0f, 10.0f * t - 10.0f) * std::sin((10.0f * t - 10.75f) * (2.0f * kPi / 3.0f));
+    return -std::pow(2.0f, 10.0f * t - 10.0f) * std::sin((10.0f * t - 10.75f) * (2.0f * Mathf::PI / 3.0f));
 }
 
 float OutElastic(float t) {
     if (t <= 0.0f || t >= 1.0f) {
         return t;
     }
-    return std::pow(2.0f, -10.0f * t) * std::sin((10.0f * t - 0.75f) * (2.0f * kPi / 3.0f)) + 1.0f;
+    return std::pow(2.0f, -10.0f * t) * std::sin((10.0f * t - 0.75f) * (2.0f * Mathf::PI / 3.0f)) + 1.0f;
 }
 
 float InOutElastic(float t) {
     if (t <= 0.0f || t >= 1.0f) {
         return t;
     }
-    constexpr float period = 2.0f * kPi / 4.5f;
+    constexpr float period = 2.0f * Mathf::PI / 4.5f;
     const float wave = std::sin((20.0f * t - 11.125f) * period);
     return t < 0.5f ? -0.5f * std::pow(2.0f, 20.0f * t - 10.0f) * wave
                     : 0.5f * std::pow(2.0f, -20.0f * t + 10.0f) * wave + 1.0f;
@@ -97,9 +98,9 @@ float InOutBack(float t) {
 float Curve(Ease ease, float t) {
     switch (ease) {
         case Ease::Linear: return t;
-        case Ease::InSine: return 1.0f - std::cos(t * kPi / 2.0f);
-        case Ease::OutSine: return std::sin(t * kPi / 2.0f);
-        case Ease::InOutSine: return -0.5f * (std::cos(kPi * t) - 1.0f);
+        case Ease::InSine: return 1.0f - std::cos(t * Mathf::PI / 2.0f);
+        case Ease::OutSine: return std::sin(t * Mathf::PI / 2.0f);
+        case Ease::InOutSine: return -0.5f * (std::cos(Mathf::PI * t) - 1.0f);
         case Ease::InQuad: return InPower(t, 2);
         case Ease::OutQuad: return OutPower(t, 2);
         case Ease::InOutQuad: return InOutPower(t, 2);
