@@ -42,35 +42,23 @@ float OutBounce(float t) {
 }
 
 float InElastic(float t) {
-    if (t <= 0.0f || t >= 1.0f) {
-        return t;
-    }
     return -std::pow(2.0f, 10.0f * t - 10.0f) * std::sin((10.0f * t - 10.75f) * (2.0f * Mathf::PI / 3.0f));
 }
 
 float OutElastic(float t) {
-    if (t <= 0.0f || t >= 1.0f) {
-        return t;
-    }
     return std::pow(2.0f, -10.0f * t) * std::sin((10.0f * t - 0.75f) * (2.0f * Mathf::PI / 3.0f)) + 1.0f;
 }
 
 float InOutElastic(float t) {
-    if (t <= 0.0f || t >= 1.0f) {
-        return t;
-    }
     constexpr float period = 2.0f * Mathf::PI / 4.5f;
     const float wave = std::sin((20.0f * t - 11.125f) * period);
     return t < 0.5f ? -0.5f * std::pow(2.0f, 20.0f * t - 10.0f) * wave
                     : 0.5f * std::pow(2.0f, -20.0f * t + 10.0f) * wave + 1.0f;
 }
 
-float InExpo(float t) { return t <= 0.0f ? 0.0f : std::pow(2.0f, 10.0f * t - 10.0f); }
-float OutExpo(float t) { return t >= 1.0f ? 1.0f : 1.0f - std::pow(2.0f, -10.0f * t); }
+float InExpo(float t) { return std::pow(2.0f, 10.0f * t - 10.0f); }
+float OutExpo(float t) { return 1.0f - std::pow(2.0f, -10.0f * t); }
 float InOutExpo(float t) {
-    if (t <= 0.0f || t >= 1.0f) {
-        return t;
-    }
     return t < 0.5f ? 0.5f * std::pow(2.0f, 20.0f * t - 10.0f) : 1.0f - 0.5f * std::pow(2.0f, -20.0f * t + 10.0f);
 }
 
@@ -95,6 +83,7 @@ float InOutBack(float t) {
     return 0.5f * (u * u * ((kBackInOut + 1.0f) * u + kBackInOut) + 2.0f);
 }
 
+// t is strictly inside (0, 1): Evaluate answers the ends itself.
 float Curve(Ease ease, float t) {
     switch (ease) {
         case Ease::Linear: return t;
