@@ -51,15 +51,14 @@ float CapsuleCollider::scaledHeight(const Vector3& lossyScale) const {
 
 float CapsuleCollider::worldRadius() const { return scaledRadius(transform().lossyScale()); }
 
-Vector3 CapsuleCollider::worldPointA() const {
+Vector3 CapsuleCollider::worldHalfSegment() const {
     const float halfSegment = scaledHeight(transform().lossyScale()) * 0.5f - worldRadius();
-    return WorldCenter(m_center) - transform().rotation() * AxisVector(m_direction) * halfSegment;
+    return transform().rotation() * AxisVector(m_direction) * halfSegment;
 }
 
-Vector3 CapsuleCollider::worldPointB() const {
-    const float halfSegment = scaledHeight(transform().lossyScale()) * 0.5f - worldRadius();
-    return WorldCenter(m_center) + transform().rotation() * AxisVector(m_direction) * halfSegment;
-}
+Vector3 CapsuleCollider::worldPointA() const { return WorldCenter(m_center) - worldHalfSegment(); }
+
+Vector3 CapsuleCollider::worldPointB() const { return WorldCenter(m_center) + worldHalfSegment(); }
 
 Bounds CapsuleCollider::bounds() const {
     const Vector3 a = worldPointA();

@@ -34,6 +34,8 @@ protected:
 private:
     float scaledRadius(const Vector3& lossyScale) const;
     float scaledHeight(const Vector3& lossyScale) const;
+    // From the centre to the centre of end sphere B, in world space.
+    Vector3 worldHalfSegment() const;
 
     Vector3 m_center{0.0f};
     float m_radius = 0.5f;
