@@ -12,8 +12,6 @@ void KuboStateController::StateNode::AddTransition(BaseMovementKuboState* to, st
     m_transitions.push_back(std::make_unique<KuboTransition>(to, std::move(condition)));
 }
 
-KuboStateController::KuboStateController() : m_blackboard(std::make_shared<KuboStateBlackboard>()) {}
-
 void KuboStateController::SetInitialState(BaseMovementKuboState* state) { m_currentState = state; }
 
 void KuboStateController::SetBrain(KuboBrain* brain) { m_brain = brain; }

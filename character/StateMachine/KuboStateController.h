@@ -28,8 +28,6 @@ public:
         std::vector<std::unique_ptr<ITransition>> m_transitions;
     };
 
-    KuboStateController();
-
     // Scene set-up, before the first frame.
     void SetInitialState(BaseMovementKuboState* state);
     void SetBrain(KuboBrain* brain);
@@ -57,5 +55,5 @@ private:
     Ref<BaseMovementKuboState> m_currentState;
     Ref<KuboBrain> m_brain;
     StateNode* m_currentNode = nullptr;
-    std::shared_ptr<KuboStateBlackboard> m_blackboard;
+    std::shared_ptr<KuboStateBlackboard> m_blackboard = std::make_shared<KuboStateBlackboard>();
 };

@@ -9,16 +9,19 @@ void BaseMovementKuboState::SetBlackboard(std::shared_ptr<KuboStateBlackboard> b
         return;
     }
     m_blackboard = std::move(blackboard);
-    m_motor = m_blackboard->Motor;
-    m_inputHolder = m_blackboard->InputHolder ? m_blackboard->InputHolder : std::make_shared<KuboInputHolder>();
+    // States read their input through the blackboard, so it must always hold one.
+    if (!m_blackboard->InputHolder) {
+        m_blackboard->InputHolder = std::make_shared<KuboInputHolder>();
+    }
 }
 
 ::Animator* BaseMovementKuboState::animator() const { return m_blackboard->Animator.get(); }
 
 Vector3 BaseMovementKuboState::MoveInputInCameraFrame() const {
-    const ICharacterMotor* motor = m_motor.get();
+    const ICharacterMotor* motor = Motor();
     const Vector3 up = motor ? motor->CharacterUp() : Vec3::up;
-    return Quat::Rotate(Quat::LookRotation(m_inputHolder->ExternalPlanarDirection, up), m_inputHolder->moveInputVector);
+    const KuboInputHolder& input = InputHolder();
+    return Quat::Rotate(Quat::LookRotation(input.ExternalPlanarDirection, up), input.moveInputVector);
 }
 
 void BaseMovementKuboState::OnStateEnter() {
@@ -26,7 +29,7 @@ void BaseMovementKuboState::OnStateEnter() {
     if (m_stateAnimationController && target && target->runtimeAnimatorController() != m_stateAnimationController) {
         target->SetRuntimeAnimatorController(m_stateAnimationController);
     }
-    if (ICharacterMotor* motor = m_motor.get()) {
+    if (ICharacterMotor* motor = Motor()) {
         motor->SetCharacterController(this);
     }
 }

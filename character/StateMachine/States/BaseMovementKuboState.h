@@ -42,8 +42,8 @@ public:
     // Raised for every obstruction the motor reports while this state is current.
     Event<Collider*, Vector3, Vector3> OnWallHitEvent;
 
-    ICharacterMotor* Motor() const { return m_motor.get(); }
-    KuboInputHolder& InputHolder() const { return *m_inputHolder; }
+    ICharacterMotor* Motor() const { return m_blackboard->Motor.get(); }
+    KuboInputHolder& InputHolder() const { return *m_blackboard->InputHolder; }
 
 protected:
     KuboStateBlackboard& blackboard() const { return *m_blackboard; }
@@ -53,6 +53,4 @@ protected:
 
     std::shared_ptr<KuboStateBlackboard> m_blackboard = std::make_shared<KuboStateBlackboard>();
     RuntimeAnimatorControllerHandle m_stateAnimationController;
-    Ref<ICharacterMotor> m_motor;
-    std::shared_ptr<KuboInputHolder> m_inputHolder = std::make_shared<KuboInputHolder>();
 };
