@@ -7,82 +7,60 @@
 #include <string>
 #include <string_view>
 
+// How a value type sits in the store; Param is how a value (and the default) is handed in.
 template <typename T>
-class PrefProperty;
+struct PrefStorage;
 
 // Truth values are stored as the integer 1 or 0 and read as true only when the stored value is exactly 1.
 template <>
-class PrefProperty<bool> {
-public:
-    constexpr PrefProperty(std::string_view key, bool defaultValue) : m_key(key), m_default(defaultValue) {}
-    bool Get() const { return PlayerPrefs::GetInt(m_key, m_default ? 1 : 0) == 1; }
-    void Set(bool value) const { PlayerPrefs::SetInt(m_key, value ? 1 : 0); }
-    operator bool() const { return Get(); }  // NOLINT: reads like the property it stands for
-    const PrefProperty& operator=(bool value) const {
-        Set(value);
-        return *this;
-    }
-    std::string_view key() const { return m_key; }
-    bool defaultValue() const { return m_default; }
-
-private:
-    std::string_view m_key;
-    bool m_default;
+struct PrefStorage<bool> {
+    using Param = bool;
+    static bool Read(std::string_view key, bool fallback) { return PlayerPrefs::GetInt(key, fallback ? 1 : 0) == 1; }
+    static void Write(std::string_view key, bool value) { PlayerPrefs::SetInt(key, value ? 1 : 0); }
 };
 
 template <>
-class PrefProperty<int32_t> {
-public:
-    constexpr PrefProperty(std::string_view key, int32_t defaultValue) : m_key(key), m_default(defaultValue) {}
-    int32_t Get() const { return PlayerPrefs::GetInt(m_key, m_default); }
-    void Set(int32_t value) const { PlayerPrefs::SetInt(m_key, value); }
-    operator int32_t() const { return Get(); }  // NOLINT
-    const PrefProperty& operator=(int32_t value) const {
-        Set(value);
-        return *this;
-    }
-    std::string_view key() const { return m_key; }
-    int32_t defaultValue() const { return m_default; }
-
-private:
-    std::string_view m_key;
-    int32_t m_default;
+struct PrefStorage<int32_t> {
+    using Param = int32_t;
+    static int32_t Read(std::string_view key, int32_t fallback) { return PlayerPrefs::GetInt(key, fallback); }
+    static void Write(std::string_view key, int32_t value) { PlayerPrefs::SetInt(key, value); }
 };
 
 template <>
-class PrefProperty<float> {
-public:
-    constexpr PrefProperty(std::string_view key, float defaultValue) : m_key(key), m_default(defaultValue) {}
-    float Get() const { return PlayerPrefs::GetFloat(m_key, m_default); }
-    void Set(float value) const { PlayerPrefs::SetFloat(m_key, value); }
-    operator float() const { return Get(); }  // NOLINT
-    const PrefProperty& operator=(float value) const {
-        Set(value);
-        return *this;
-    }
-    std::string_view key() const { return m_key; }
-    float defaultValue() const { return m_default; }
-
-private:
-    std::string_view m_key;
-    float m_default;
+struct PrefStorage<float> {
+    using Param = float;
+    static float Read(std::string_view key, float fallback) { return PlayerPrefs::GetFloat(key, fallback); }
+    static void Write(std::string_view key, float value) { PlayerPrefs::SetFloat(key, value); }
 };
 
 template <>
-class PrefProperty<std::string> {
+struct PrefStorage<std::string> {
+    using Param = std::string_view;
+    static std::string Read(std::string_view key, std::string_view fallback) {
+        return PlayerPrefs::GetString(key, fallback);
+    }
+    static void Write(std::string_view key, std::string_view value) { PlayerPrefs::SetString(key, value); }
+};
+
+template <typename T>
+class PrefProperty {
 public:
-    constexpr PrefProperty(std::string_view key, std::string_view defaultValue) : m_key(key), m_default(defaultValue) {}
-    std::string Get() const { return PlayerPrefs::GetString(m_key, m_default); }
-    void Set(std::string_view value) const { PlayerPrefs::SetString(m_key, value); }
-    operator std::string() const { return Get(); }  // NOLINT
-    const PrefProperty& operator=(std::string_view value) const {
+    using Param = typename PrefStorage<T>::Param;
+
+    constexpr PrefProperty(std::string_view key, Param defaultValue) : m_key(key), m_default(defaultValue) {}
+
+    T Get() const { return PrefStorage<T>::Read(m_key, m_default); }
+    void Set(Param value) const { PrefStorage<T>::Write(m_key, value); }
+    operator T() const { return Get(); }  // NOLINT: reads like the property it stands for
+    const PrefProperty& operator=(Param value) const {
         Set(value);
         return *this;
     }
+
     std::string_view key() const { return m_key; }
-    std::string_view defaultValue() const { return m_default; }
+    Param defaultValue() const { return m_default; }
 
 private:
     std::string_view m_key;
-    std::string_view m_default;
+    Param m_default;
 };
