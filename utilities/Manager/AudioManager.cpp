@@ -3,6 +3,20 @@
 #include "engine/audio/AudioSource.h"
 #include "utilities/Data/DataController.h"
 
+namespace {
+// Sources destroyed with their scene drop out of the rotation.
+Ref<AudioSource> TakeLiveSource(std::deque<Ref<AudioSource>>& queue) {
+    while (!queue.empty()) {
+        Ref<AudioSource> source = queue.front();
+        queue.pop_front();
+        if (source) {
+            return source;
+        }
+    }
+    return {};
+}
+}  // namespace
+
 void AudioManager::Awake() {
     Instance = this;
     _queueSources.assign(soundSources.begin(), soundSources.end());
@@ -37,34 +51,27 @@ void AudioManager::PlayShot(const AudioClip* clip, float volume) {
     if (clip == nullptr) {
         return;
     }
-    // Sources destroyed with their scene drop out of the rotation.
-    while (!_queueSources.empty()) {
-        Ref<AudioSource> source = _queueSources.front();
-        _queueSources.pop_front();
-        if (source) {
-            source->SetVolume(volume);
-            source->PlayOneShot(clip);
-            _queueSources.push_back(source);
-            return;
-        }
+    const Ref<AudioSource> source = TakeLiveSource(_queueSources);
+    if (!source) {
+        return;
     }
+    source->SetVolume(volume);
+    source->PlayOneShot(clip);
+    _queueSources.push_back(source);
 }
 
 void AudioManager::PlayLoop(const AudioClip* clip, float volume) {
     if (clip == nullptr || IsLooping(clip)) {
         return;
     }
-    while (!_queueLoops.empty()) {
-        Ref<AudioSource> source = _queueLoops.front();
-        _queueLoops.pop_front();
-        if (source) {
-            source->SetVolume(volume);
-            source->SetClip(clip);
-            source->Play();
-            _dicLoop[clip] = source;
-            return;
-        }
+    const Ref<AudioSource> source = TakeLiveSource(_queueLoops);
+    if (!source) {
+        return;
     }
+    source->SetVolume(volume);
+    source->SetClip(clip);
+    source->Play();
+    _dicLoop[clip] = source;
 }
 
 void AudioManager::StopLoop(const AudioClip* clip) {

@@ -38,7 +38,7 @@ void BasePopup::Show() {
     isShow = true;
     gameObject().SetActive(true);
     if (AudioManager* audio = AudioManager::Instance.get()) {
-        audio->PlayShot(audio->m_popupSound, 1.0f);
+        audio->PlayPopupSound();
     }
     if (!main) {
         return;

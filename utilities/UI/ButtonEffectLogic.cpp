@@ -15,7 +15,7 @@ void ButtonEffectLogic::SetInitScale(const Vector3& scale) {
 void ButtonEffectLogic::OnPointerDown(PointerEventData& eventData) {
     if (hasSound) {
         if (AudioManager* audio = AudioManager::Instance.get()) {
-            audio->PlayShot(audio->buttonSound, 1.0f);
+            audio->PlayButtonSound();
         }
     }
     Button::OnPointerDown(eventData);

@@ -59,7 +59,7 @@ void SliderEffectLogic::OnPointerUp(PointerEventData& /*eventData*/) {
     }
     if (icon) {
         icon->transform().SetLocalScale(_curIconScale);
-        icon->transform().SetLocalRotation(Quaternion(1.0f, 0.0f, 0.0f, 0.0f));
+        icon->transform().SetLocalRotation(Quat::identity);
     }
     FadeLabel(0.0f);
 }

@@ -22,7 +22,7 @@ void UINotify::Notify(std::string_view text) {
         return;
     }
     if (AudioManager* audio = AudioManager::Instance.get()) {
-        audio->PlayShot(audio->m_notify, 1.0f);
+        audio->PlayNotifySound();
     }
     if (static_cast<size_t>(_index) < txtNotifies.size() && txtNotifies[static_cast<size_t>(_index)]) {
         txtNotifies[static_cast<size_t>(_index)]->SetText(std::string(text));
