@@ -124,5 +124,3 @@ void Slider::OnDrag(PointerEventData& eventData) {
         UpdateFromPointer(eventData);
     }
 }
-
-void Slider::OnInitializePotentialDrag(PointerEventData& /*eventData*/) {}

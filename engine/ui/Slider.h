@@ -9,7 +9,7 @@ class RectTransform;
 
 enum class SliderDirection { LeftToRight, RightToLeft, BottomToTop, TopToBottom };
 
-class Slider : public Selectable, public IDragHandler, public IInitializePotentialDragHandler {
+class Slider : public Selectable, public IDragHandler {
 public:
     // Raised only when the value really changes (never by SetValueWithoutNotify).
     UIEvent<float> onValueChanged;
@@ -38,7 +38,6 @@ public:
 
     void OnPointerDown(PointerEventData& eventData) override;
     void OnDrag(PointerEventData& eventData) override;
-    void OnInitializePotentialDrag(PointerEventData& eventData) override;
 
 private:
     void Set(float value, bool notify);
