@@ -27,21 +27,18 @@ GameObject* FindHandlerObject(GameObject* object) {
 
 // Calls every live, enabled THandler on the object; the handlers may destroy or deactivate things.
 template <typename THandler, typename Call>
-bool Execute(GameObject* object, Call call) {
+void Execute(GameObject* object, Call call) {
     if (!object || !object->IsAlive() || object->IsDestroyRequested()) {
-        return false;
+        return;
     }
-    bool handled = false;
     for (Component* component : object->components()) {
         if (!component->isActiveAndEnabled()) {
             continue;
         }
         if (auto* handler = dynamic_cast<THandler*>(component)) {
             call(*handler);
-            handled = true;
         }
     }
-    return handled;
 }
 
 std::vector<GameObject*> Chain(GameObject* object) {
