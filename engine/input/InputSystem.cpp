@@ -2,6 +2,7 @@
 
 #include "engine/core/Debug.h"
 #include "engine/core/Time.h"
+#include "engine/input/Input.h"
 
 #include <algorithm>
 #include <cmath>
@@ -42,7 +43,7 @@ void InputSystem::FeedPointer(const PointerSample& sample) {
 void InputSystem::FeedMousePosition(const Vector2& position) {
     Feed feed;
     feed.isMoveOnly = true;
-    feed.pointer.pointerId = -1;
+    feed.pointer.pointerId = Input::kMousePointerId;
     feed.pointer.position = position;
     m_pending.push_back(feed);
 }
@@ -93,17 +94,12 @@ std::vector<PointerSample> InputSystem::ApplyPendingPointers() {
 }
 
 void InputSystem::ApplyPointer(const PointerSample& sample, bool moveOnly) {
-    const bool known = m_pointers.count(sample.pointerId) != 0;
-    PointerState& state = m_pointers[sample.pointerId];
-    if (!known) {
-        state.position = sample.position;
+    const auto [entry, isNew] = m_pointers.try_emplace(sample.pointerId);
+    PointerState& state = entry->second;
+    if (isNew) {
         state.frameStart = sample.position;
     }
     state.position = sample.position;
-    // Like a phone, the first finger also moves the mouse position and presses its left button.
-    if (sample.pointerId == -1 || sample.pointerId == 0) {
-        m_mousePosition = sample.position;
-    }
     PointerSample applied = sample;
     if (moveOnly) {
         applied.down = state.down;
@@ -111,8 +107,10 @@ void InputSystem::ApplyPointer(const PointerSample& sample, bool moveOnly) {
         state.down = sample.down;
         (sample.down ? state.began : state.ended) = true;
     }
-    if (sample.pointerId == -1 || sample.pointerId == 0) {
-        SetKeyState(KeyCode::Mouse0, PointerDown(-1) || PointerDown(0));
+    // Like a phone, the first finger also moves the mouse position and presses its left button.
+    if (sample.pointerId == Input::kMousePointerId || sample.pointerId == kFirstFingerId) {
+        m_mousePosition = sample.position;
+        SetKeyState(KeyCode::Mouse0, PointerDown(Input::kMousePointerId) || PointerDown(kFirstFingerId));
     }
     m_samplesThisFrame.push_back(applied);
 }
@@ -191,9 +189,9 @@ void InputSystem::UpdateAxes(float deltaTime) {
 }
 
 Vector2 InputSystem::PointerMotion() const {
-    auto it = m_pointers.find(-1);
+    auto it = m_pointers.find(Input::kMousePointerId);
     if (it == m_pointers.end()) {
-        it = m_pointers.find(0);
+        it = m_pointers.find(kFirstFingerId);
     }
     if (it == m_pointers.end() || it->second.began) {
         return Vector2(0.0f);
@@ -214,9 +212,8 @@ float InputSystem::GetAxisRaw(std::string_view axisName) const {
     if (axisName == "Mouse Y") {
         return PointerMotion().y;
     }
-    const std::string message = "Input axis \"" + std::string(axisName) + "\" is not set up; it reads 0";
-    if (Debug::Count(message) == 0) {
-        Debug::LogError(message);
+    if (m_unknownAxes.emplace(axisName).second) {
+        Debug::LogError("Input axis \"" + std::string(axisName) + "\" is not set up; it reads 0");
     }
     return 0.0f;
 }

@@ -8,6 +8,8 @@
 
 #include <array>
 #include <map>
+#include <set>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -65,6 +67,9 @@ private:
         bool ended = false;
     };
 
+    // The finger that also drives the mouse, as on a phone.
+    static constexpr int kFirstFingerId = 0;
+
     static size_t Index(KeyCode key) { return static_cast<size_t>(key); }
     void SetKeyState(KeyCode key, bool down);
     void ApplyPointer(const PointerSample& sample, bool moveOnly);
@@ -86,5 +91,7 @@ private:
     Vector2 m_mousePosition{0.0f};
     float m_horizontal = 0.0f;
     float m_vertical = 0.0f;
+    // Axes already reported as not set up: a game asking every frame logs once, not every frame.
+    mutable std::set<std::string, std::less<>> m_unknownAxes;
     ListenerToken m_hook = 0;
 };
