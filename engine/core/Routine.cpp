@@ -42,15 +42,14 @@ private:
     bool m_until;
 };
 
+// Shares the operation, so it lasts as long as a routine waits on it.
 class OperationWait final : public RoutineWait {
 public:
-    explicit OperationWait(std::shared_ptr<AsyncOperation> owned, AsyncOperation* operation)
-        : m_owned(std::move(owned)), m_operation(operation) {}
+    explicit OperationWait(std::shared_ptr<AsyncOperation> operation) : m_operation(std::move(operation)) {}
     bool Ready() override { return !m_operation || m_operation->isDone(); }
 
 private:
-    std::shared_ptr<AsyncOperation> m_owned;
-    AsyncOperation* m_operation;
+    std::shared_ptr<AsyncOperation> m_operation;
 };
 
 class OtherRoutine final : public RoutineWait {
@@ -93,11 +92,8 @@ Routine::promise_type::Awaiter Routine::promise_type::await_transform(WaitUntil 
 Routine::promise_type::Awaiter Routine::promise_type::await_transform(WaitWhile wait) {
     return Awaiter{*this, std::make_unique<Condition>(std::move(wait.condition), false)};
 }
-Routine::promise_type::Awaiter Routine::promise_type::await_transform(AsyncOperation& operation) {
-    return Awaiter{*this, std::make_unique<OperationWait>(nullptr, &operation)};
-}
 Routine::promise_type::Awaiter Routine::promise_type::await_transform(const std::shared_ptr<AsyncOperation>& operation) {
-    return Awaiter{*this, std::make_unique<OperationWait>(operation, operation.get())};
+    return Awaiter{*this, std::make_unique<OperationWait>(operation)};
 }
 Routine::promise_type::Awaiter Routine::promise_type::await_transform(const Coroutine& other) {
     return Awaiter{*this, std::make_unique<OtherRoutine>(other)};

@@ -72,7 +72,6 @@ public:
         Awaiter await_transform(const WaitForSecondsRealtime& wait);
         Awaiter await_transform(WaitUntil wait);
         Awaiter await_transform(WaitWhile wait);
-        Awaiter await_transform(AsyncOperation& operation);
         Awaiter await_transform(const std::shared_ptr<AsyncOperation>& operation);
         Awaiter await_transform(const Coroutine& other);
         // Starts the nested routine on the same component and waits for it to end.
