@@ -74,7 +74,7 @@ float SmoothDamp(float current, float target, float& currentVelocity, float smoo
     // Never overshoot the original target.
     if ((target - current > 0.0f) == (result > target)) {
         result = target;
-        currentVelocity = deltaTime > 0.0f ? (result - target) / deltaTime : 0.0f;
+        currentVelocity = 0.0f;
     }
     return result;
 }
