@@ -62,11 +62,7 @@ void BuildWorld() {
     SolidBox("Kill Zone", kKillZoneCenter, kKillZoneSize, kKillColor)->SetTag("Kill");
 }
 
-struct Player {
-    PlayerKuboBrain* brain = nullptr;
-};
-
-Player BuildPlayer(Transform& camera) {
+PlayerKuboBrain& BuildPlayer(Transform& camera) {
     GameObject* player = GameObject::Create("Player");
     player->transform().SetPosition(kPlayerStart);
     // The motor's position is the capsule's foot; the mesh is centred, so it sits one unit up.
@@ -95,7 +91,7 @@ Player BuildPlayer(Transform& camera) {
 
     player->AddComponent<StateMachineInitializer>()->Configure(controller, normal, climbing, death);
     player->AddComponent<KuboDeathComponent>();
-    return {brain};
+    return *brain;
 }
 
 GameObject* BuildCamera() {
@@ -118,27 +114,26 @@ void BuildControls(PlayerKuboBrain& brain) {
     // First in draw order, so the joystick and the jump button sit on top of it.
     Image* touchArea = ControlImage("Camera Touch Area", canvas->transform());
     touchArea->SetAlpha(0.0f);
-    static_cast<RectTransform&>(touchArea->transform()).Stretch();
+    touchArea->rectTransform().Stretch();
     touchArea->gameObject().AddComponent<CameraTouchController>();
 
     // The lower left of the screen takes the thumb; the stick floats to where it lands.
     Image* joystickZone = ControlImage("Joystick", canvas->transform());
     joystickZone->SetAlpha(0.0f);
-    auto& zoneRect = static_cast<RectTransform&>(joystickZone->transform());
+    RectTransform& zoneRect = joystickZone->rectTransform();
     zoneRect.SetAnchors({0.0f, 0.0f}, {0.5f, 0.45f});
     zoneRect.SetSizeDelta({0.0f, 0.0f});
-    Image* background = ControlImage("Background", zoneRect);
-    auto& backgroundRect = static_cast<RectTransform&>(background->transform());
+    RectTransform& backgroundRect = ControlImage("Background", zoneRect)->rectTransform();
     backgroundRect.Place({0.0f, 0.0f}, kJoystickRestPosition, {256.0f, 256.0f});
-    Image* handle = ControlImage("Handle", backgroundRect);
-    static_cast<RectTransform&>(handle->transform()).Place({0.5f, 0.5f}, {0.0f, 0.0f}, {110.0f, 110.0f});
+    RectTransform& handleRect = ControlImage("Handle", backgroundRect)->rectTransform();
+    handleRect.Place({0.5f, 0.5f}, {0.0f, 0.0f}, {110.0f, 110.0f});
     auto* joystick = joystickZone->gameObject().AddComponent<TarvoJoystick>();
     joystick->SetBackground(&backgroundRect);
-    joystick->SetHandle(&static_cast<RectTransform&>(handle->transform()));
+    joystick->SetHandle(&handleRect);
     brain.SetJoystick(joystick);
 
     Image* jump = ControlImage("Jump Button", canvas->transform());
-    static_cast<RectTransform&>(jump->transform()).Place({0.0f, 0.0f}, kJumpButtonPosition, {200.0f, 200.0f});
+    jump->rectTransform().Place({0.0f, 0.0f}, kJumpButtonPosition, {200.0f, 200.0f});
     Ref<PlayerKuboBrain> jumper = &brain;
     jump->gameObject().AddComponent<Button>()->onClick.AddPersistentListener([jumper] {
         if (PlayerKuboBrain* target = jumper.get()) {
@@ -152,9 +147,9 @@ void BuildControls(PlayerKuboBrain& brain) {
 void Build() {
     BuildWorld();
     GameObject* camera = BuildCamera();
-    const Player player = BuildPlayer(camera->transform());
-    camera->AddComponent<FollowCamera>()->SetFollow(&player.brain->transform());
-    BuildControls(*player.brain);
+    PlayerKuboBrain& brain = BuildPlayer(camera->transform());
+    camera->AddComponent<FollowCamera>()->SetFollow(&brain.transform());
+    BuildControls(brain);
 }
 
 }  // namespace Playground
