@@ -2,7 +2,6 @@
 
 #include <glm/mat4x4.hpp>
 
-#include <algorithm>
 #include <cmath>
 
 void RectTransform::Place(const Vector2& anchor, const Vector2& anchoredPosition, const Vector2& size) {

@@ -1,11 +1,11 @@
 #pragma once
 // A viewport that shows part of a larger content rect, scrolled by dragging.
 
+#include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Math.h"
 #include "engine/ui/EventHandlers.h"
 #include "engine/ui/UIEvent.h"
-#include "engine/core/Component.h"
 
 class RectTransform;
 
