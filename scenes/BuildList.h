@@ -3,7 +3,6 @@
 
 #include "engine/core/SceneManager.h"
 
-#include <string>
 #include <vector>
 
 namespace BuildList {

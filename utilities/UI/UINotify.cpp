@@ -14,21 +14,21 @@ void UINotify::Awake() {
 }
 
 void UINotify::Notify(std::string_view text) {
-    if (notifies.empty() || static_cast<size_t>(_index) >= notifies.size()) {
+    if (_index >= notifies.size()) {
         return;
     }
-    Ref<GameObject> notice = notifies[static_cast<size_t>(_index)];
+    Ref<GameObject> notice = notifies[_index];
     if (!notice || notice->activeInHierarchy()) {
         return;
     }
     if (AudioManager* audio = AudioManager::Instance.get()) {
         audio->PlayNotifySound();
     }
-    if (static_cast<size_t>(_index) < txtNotifies.size() && txtNotifies[static_cast<size_t>(_index)]) {
-        txtNotifies[static_cast<size_t>(_index)]->SetText(std::string(text));
+    if (_index < txtNotifies.size() && txtNotifies[_index]) {
+        txtNotifies[_index]->SetText(std::string(text));
     }
     notice->SetActive(true);
-    _index = (_index + 1) % static_cast<int>(notifies.size());
+    _index = (_index + 1) % notifies.size();
     // The notice object may go with its scene before the timer ends.
     Utils::LitVirtual(kShowSeconds, [notice] {
         if (notice) {

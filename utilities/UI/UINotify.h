@@ -32,8 +32,8 @@ public:
     void NotifyCup() { Notify(NOT_ENOUGH_CUP); }
     void NotifyBag() { Notify(BAG_FULL); }
 
-    int index() const { return _index; }
+    int index() const { return static_cast<int>(_index); }
 
 private:
-    int _index = 0;
+    size_t _index = 0;
 };
