@@ -3,72 +3,24 @@
 #include "platform/ads/DesktopAdNetwork.h"
 #include "platform/ads/HeadlessAdPresenter.h"
 #include "platform/ads/ScriptedAdNetwork.h"
-#include "tests/support/EngineFixture.h"
+#include "tests/platform/AdEventLog.h"
+#include "tests/platform/RealTimeFixture.h"
 
 #include <atomic>
-#include <chrono>
-#include <mutex>
-#include <thread>
 
 namespace {
 
-// What the game's wrapper would do: note the thread, and post the rest to the main thread.
-struct EventLog {
-    std::mutex mutex;
-    std::vector<std::string> events;
-    std::atomic<bool> allOffMainThread{true};
-    std::thread::id mainThread = std::this_thread::get_id();
-
-    void Note(const std::string& event) {
-        if (std::this_thread::get_id() == mainThread) {
-            allOffMainThread.store(false);
-        }
-        MainThreadDispatcher::Post([this, event] {
-            const std::lock_guard lock{mutex};
-            events.push_back(event);
-        });
-    }
-    std::vector<std::string> Read() {
-        const std::lock_guard lock{mutex};
-        return events;
-    }
-};
-
-AdEvents Listen(EventLog& log) {
-    AdEvents events;
-    events.onPaid = [&log](const AdValue& value) { log.Note("paid " + std::to_string(value.valueMicros)); };
-    events.onImpressionRecorded = [&log] { log.Note("impression"); };
-    events.onClicked = [&log] { log.Note("clicked"); };
-    events.onFullScreenContentOpened = [&log] { log.Note("opened"); };
-    events.onFullScreenContentClosed = [&log] { log.Note("closed"); };
-    events.onFullScreenContentFailed = [&log](const AdError& error) { log.Note("failed " + error.message); };
-    return events;
-}
-
-class AdNetworkTest : public EngineFixture {
+class AdNetworkTest : public RealTimeFixture {
 protected:
-    // Steps frames (real time passing too) until the condition holds or 5 s of real time pass.
-    bool StepUntil(const std::function<bool()>& condition) {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-        while (!condition()) {
-            if (std::chrono::steady_clock::now() > deadline) {
-                return false;
-            }
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-            Step(0.05);
-        }
-        return true;
-    }
-
     // Loads an ad of the format, shows it and returns the events the main thread saw.
-    void LoadAndShow(IAdNetwork& network, AdFormat format, EventLog& log, std::atomic<bool>& rewarded) {
+    void LoadAndShow(IAdNetwork& network, AdFormat format, AdEventLog& log, std::atomic<bool>& rewarded) {
         std::shared_ptr<IFullScreenAd> loaded;
         network.Load(format, "unit-1", AdRequest{}, [&](std::shared_ptr<IFullScreenAd> ad, std::optional<AdError> error) {
             ASSERT_FALSE(error.has_value());
             MainThreadDispatcher::Post([&loaded, ad] { loaded = ad; });
         });
         ASSERT_TRUE(StepUntil([&] { return loaded != nullptr; }));
-        loaded->SetEvents(Listen(log));
+        loaded->SetEvents(log.Listen());
         ASSERT_TRUE(loaded->CanShowAd());
         loaded->Show([&rewarded] { rewarded.store(true); });
         EXPECT_FALSE(loaded->CanShowAd());
@@ -79,7 +31,7 @@ TEST_F(AdNetworkTest, ScriptedRewardedAdLoadsShowsPaysAndClosesInOrderOffTheMain
     auto network = std::make_shared<ScriptedAdNetwork>();
     network->callbacks().SetRoute({CallbackThreadKind::SdkThread, 0.0});
     network->SetShow(AdFormat::Rewarded, ScriptedAdShow{std::nullopt, true, true, AdValue{1500000, "EUR"}});
-    EventLog log;
+    AdEventLog log;
     std::atomic<bool> rewarded{false};
     LoadAndShow(*network, AdFormat::Rewarded, log, rewarded);
     ASSERT_TRUE(StepUntil([&] { return log.Read().size() == 5; }));
@@ -100,7 +52,7 @@ TEST_F(AdNetworkTest, DesktopRewardedAdPaysOnlyWhenWatchedToTheEnd) {
     ASSERT_TRUE(StepUntil([&] { return initialised.load(); }));
 
     for (const bool watch : {true, false}) {
-        EventLog log;
+        AdEventLog log;
         std::atomic<bool> rewarded{false};
         LoadAndShow(*network, AdFormat::Rewarded, log, rewarded);
         ASSERT_TRUE(presenter->isPresenting());
@@ -180,9 +132,9 @@ TEST_F(AdNetworkTest, DesktopLoadsFailOfflineAndBannersBecomePanels) {
 TEST_F(AdNetworkTest, AClickOnALoadedMediumRectangleReportsItsLandingPageOffTheMainThread) {
     auto network = std::make_shared<ScriptedAdNetwork>();
     network->callbacks().SetRoute({CallbackThreadKind::SdkThread, 0.0});
-    EventLog log;
+    AdEventLog log;
     const auto mrec = network->CreateBannerView("mrec-unit", BannerSize::MediumRectangle(), BannerPosition::TopLeft);
-    AdEvents events = Listen(log);
+    AdEvents events = log.Listen();
     events.onBannerLoaded = [&log] { log.Note("loaded"); };
     mrec->SetEvents(events);
     const int id = network->bannerViews().at(0)->id();
@@ -202,7 +154,7 @@ TEST_F(AdNetworkTest, AClickOnALoadedMediumRectangleReportsItsLandingPageOffTheM
 
 TEST_F(AdNetworkTest, DesktopAppStateListenersHearPauseAndResumeOffTheMainThread) {
     auto network = std::make_shared<DesktopAdNetwork>(DesktopAdSettings{}, nullptr, nullptr);
-    EventLog log;
+    AdEventLog log;
     network->AddAppStateListener(
         [&log](AppState state) { log.Note(state == AppState::Background ? "background" : "foreground"); });
     Application::RaisePause(true);

@@ -1,26 +1,15 @@
 #include "engine/core/MainThreadDispatcher.h"
 #include "platform/consent/DesktopConsentService.h"
 #include "platform/dialogs/HeadlessDialogPresenter.h"
-#include "tests/support/EngineFixture.h"
+#include "tests/platform/RealTimeFixture.h"
 #include "tests/support/TempFolder.h"
 
 #include <atomic>
-#include <chrono>
 #include <thread>
 
 namespace {
 
-class ConsentTest : public EngineFixture {
-protected:
-    bool StepUntil(const std::function<bool()>& condition) {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-        while (!condition() && std::chrono::steady_clock::now() < deadline) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-            Step(0.05);
-        }
-        return condition();
-    }
-};
+class ConsentTest : public RealTimeFixture {};
 
 TEST_F(ConsentTest, TheFormIsARealDialogWhoseAnswerIsStoredAcrossStarts) {
     const TempFolder folder;

@@ -6,31 +6,18 @@
 #include "platform/dialogs/HeadlessDialogPresenter.h"
 #include "platform/review/DesktopReview.h"
 #include "platform/review/ScriptedReview.h"
-#include "tests/support/EngineFixture.h"
+#include "tests/platform/RealTimeFixture.h"
 
 #include <atomic>
-#include <chrono>
 #include <thread>
 
 namespace {
 
-class StandInFlowsTest : public EngineFixture {
+class StandInFlowsTest : public RealTimeFixture {
 protected:
     void TearDown() override {
         Platform::Shutdown();
-        EngineFixture::TearDown();
-    }
-
-    bool StepUntil(const std::function<bool()>& condition) {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-        while (!condition()) {
-            if (std::chrono::steady_clock::now() > deadline) {
-                return false;
-            }
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-            Step(0.05);
-        }
-        return true;
+        RealTimeFixture::TearDown();
     }
 };
 

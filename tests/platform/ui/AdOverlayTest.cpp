@@ -1,53 +1,16 @@
+#include "engine/core/MainThreadDispatcher.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UI.h"
 #include "platform/ads/DesktopAdNetwork.h"
 #include "platform/ads/UiAdPresenter.h"
+#include "tests/platform/AdEventLog.h"
 #include "tests/platform/ui/PresenterFixture.h"
 
 #include <atomic>
-#include <mutex>
 
 namespace {
-
-// What the game's wrapper does: note the thread, and carry the event to the main thread.
-struct EventLog {
-    std::mutex mutex;
-    std::vector<std::string> events;
-    std::atomic<bool> allOffMainThread{true};
-    const std::thread::id mainThread = std::this_thread::get_id();
-
-    void Note(const std::string& event) {
-        if (std::this_thread::get_id() == mainThread) {
-            allOffMainThread.store(false);
-        }
-        MainThreadDispatcher::Post([this, event] {
-            const std::lock_guard lock{mutex};
-            events.push_back(event);
-        });
-    }
-    std::vector<std::string> Read() {
-        const std::lock_guard lock{mutex};
-        return events;
-    }
-    bool Has(const std::string& event) {
-        const std::vector<std::string> seen = Read();
-        return std::find(seen.begin(), seen.end(), event) != seen.end();
-    }
-};
-
-AdEvents Listen(EventLog& log) {
-    AdEvents events;
-    events.onPaid = [&log](const AdValue& value) { log.Note("paid " + std::to_string(value.valueMicros)); };
-    events.onImpressionRecorded = [&log] { log.Note("impression"); };
-    events.onClicked = [&log] { log.Note("clicked"); };
-    events.onFullScreenContentOpened = [&log] { log.Note("opened"); };
-    events.onFullScreenContentClosed = [&log] { log.Note("closed"); };
-    events.onFullScreenContentFailed = [&log](const AdError& error) { log.Note("failed " + error.message); };
-    events.onBannerLoaded = [&log] { log.Note("banner loaded"); };
-    return events;
-}
 
 DesktopAdSettings Immediate() {
     DesktopAdSettings settings;
@@ -89,7 +52,7 @@ protected:
     void ShowRewarded() {
         ad = Load(AdFormat::Rewarded);
         ASSERT_TRUE(ad);
-        ad->SetEvents(Listen(log));
+        ad->SetEvents(log.Listen());
         ad->Show([this] { log.Note("reward"); });
         ASSERT_TRUE(presenter->isPresenting());
         ASSERT_TRUE(StepUntil([&] { return log.Has("paid 9000"); }));
@@ -98,7 +61,7 @@ protected:
     std::shared_ptr<UiAdPresenter> presenter = std::make_shared<UiAdPresenter>();
     std::shared_ptr<DesktopAdNetwork> network;
     std::shared_ptr<IFullScreenAd> ad;
-    EventLog log;
+    AdEventLog log;
 };
 
 TEST_F(AdOverlayTest, ClosingARewardedAdBeforeTheCountdownEndsEarnsNothing) {
@@ -144,7 +107,7 @@ TEST_F(AdOverlayTest, TheOverlayCoversTheScreenAboveTheGameAndTakesItsPresses) {
     play->AddComponent<Button>()->onClick.AddListener([&] { ++gamePresses; });
 
     ad = Load(AdFormat::Interstitial);
-    ad->SetEvents(Listen(log));
+    ad->SetEvents(log.Listen());
     ad->Show();
     Step();
     EventSystem::InjectPointerDown(0, Vector2(360.0f, 80.0f));
@@ -164,7 +127,7 @@ TEST_F(AdOverlayTest, TheOverlayCoversTheScreenAboveTheGameAndTakesItsPresses) {
 TEST_F(AdOverlayTest, BannerPanelsSitAtTheirPositionsAndFollowShowAndHide) {
     const std::shared_ptr<IBannerView> banner =
         network->CreateBannerView("banner-1", BannerSize::Standard(), BannerPosition::Bottom);
-    banner->SetEvents(Listen(log));
+    banner->SetEvents(log.Listen());
     banner->LoadAd(AdRequest{});
     ASSERT_TRUE(StepUntil([&] { return log.Has("banner loaded"); }));
     Frames(2);
@@ -220,7 +183,7 @@ TEST_F(AdOverlayTest, PanelsArePlacedAndSizedOnTheReferenceCanvas) {
 TEST_F(AdOverlayTest, TappingAMediumRectanglePanelReportsTheClickThrough) {
     const std::shared_ptr<IBannerView> mrec =
         network->CreateBannerView("mrec-1", BannerSize::MediumRectangle(), BannerPosition::TopLeft);
-    mrec->SetEvents(Listen(log));
+    mrec->SetEvents(log.Listen());
     mrec->LoadAd(AdRequest{});
     ASSERT_TRUE(StepUntil([&] { return log.Has("banner loaded"); }));
     Frames(2);

@@ -1,3 +1,4 @@
+#include "engine/core/MainThreadDispatcher.h"
 #include "engine/ui/Text.h"
 #include "platform/consent/DesktopConsentService.h"
 #include "platform/device/ScriptedDevice.h"
