@@ -1,8 +1,6 @@
 #pragma once
 // An edge of the state graph: the state to switch to and the condition that allows it.
 
-#include <memory>
-
 class BaseMovementKuboState;
 class IPredicate;
 

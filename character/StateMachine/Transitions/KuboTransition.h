@@ -1,5 +1,5 @@
 #pragma once
-// The state graph's transition: a fixed target guarded by a fixed predicate; equal only to itself.
+// The state graph's transition: a fixed target guarded by a fixed predicate.
 
 #include "character/StateMachine/Predicates/IPredicate.h"
 #include "character/StateMachine/Transitions/ITransition.h"

@@ -7,7 +7,6 @@
 #include "engine/input/Input.h"
 #include "engine/physics/ICharacterMotor.h"
 #include "engine/ui/EventSystem.h"
-#include "engine/ui/RectTransform.h"
 #include "scenes/BuildList.h"
 #include "scenes/Playground.h"
 #include "tests/support/EngineFixture.h"
