@@ -23,7 +23,6 @@ public:
 
     // Waits until the SDK thread has answered everything asked so far (tests).
     void WaitIdle() { m_thread.WaitIdle(); }
-    bool IsSdkThread() const { return m_thread.IsCurrentThread(); }
 
 protected:
     void Deliver(std::function<void()> work, double delaySeconds) override;

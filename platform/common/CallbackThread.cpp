@@ -5,9 +5,7 @@
 #include <exception>
 #include <fmt/format.h>
 
-CallbackThread::CallbackThread(std::string name) : m_name(std::move(name)) {
-    m_thread = std::thread([this] { Run(); });
-}
+CallbackThread::CallbackThread(std::string name) : m_name(std::move(name)), m_thread([this] { Run(); }) {}
 
 CallbackThread::~CallbackThread() {
     Stop();

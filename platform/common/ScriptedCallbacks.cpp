@@ -2,8 +2,15 @@
 
 #include "platform/common/MainThreadTimers.h"
 
-ScriptedCallbacks::ScriptedCallbacks(std::string threadName)
-    : m_thread(std::make_unique<CallbackThread>(std::move(threadName))) {}
+ScriptedCallbacks::ScriptedCallbacks(std::string threadName) : m_threadName(std::move(threadName)) {}
+
+CallbackThread& ScriptedCallbacks::Thread() {
+    const std::lock_guard lock{m_mutex};
+    if (!m_thread) {
+        m_thread = std::make_unique<CallbackThread>(m_threadName);
+    }
+    return *m_thread;
+}
 
 void ScriptedCallbacks::SetRoute(CallbackRoute route) {
     const std::lock_guard lock{m_mutex};
@@ -22,7 +29,7 @@ void ScriptedCallbacks::Deliver(std::function<void()> work) {
         work();
         return;
     case CallbackThreadKind::SdkThread:
-        m_thread->Post(std::move(work), chosen.delaySeconds);
+        Thread().Post(std::move(work), chosen.delaySeconds);
         return;
     case CallbackThreadKind::MainThread:
         MainThreadTimers::After(chosen.delaySeconds, std::move(work));
@@ -53,9 +60,12 @@ size_t ScriptedCallbacks::heldCount() const {
 }
 
 void ScriptedCallbacks::WaitIdle() {
-    m_thread->WaitIdle();
-}
-
-bool ScriptedCallbacks::IsSdkThread() const {
-    return m_thread->IsCurrentThread();
+    CallbackThread* thread = nullptr;
+    {
+        const std::lock_guard lock{m_mutex};
+        thread = m_thread.get();
+    }
+    if (thread) {
+        thread->WaitIdle();
+    }
 }

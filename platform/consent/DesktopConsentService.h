@@ -32,7 +32,6 @@ public:
     // the service's thread.
     void Ask(const std::string& title, FormErrorCallback onDismissed);
     void WaitIdle() { m_thread.WaitIdle(); }
-    bool IsSdkThread() const { return m_thread.IsCurrentThread(); }
 
 private:
     void ReadAnswer();
