@@ -10,6 +10,7 @@ class MeshRenderer;
 class TrailRenderer;
 class ParticleSystem;
 class Light;
+class SpriteRenderer;
 
 class RenderRegistry final : public EngineService {
 public:
@@ -23,6 +24,9 @@ public:
         return std::get<std::vector<ParticleSystem*>>(m_lists);
     }
     const std::vector<Light*>& lights() const { return std::get<std::vector<Light*>>(m_lists); }
+    const std::vector<SpriteRenderer*>& spriteRenderers() const {
+        return std::get<std::vector<SpriteRenderer*>>(m_lists);
+    }
 
     // Called from OnEnable and OnDisable, so no entry outlives its component.
     template <typename T>
@@ -37,7 +41,7 @@ public:
 private:
     // In the order enabled.
     std::tuple<std::vector<MeshRenderer*>, std::vector<TrailRenderer*>, std::vector<ParticleSystem*>,
-               std::vector<Light*>>
+               std::vector<Light*>, std::vector<SpriteRenderer*>>
         m_lists;
 };
 

@@ -1,6 +1,7 @@
 #include "engine/render/SpriteRenderer.h"
 
 #include "engine/core/Transform.h"
+#include "engine/render/RenderRegistry.h"
 
 #include <algorithm>
 
@@ -11,13 +12,20 @@ Bounds SpriteRenderer::localBounds() const {
 }
 
 Bounds SpriteRenderer::bounds() const {
-    const Bounds local = localBounds();
-    const Vector3 half = local.extents();
-    const Transform& placed = transform();
-    Bounds world(placed.TransformPoint(Vector3(-half.x, -half.y, 0.0f)), Vector3(0.0f));
-    for (const Vector3 corner : {Vector3(half.x, -half.y, 0.0f), Vector3(-half.x, half.y, 0.0f),
-                                 Vector3(half.x, half.y, 0.0f)}) {
-        world.Encapsulate(placed.TransformPoint(corner));
+    const std::array<Vector3, 4> corners = worldCorners();
+    Bounds world(corners[0], Vector3(0.0f));
+    for (const Vector3& corner : corners) {
+        world.Encapsulate(corner);
     }
     return world;
 }
+
+std::array<Vector3, 4> SpriteRenderer::worldCorners() const {
+    const Vector3 half = localBounds().extents();
+    const Transform& placed = transform();
+    return {placed.TransformPoint(Vector3(-half.x, -half.y, 0.0f)), placed.TransformPoint(Vector3(half.x, -half.y, 0.0f)),
+            placed.TransformPoint(Vector3(half.x, half.y, 0.0f)), placed.TransformPoint(Vector3(-half.x, half.y, 0.0f))};
+}
+
+void SpriteRenderer::OnEnable() { RegisterDrawable(this, true); }
+void SpriteRenderer::OnDisable() { RegisterDrawable(this, false); }

@@ -1,10 +1,12 @@
 #pragma once
-// Shows a sprite flat in the object's XY plane, centred on it; not drawn yet, it gives tools the sprite's extent.
+// Shows a sprite flat in the object's XY plane, centred on it, tinted by its colour.
 
 #include "engine/core/Component.h"
 #include "engine/math/Color.h"
 #include "engine/physics/Bounds.h"
 #include "engine/ui/Sprite.h"
+
+#include <array>
 
 class SpriteRenderer : public Component {
 public:
@@ -20,6 +22,11 @@ public:
     Bounds localBounds() const;
     // The box in world space that holds the sprite as the object's transform places it.
     Bounds bounds() const;
+    // The sprite's corners in world space: lower-left, lower-right, upper-right, upper-left.
+    std::array<Vector3, 4> worldCorners() const;
+
+    void OnEnable() override;
+    void OnDisable() override;
 
 private:
     Sprite m_sprite;

@@ -15,6 +15,7 @@
 #include "engine/render/RenderSettings.h"
 #include "engine/render/TrailRenderer.h"
 #include "engine/ui/UI.h"
+#include "engine/window/SpriteDrawBuilder.h"
 #include "engine/window/TextAtlas.h"
 #include "engine/window/UiDrawBuilder.h"
 
@@ -322,6 +323,7 @@ void GlRenderer::DrawWorld(const CameraView& view, int width, int height, const 
     // Alpha adds up as coverage, so a texture keeps an opaque background opaque under see-through strips.
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_FALSE);
+    DrawSprites(viewProjection, view);
     DrawStrips(viewProjection, view);
     glDepthMask(GL_TRUE);
     glDisable(GL_DEPTH_TEST);
@@ -422,6 +424,26 @@ void GlRenderer::DrawMeshes(const glm::mat4& viewProjection, const CameraView& v
         glDrawElements(GL_TRIANGLES, gpu.indexCount, GL_UNSIGNED_INT, nullptr);
     }
     glBindVertexArray(0);
+}
+
+void GlRenderer::DrawSprites(const glm::mat4& viewProjection, const CameraView& view) {
+    const RenderRegistry* registry = RenderRegistry::Find();
+    if (!registry) {
+        return;
+    }
+    const std::vector<UiBatch> batches = SpriteDrawBuilder::Build(registry->spriteRenderers(), view.position);
+    if (batches.empty()) {
+        return;
+    }
+    glUseProgram(m_flatProgram);
+    glUniformMatrix4fv(Uniform(m_flatProgram, "uMatrix"), 1, GL_FALSE, glm::value_ptr(viewProjection));
+    glUniform1i(Uniform(m_flatProgram, "uTexture"), 0);
+    for (const UiBatch& batch : batches) {
+        // Without its picture a sprite shows as a quad in its plain colour.
+        const unsigned texture = batch.source == UiBatch::Source::Sprite ? TextureFor(batch.sprite) : 0;
+        glBindTexture(GL_TEXTURE_2D, texture);
+        DrawQuads(batch.vertices, texture != 0);
+    }
 }
 
 void GlRenderer::DrawStrips(const glm::mat4& viewProjection, const CameraView& view) {

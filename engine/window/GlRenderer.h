@@ -1,6 +1,6 @@
 #pragma once
-// Draws the running engine's world and UI with OpenGL 3.3 core: lit meshes with fog, trails,
-// particles, then the UI canvases on top; cameras asked for a picture draw into their render textures first.
+// Draws the running engine's world and UI with OpenGL 3.3 core: lit meshes with fog, unlit see-through
+// sprites, trails, particles, then the UI canvases on top; cameras asked for a picture draw into their render textures first.
 
 #include "engine/math/Math.h"
 
@@ -65,6 +65,7 @@ private:
     static void ReleaseTarget(const GpuTarget& target);
     void ReleaseExpiredTargets();
     void DrawMeshes(const glm::mat4& viewProjection, const CameraView& view);
+    void DrawSprites(const glm::mat4& viewProjection, const CameraView& view);
     void DrawStrips(const glm::mat4& viewProjection, const CameraView& view);
     void DrawUi(int width, int height);
     void DrawQuads(const std::vector<float>& vertices, bool textured);

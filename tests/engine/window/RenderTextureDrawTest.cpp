@@ -5,9 +5,11 @@
 #include "engine/camera/RenderTexture.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/data/AssetPaths.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UI.h"
@@ -15,6 +17,7 @@
 #include "tests/support/EngineFixture.h"
 
 #include <stb_image.h>
+#include <stb_image_write.h>
 
 #include <array>
 #include <cstdlib>
@@ -114,4 +117,53 @@ TEST_F(RenderTextureDrawTest, ACameraAskedForAPictureDrawsItIntoTheTextureARawIm
     camera->Render();
     Shoot();
     EXPECT_TRUE(Near(At(45, 160), {0, 255, 0}));
+}
+
+TEST_F(RenderTextureDrawTest, SpritesDrawTheirPictureOrTheirColourBlendedOverMeshes) {
+    // A blue picture in a folder of its own; "missing" has none.
+    const std::filesystem::path root =
+        std::filesystem::temp_directory_path() / ("sprite-draw-test-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(root / "sprites");
+    std::vector<unsigned char> picture(4 * 4 * 4, 0);
+    for (size_t i = 0; i < picture.size(); i += 4) {
+        picture[i + 2] = 255;
+        picture[i + 3] = 255;
+    }
+    ASSERT_NE(stbi_write_png((root / "sprites" / "blue.png").string().c_str(), 4, 4, 4, picture.data(), 16), 0);
+    AssetPaths::SetRoot(root);
+
+    GameObject* eye = GameObject::Create("Camera");
+    eye->transform().SetPosition(Vector3(0.0f, 0.0f, -10.0f));
+    eye->AddComponent<Camera>()->SetBackgroundColor(Color(0.0f, 0.0f, 0.0f, 1.0f));
+    GameObject* wall = GameObject::Create("Wall");
+    wall->transform().SetPosition(Vector3(0.0f, 0.0f, 5.0f));
+    wall->transform().SetLocalScale(Vector3(40.0f, 40.0f, 1.0f));
+    wall->AddComponent<MeshFilter>()->SetMesh(Mesh::Primitive(PrimitiveType::Box));
+    Material white;
+    white.unlit = true;
+    wall->AddComponent<MeshRenderer>(white);
+
+    auto sprite = [](const std::string& name, const Vector3& position, const Color& color) {
+        GameObject* object = GameObject::Create(name);
+        object->transform().SetPosition(position);
+        auto* renderer = object->AddComponent<SpriteRenderer>();
+        renderer->SetSprite(Sprite{name, 100, 100});
+        renderer->SetColor(color);
+        return renderer;
+    };
+    sprite("blue", Vector3(-1.5f, 2.0f, 0.0f), Color::white);
+    sprite("missing", Vector3(1.5f, 2.0f, 0.0f), Color(1.0f, 0.0f, 0.0f, 1.0f));
+    sprite("missing", Vector3(0.0f, -2.0f, 0.0f), Color(1.0f, 0.0f, 0.0f, 0.5f));
+    SpriteRenderer* hidden = sprite("missing", Vector3(0.0f, -5.0f, 0.0f), Color(1.0f, 0.0f, 0.0f, 1.0f));
+    hidden->SetEnabled(false);
+    Step();
+
+    Shoot();
+    AssetPaths::SetRoot({});
+    std::filesystem::remove_all(root);
+    // At 10 units the 180 x 320 view is about 6.5 units wide and 11.5 high.
+    EXPECT_TRUE(Near(At(49, 216), {0, 0, 255})) << "the picture";
+    EXPECT_TRUE(Near(At(131, 216), {255, 0, 0})) << "no picture: the plain colour";
+    EXPECT_TRUE(Near(At(90, 104), {255, 128, 128})) << "half see-through over the white wall";
+    EXPECT_TRUE(Near(At(90, 20), {255, 255, 255})) << "a disabled sprite draws nothing";
 }
