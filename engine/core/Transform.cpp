@@ -6,6 +6,7 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include <algorithm>
+#include <typeinfo>
 
 bool Transform::SetParent(Transform* parent, bool worldPositionStays) {
     if (parent == m_parent) {
@@ -34,6 +35,7 @@ bool Transform::SetParent(Transform* parent, bool worldPositionStays) {
     } else {
         OnParentChanged();
     }
+    MarkChanged();
     World::Current().AfterReparent(*this);
     return true;
 }
@@ -43,6 +45,7 @@ void Transform::DetachFromParent() {
         auto& siblings = m_parent->m_children;
         siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
         m_parent = nullptr;
+        MarkChanged();
     }
 }
 
@@ -110,9 +113,37 @@ bool Transform::IsChildOf(const Transform& ancestor) const {
     return false;
 }
 
-void Transform::SetLocalRotation(const Quaternion& rotation) { m_localRotation = glm::normalize(rotation); }
+bool Transform::ChangedSince(uint64_t stamp) const {
+    for (const Transform* t = this; t != nullptr; t = t->m_parent) {
+        if (t->m_changeStamp > stamp || !t->PoseChangesTracked()) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool Transform::PoseChangesTracked() const { return typeid(*this) == typeid(Transform); }
+
+void Transform::SetLocalPosition(const Vector3& position) {
+    m_localPosition = position;
+    MarkChanged();
+}
+
+void Transform::SetLocalRotation(const Quaternion& rotation) {
+    m_localRotation = glm::normalize(rotation);
+    MarkChanged();
+}
+
+void Transform::SetLocalScale(const Vector3& scale) {
+    m_localScale = scale;
+    MarkChanged();
+}
+
 Vector3 Transform::localEulerAngles() const { return Quat::EulerAngles(m_localRotation); }
-void Transform::SetLocalEulerAngles(const Vector3& degrees) { m_localRotation = Quat::Euler(degrees); }
+void Transform::SetLocalEulerAngles(const Vector3& degrees) {
+    m_localRotation = Quat::Euler(degrees);
+    MarkChanged();
+}
 
 glm::mat4 Transform::localToWorldMatrix() const {
     glm::mat4 local = glm::translate(glm::mat4(1.0f), EffectiveLocalPosition()) * glm::mat4_cast(m_localRotation) *
@@ -131,6 +162,7 @@ Vector3 Transform::position() const {
 
 void Transform::SetPosition(const Vector3& position) {
     SetEffectiveLocalPosition(m_parent ? m_parent->InverseTransformPoint(position) : position);
+    MarkChanged();  // also when a derived transform stores the position its own way
 }
 
 Quaternion Transform::rotation() const {
@@ -140,6 +172,7 @@ Quaternion Transform::rotation() const {
 void Transform::SetRotation(const Quaternion& rotation) {
     const Quaternion world = glm::normalize(rotation);
     m_localRotation = m_parent ? glm::normalize(glm::inverse(m_parent->rotation()) * world) : world;
+    MarkChanged();
 }
 
 void Transform::SetPositionAndRotation(const Vector3& position, const Quaternion& rotation) {

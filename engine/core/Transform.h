@@ -4,6 +4,7 @@
 #include "engine/core/Component.h"
 #include "engine/math/Math.h"
 
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -29,11 +30,11 @@ public:
     bool IsChildOf(const Transform& ancestor) const;
 
     virtual Vector3 localPosition() const { return m_localPosition; }
-    virtual void SetLocalPosition(const Vector3& position) { m_localPosition = position; }
+    virtual void SetLocalPosition(const Vector3& position);
     Quaternion localRotation() const { return m_localRotation; }
     void SetLocalRotation(const Quaternion& rotation);
     Vector3 localScale() const { return m_localScale; }
-    void SetLocalScale(const Vector3& scale) { m_localScale = scale; }
+    void SetLocalScale(const Vector3& scale);
     Vector3 localEulerAngles() const;
     void SetLocalEulerAngles(const Vector3& degrees);
 
@@ -65,12 +66,26 @@ public:
     void RotateAround(const Vector3& point, const Vector3& axis, float degrees);
     void LookAt(const Vector3& worldPoint, const Vector3& worldUp = Vector3(0, 1, 0));
 
+    // Change tracking, so caches of world poses (the physics world's) can skip what did not move.
+    // Every change of a transform's local pose or parent gives it a fresh stamp from one counter.
+    uint64_t changeStamp() const { return m_changeStamp; }
+    // The newest stamp handed out so far; a cache remembers it when it reads a pose.
+    static uint64_t LatestChangeStamp() { return s_latestStamp; }
+    // Whether the world pose may differ from the one read when stamp was the latest: this transform
+    // or an ancestor changed since, or one of them is a kind whose pose has inputs not tracked here.
+    bool ChangedSince(uint64_t stamp) const;
+
 protected:
     // The translation this transform applies within its parent (UI rects derive it from anchors).
     virtual Vector3 EffectiveLocalPosition() const { return localPosition(); }
     virtual void SetEffectiveLocalPosition(const Vector3& position) { SetLocalPosition(position); }
     // Called after the parent changed, so derived transforms can refresh cached layout.
     virtual void OnParentChanged() {}
+    // Gives this transform a fresh change stamp.
+    void MarkChanged() { m_changeStamp = ++s_latestStamp; }
+    // False for kinds whose pose also follows their own state (a UI rect's anchors and size), which
+    // the stamps do not see; caches then re-read them every time.
+    virtual bool PoseChangesTracked() const;
 
 private:
     friend class World;
@@ -81,4 +96,6 @@ private:
     Vector3 m_localPosition{0.0f};
     Quaternion m_localRotation{1.0f, 0.0f, 0.0f, 0.0f};
     Vector3 m_localScale{1.0f};
+    inline static uint64_t s_latestStamp = 0;
+    uint64_t m_changeStamp = ++s_latestStamp;
 };

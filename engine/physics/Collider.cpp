@@ -41,7 +41,16 @@ void Collider::OnDisable() {
 
 Vector3 Collider::WorldCenter(const Vector3& localCenter) const { return transform().TransformPoint(localCenter); }
 
+bool Collider::SyncPoseIfMoved() {
+    if (!m_shapeDirty && m_shape && !transform().ChangedSince(m_syncedStamp)) {
+        return false;
+    }
+    return SyncPose();
+}
+
 bool Collider::SyncPose() {
+    m_syncedStamp = Transform::LatestChangeStamp();
+    ++m_poseReads;
     const Vector3 scale = transform().lossyScale();
     bool changed = false;
     if (m_shapeDirty || !m_shape || scale != m_builtScale) {
@@ -77,7 +86,13 @@ bool Collider::Raycast(const Ray& ray, RaycastHit& hit, float maxDistance) const
     if (!isActiveAndEnabled() || IsDestroyRequested() || maxDistance <= 0.0f || Vec3::SqrMagnitude(ray.direction) == 0.0f) {
         return false;
     }
-    const_cast<Collider*>(this)->SyncPose();
+    // Through the world when registered, so the broadphase bounds move with the pose.
+    Collider& self = const_cast<Collider&>(*this);
+    if (m_world) {
+        m_world->UpdateCollider(self);
+    } else {
+        self.SyncPose();
+    }
     const Vector3 to = ray.origin + ray.direction * std::min(maxDistance, kMaxRayLength);
     btCollisionWorld::ClosestRayResultCallback result(ToBullet(ray.origin), ToBullet(to));
     btTransform from;

@@ -1,8 +1,10 @@
 #pragma once
 // Base of every shape that takes part in ray casts, character sweeps and trigger events.
 //
-// A collider follows its object's world transform: the physics world reads the pose at each
-// physics step and before each query, so moving an object by writing its transform is enough.
+// A collider follows its object's world transform: at each physics step and before each query the
+// physics world brings it to the pose of its transform, so moving an object by writing its
+// transform (or a parent's) is enough. Colliders whose transform chain kept its change stamps
+// since they last read it are skipped.
 // It counts while its object is active and it is enabled. The object's layer selects it in
 // layer masks; its tag is the object's tag.
 
@@ -12,6 +14,7 @@
 #include "engine/physics/Ray.h"
 #include "engine/physics/RaycastHit.h"
 
+#include <cstdint>
 #include <memory>
 
 class btCollisionObject;
@@ -42,6 +45,10 @@ public:
     // Brings the collision object to the transform's pose (and rebuilds the shape after a change).
     // Answers whether anything moved.
     bool SyncPose();
+    // SyncPose, unless neither the shape nor the transform chain changed since the last one.
+    bool SyncPoseIfMoved();
+    // How many times the collider has read its transform (SyncPose calls).
+    uint64_t poseReads() const { return m_poseReads; }
     bool registered() const { return m_world != nullptr; }
     // True while the collider takes part in queries and events this step.
     bool participates() const;
@@ -62,6 +69,8 @@ private:
     std::unique_ptr<btCollisionObject> m_body;
     PhysicsWorld* m_world = nullptr;  // the engine's service; outlives every object
     Vector3 m_builtScale{0.0f};
+    uint64_t m_syncedStamp = 0;  // the latest transform stamp when the pose was last read
+    uint64_t m_poseReads = 0;
     bool m_isTrigger = false;
     bool m_shapeDirty = true;
 };

@@ -195,7 +195,7 @@ void PhysicsWorld::Step(float deltaTime) {
 
 void PhysicsWorld::SyncColliders() {
     for (Collider* collider : m_colliders) {
-        if (collider->SyncPose()) {
+        if (collider->SyncPoseIfMoved()) {
             m_world->updateSingleAabb(&collider->body());
         }
     }

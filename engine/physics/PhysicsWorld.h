@@ -2,8 +2,8 @@
 // The engine's collision world: colliders, character motors, queries and contact events.
 //
 // One physics step (an EnginePhase::FixedStep hook, so it runs after FixedUpdate) does, in order:
-// bring every collider to its transform's pose; move each enabled motor, in creation order;
-// then send trigger events, then collision events.
+// bring every collider whose transform chain changed to its transform's pose; move each enabled
+// motor, in creation order; then send trigger events, then collision events.
 //
 // Trigger events: a trigger collider and any other collider of another object that overlap
 // make a pair. OnTriggerEnter(other) goes to every component of both objects when the pair
@@ -111,7 +111,7 @@ private:
         bool entered = false;
     };
 
-    // Brings every collider to its transform's pose.
+    // Brings every collider whose shape or transform chain changed to its transform's pose.
     void SyncColliders();
     void RunMotors(float deltaTime);
     void UpdateTriggers();
