@@ -16,9 +16,9 @@ public:
     // The raw text, tags included.
     const std::string& text() const { return m_text; }
     void SetText(std::string text);
-    // Fills the placeholders of a fmt-style format ("{0}m" with 350 gives "350m") into the label's
-    // own buffer, so a label rewritten every frame allocates nothing once it has grown. A format
-    // that does not fit the value is shown as written, with one logged error.
+    // Fills the placeholders of a fmt-style format ("{0}m" with 350 gives "350m") straight into the
+    // label's own text, with no temporary string. A format that does not fit the value is shown as
+    // written, with one logged error.
     template <typename T>
         requires std::is_arithmetic_v<T> && (!std::same_as<T, bool>)
     void SetText(std::string_view format, T value) {
