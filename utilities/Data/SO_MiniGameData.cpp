@@ -15,19 +15,24 @@ std::shared_ptr<const SO_MiniGameData> SO_MiniGameData::LoadDefault() {
     return Load(AssetPaths::File(kAssetFile));
 }
 
+const TableFields<MiniGameData>& MiniGameData::Fields() {
+    static const TableFields<MiniGameData> fields{
+        table::Required("name", &MiniGameData::name),
+        table::Required("sceneName", &MiniGameData::sceneName),
+        table::Check<MiniGameData>([](const MiniGameData& record, const JsonEntry& entry) {
+            if (record.sceneName.empty()) {
+                entry.Fail("sceneName", "must not be empty");
+            }
+        }),
+        table::Optional("gameIcon", &MiniGameData::gameIcon),
+        table::Optional("maxCheckPoint", &MiniGameData::maxCheckPoint),
+        table::Optional("isLocked", &MiniGameData::isLocked),
+    };
+    return fields;
+}
+
 std::shared_ptr<const SO_MiniGameData> SO_MiniGameData::FromRoot(const JsonEntry& root) {
     auto data = std::make_shared<SO_MiniGameData>();
-    for (const JsonEntry& entry : root.Array("miniGameList")) {
-        MiniGameData record;
-        record.name = entry.String("name");
-        record.sceneName = entry.String("sceneName");
-        if (record.sceneName.empty()) {
-            entry.Fail("sceneName", "must not be empty");
-        }
-        record.gameIcon = entry.OptionalString("gameIcon", "");
-        record.maxCheckPoint = entry.OptionalInt("maxCheckPoint", 0);
-        record.isLocked = entry.OptionalBool("isLocked", false);
-        data->miniGameList.push_back(std::move(record));
-    }
+    data->miniGameList = ReadTable<MiniGameData>(root);
     return data;
 }

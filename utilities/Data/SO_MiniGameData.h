@@ -1,15 +1,18 @@
 #pragma once
 // The minigame registry: one record per minigame; a record's position is that minigame's index.
 
+#include "engine/data/LoadTable.h"
+
 #include <filesystem>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
-class JsonEntry;
-
 struct MiniGameData {
+    static constexpr std::string_view kArrayField = "miniGameList";
+    static const TableFields<MiniGameData>& Fields();
+
     std::string name;       // shown on the home entry
     std::string sceneName;  // a scene of the build list
     std::string gameIcon;   // sprite name
