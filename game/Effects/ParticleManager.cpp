@@ -4,7 +4,7 @@
 #include "engine/ui/UIParticleEffect.h"
 
 void ParticleManager::Awake() {
-    if (Instance && Instance.get() != this) {
+    if (Instance && Instance.get() != this && !Instance->IsDestroyRequested()) {
         Destroy(&gameObject());
         return;
     }

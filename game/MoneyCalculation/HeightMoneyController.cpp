@@ -3,7 +3,7 @@
 #include "engine/core/GameObject.h"
 
 void HeightMoneyController::Awake() {
-    if (Instance && Instance.get() != this) {
+    if (Instance && Instance.get() != this && !Instance->IsDestroyRequested()) {
         Destroy(&gameObject());
         return;
     }
