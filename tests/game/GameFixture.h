@@ -6,7 +6,10 @@
 #include "engine/prefs/PlayerPrefs.h"
 #include "game/Data/IdleGameBase_PrefData.h"
 #include "game/Data/VezezIvuDido_DataController.h"
+#include "game/Effects/ParticleManager.h"
 #include "game/GameManager.h"
+#include "game/MoneyCalculation/HeightMoneyController.h"
+#include "services/ads/AdsAdapter.h"
 #include "services/analytics/TrackingEvent.h"
 #include "tests/support/EngineFixture.h"
 #include "utilities/Data/DataController.h"
@@ -46,6 +49,11 @@ protected:
         Service::_userCurSkin = 0;
         Service::_userSkinList.clear();
         Service::m_petUnlockState.clear();
+        Service::Instance = nullptr;
+        GameManager::Instance = nullptr;
+        HeightMoneyController::Instance = nullptr;
+        ParticleManager::Instance = nullptr;
+        AdsAdapter::Instance = nullptr;
     }
 
     DateTime now;
