@@ -12,7 +12,11 @@
 
 void MoneyReceiveAnimator::Awake() {
     m_motionHandleList.assign(m_moneyGraphics.size(), Tween());
-    m_wfs = WaitForSeconds(m_increasePhases > 0 ? m_increaseTime / static_cast<float>(m_increasePhases) : 0.0f);
+    m_wfs = StepWait();
+}
+
+WaitForSeconds MoneyReceiveAnimator::StepWait() const {
+    return WaitForSeconds(m_increasePhases > 0 ? m_increaseTime / static_cast<float>(m_increasePhases) : 0.0f);
 }
 
 void MoneyReceiveAnimator::StartAnimate(double amount) {
@@ -107,6 +111,7 @@ void MoneyReceiveAnimator::CoinArrived(size_t index) {
 
 Routine MoneyReceiveAnimator::MoneyIncreaseRoutine() {
     const double step = std::max(1.0, (m_afterAmount - m_beforeAmount) / std::max(1, m_increasePhases));
+    m_wfs = StepWait();  // the phases may have been set after creation
     co_await Yielder::Get(1.0f);
     while (m_beforeAmount < m_afterAmount) {
         m_beforeAmount = std::min(m_afterAmount, m_beforeAmount + step);

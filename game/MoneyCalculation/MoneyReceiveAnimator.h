@@ -44,6 +44,7 @@ private:
     Routine MoneyGraphicRoutine();
     Routine MoneyIncreaseRoutine();
     void CoinArrived(size_t index);
+    WaitForSeconds StepWait() const;
 
     std::vector<Tween> m_motionHandleList;
     WaitForSeconds m_wfs{0.1f};

@@ -3,17 +3,17 @@
 #include "game/Data/IdleGameBase_PrefData.h"
 #include "game/MoneyCalculation/HeightMoneyController.h"
 
-void MoneySaveControl::Awake() {
-    LoadAndListen(m_cupMoney.get(), &IdleGameBase_PrefData::GetCups, &IdleGameBase_PrefData::SaveCups);
-    LoadAndListen(m_coinMoney.get(), &IdleGameBase_PrefData::GetCoins, &IdleGameBase_PrefData::SaveCoin);
-    LoadAndListen(m_gemMoney.get(), &IdleGameBase_PrefData::GetGems, &IdleGameBase_PrefData::SaveGems);
-    m_loaded = true;
+void MoneySaveControl::LoadWallets() {
+    LoadAndListen(m_cupSlot, m_cupMoney.get(), &IdleGameBase_PrefData::GetCups, &IdleGameBase_PrefData::SaveCups);
+    LoadAndListen(m_coinSlot, m_coinMoney.get(), &IdleGameBase_PrefData::GetCoins, &IdleGameBase_PrefData::SaveCoin);
+    LoadAndListen(m_gemSlot, m_gemMoney.get(), &IdleGameBase_PrefData::GetGems, &IdleGameBase_PrefData::SaveGems);
 }
 
-void MoneySaveControl::LoadAndListen(MoneyController* wallet, Loader load, Saver save) {
-    if (!wallet) {
+void MoneySaveControl::LoadAndListen(Slot& slot, MoneyController* wallet, Loader load, Saver save) {
+    if (!wallet || slot.loaded) {
         return;
     }
+    slot.loaded = wallet;
     // A wallet starts at 0, so whatever it holds now was earned before the load.
     const double earlyChange = wallet->m_totalMoney;
     wallet->m_totalMoney = load() + earlyChange;

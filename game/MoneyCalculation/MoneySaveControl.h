@@ -4,7 +4,7 @@
 //
 // It loads as the scene wakes (it wakes before the other components of its scene) and only then starts listening,
 // so a change raised earlier can never write a not-yet-loaded total over the stored one; such an early change is
-// kept, added onto the stored total.
+// kept, added onto the stored total. A wallet linked only after the saver woke is loaded before the first frame.
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
@@ -23,16 +23,21 @@ public:
     int MinigameId() const override { return _minigameId; }
     void SetMinigameId(int id) override { _minigameId = id; }
 
-    bool loaded() const { return m_loaded; }
-
     int ExecutionOrder() const override { return -1000; }
-    void Awake() override;
+    void Awake() override { LoadWallets(); }
+    void Start() override { LoadWallets(); }
 
 private:
     using Saver = void (*)(double);
     using Loader = double (*)();
-    void LoadAndListen(MoneyController* wallet, Loader load, Saver save);
+    struct Slot {
+        Ref<MoneyController> loaded;  // the wallet this slot loaded and listens to
+    };
+    void LoadWallets();
+    void LoadAndListen(Slot& slot, MoneyController* wallet, Loader load, Saver save);
 
     int _minigameId = 0;
-    bool m_loaded = false;
+    Slot m_cupSlot;
+    Slot m_coinSlot;
+    Slot m_gemSlot;
 };

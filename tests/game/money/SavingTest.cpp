@@ -55,6 +55,18 @@ TEST_F(SavingTest, AChangeBeforeTheLoadNeverWritesOverTheStoredTotal) {
     }
 }
 
+TEST_F(SavingTest, ASaverLinkedAfterItWokeStillLoadsBeforeTheFirstFrame) {
+    PlayerPrefs::SetString("gems_0", "8");
+    MoneySaveControl* saver = GameObject::Create("Saver")->AddComponent<MoneySaveControl>();
+    MoneyController* gems = GameObject::Create("Gems")->AddComponent<MoneyController>();
+    saver->m_gemMoney = gems;
+    Step();
+    EXPECT_EQ(gems->m_totalMoney, 8);
+    gems->AddToTotalMoney(1, false);
+    Step();
+    EXPECT_EQ(PlayerPrefs::GetString("gems_0"), "9");
+}
+
 TEST_F(SavingTest, EachHandlerSavesItsOwnWallet) {
     WalletScene scene = WalletScene::Build();
     scene.gems->m_totalMoney = 9;  // not through the wallet: no event
