@@ -45,7 +45,8 @@ private:
 
 void BM_SaveWhileClimbing(benchmark::State& state) {
     Debug::SetEcho(false);
-    const auto folder = std::filesystem::temp_directory_path() / ("skytruss-bench-save-" + std::to_string(std::random_device{}()));
+    const auto folder =
+        std::filesystem::temp_directory_path() / ("skytruss-bench-save-" + std::to_string(std::random_device{}()));
     std::filesystem::create_directories(folder);
     double changeSeconds = 0;
     int changes = 0;

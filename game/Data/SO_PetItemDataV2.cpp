@@ -2,7 +2,9 @@
 
 std::shared_ptr<const SO_PetItemDataV2> SO_PetItemDataV2::LoadDefault() { return Make(LoadTable<PetItem>()); }
 
-std::shared_ptr<const SO_PetItemDataV2> SO_PetItemDataV2::Load(const std::filesystem::path& path) { return Make(LoadTable<PetItem>(path)); }
+std::shared_ptr<const SO_PetItemDataV2> SO_PetItemDataV2::Load(const std::filesystem::path& path) {
+    return Make(LoadTable<PetItem>(path));
+}
 
 std::shared_ptr<const SO_PetItemDataV2> SO_PetItemDataV2::Parse(std::string_view json, const std::string& displayName) {
     return Make(ParseTable<PetItem>(json, displayName));

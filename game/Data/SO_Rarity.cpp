@@ -2,7 +2,9 @@
 
 std::shared_ptr<const SO_Rarity> SO_Rarity::LoadDefault() { return Make(LoadTable<RarityColor>()); }
 
-std::shared_ptr<const SO_Rarity> SO_Rarity::Load(const std::filesystem::path& path) { return Make(LoadTable<RarityColor>(path)); }
+std::shared_ptr<const SO_Rarity> SO_Rarity::Load(const std::filesystem::path& path) {
+    return Make(LoadTable<RarityColor>(path));
+}
 
 std::shared_ptr<const SO_Rarity> SO_Rarity::Parse(std::string_view json, const std::string& displayName) {
     return Make(ParseTable<RarityColor>(json, displayName));

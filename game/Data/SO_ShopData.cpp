@@ -2,7 +2,9 @@
 
 std::shared_ptr<const SO_ShopData> SO_ShopData::LoadDefault() { return Make(LoadTable<SkinShopData>()); }
 
-std::shared_ptr<const SO_ShopData> SO_ShopData::Load(const std::filesystem::path& path) { return Make(LoadTable<SkinShopData>(path)); }
+std::shared_ptr<const SO_ShopData> SO_ShopData::Load(const std::filesystem::path& path) {
+    return Make(LoadTable<SkinShopData>(path));
+}
 
 std::shared_ptr<const SO_ShopData> SO_ShopData::Parse(std::string_view json, const std::string& displayName) {
     return Make(ParseTable<SkinShopData>(json, displayName));

@@ -2,7 +2,9 @@
 
 std::shared_ptr<const SO_WingShopData> SO_WingShopData::LoadDefault() { return Make(LoadTable<WingDisplayData>()); }
 
-std::shared_ptr<const SO_WingShopData> SO_WingShopData::Load(const std::filesystem::path& path) { return Make(LoadTable<WingDisplayData>(path)); }
+std::shared_ptr<const SO_WingShopData> SO_WingShopData::Load(const std::filesystem::path& path) {
+    return Make(LoadTable<WingDisplayData>(path));
+}
 
 std::shared_ptr<const SO_WingShopData> SO_WingShopData::Parse(std::string_view json, const std::string& displayName) {
     return Make(ParseTable<WingDisplayData>(json, displayName));

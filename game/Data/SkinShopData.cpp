@@ -14,10 +14,10 @@ const TableFields<SkinShopData>& SkinShopData::Fields() {
     static const TableFields<SkinShopData> fields = [] {
         TableFields<SkinShopData> list = ShopItem::Fields<SkinShopData>();
         list.insert(list.end(), {
-            table::Optional("mesh", &SkinShopData::m_mesh),
-            table::Optional("materials", &SkinShopData::m_materials),
-            table::Optional("raceIcon", &SkinShopData::m_raceIcon),
-        });
+                                    table::Optional("mesh", &SkinShopData::m_mesh),
+                                    table::Optional("materials", &SkinShopData::m_materials),
+                                    table::Optional("raceIcon", &SkinShopData::m_raceIcon),
+                                });
         return list;
     }();
     return fields;

@@ -67,33 +67,53 @@ TEST(ItemRecords, ACatalogueThatWouldBreakTheGameIsRefusedNamingTheField) {
         const char* field;
     };
     const Case cases[] = {
-        {"pet ad count 0", [] { SO_PetItemDataV2::Parse(R"({"m_petItems": [{"name": "a", "adAmount": 0, "baseMultiplier": 1, "rarity": 0}]})", "p"); },
+        {"pet ad count 0",
+         [] {
+             SO_PetItemDataV2::Parse(
+                 R"({"m_petItems": [{"name": "a", "adAmount": 0, "baseMultiplier": 1, "rarity": 0}]})", "p");
+         },
          "adAmount"},
         {"pet multiplier 0",
-         [] { SO_PetItemDataV2::Parse(R"({"m_petItems": [{"name": "a", "adAmount": 1, "baseMultiplier": 0, "rarity": 0}]})", "p"); },
+         [] {
+             SO_PetItemDataV2::Parse(
+                 R"({"m_petItems": [{"name": "a", "adAmount": 1, "baseMultiplier": 0, "rarity": 0}]})", "p");
+         },
          "baseMultiplier"},
         {"pet multiplier negative",
-         [] { SO_PetItemDataV2::Parse(R"({"m_petItems": [{"name": "a", "adAmount": 1, "baseMultiplier": -1, "rarity": 0}]})", "p"); },
+         [] {
+             SO_PetItemDataV2::Parse(
+                 R"({"m_petItems": [{"name": "a", "adAmount": 1, "baseMultiplier": -1, "rarity": 0}]})", "p");
+         },
          "baseMultiplier"},
         {"rarity 5",
-         [] { SO_PetItemDataV2::Parse(R"({"m_petItems": [{"name": "a", "adAmount": 1, "baseMultiplier": 1, "rarity": 5}]})", "p"); },
+         [] {
+             SO_PetItemDataV2::Parse(
+                 R"({"m_petItems": [{"name": "a", "adAmount": 1, "baseMultiplier": 1, "rarity": 5}]})", "p");
+         },
          "rarity"},
         {"rarity -1",
-         [] { SO_PetItemDataV2::Parse(R"({"m_petItems": [{"name": "a", "adAmount": 1, "baseMultiplier": 1, "rarity": -1}]})", "p"); },
+         [] {
+             SO_PetItemDataV2::Parse(
+                 R"({"m_petItems": [{"name": "a", "adAmount": 1, "baseMultiplier": 1, "rarity": -1}]})", "p");
+         },
          "rarity"},
         {"41 pets", [] { SO_PetItemDataV2::Parse(Pets(41, Pet()), "p"); }, "m_petItems"},
         {"wing ad count 0",
-         [] { SO_WingShopData::Parse(R"({"m_wingShopItemData": [{"name": "w", "adAmount": 0, "climbSpeed": 1}]})", "w"); },
+         [] {
+             SO_WingShopData::Parse(R"({"m_wingShopItemData": [{"name": "w", "adAmount": 0, "climbSpeed": 1}]})", "w");
+         },
          "adAmount"},
         {"skin 1 ad count 0",
          [] {
-             SO_ShopData::Parse(R"({"m_shopItemData": [{"name": "a", "adAmount": 0}, {"name": "b", "adAmount": 0}]})", "s");
+             SO_ShopData::Parse(R"({"m_shopItemData": [{"name": "a", "adAmount": 0}, {"name": "b", "adAmount": 0}]})",
+                                "s");
          },
          "adAmount"},
         {"negative price",
-         [] { SO_ShopData::Parse(R"({"m_shopItemData": [{"name": "a", "adAmount": 1, "price": -5}]})", "s"); }, "price"},
-        {"four rarities",
-         [] { SO_Rarity::Parse(R"({"m_rarityColors": [{"rarity": "a", "color": "#FFFFFF"}]})", "r"); }, "m_rarityColors"},
+         [] { SO_ShopData::Parse(R"({"m_shopItemData": [{"name": "a", "adAmount": 1, "price": -5}]})", "s"); },
+         "price"},
+        {"four rarities", [] { SO_Rarity::Parse(R"({"m_rarityColors": [{"rarity": "a", "color": "#FFFFFF"}]})", "r"); },
+         "m_rarityColors"},
     };
     for (const Case& c : cases) {
         try {
@@ -106,13 +126,12 @@ TEST(ItemRecords, ACatalogueThatWouldBreakTheGameIsRefusedNamingTheField) {
 }
 
 TEST(ItemRecords, TheAlwaysOwnedFirstSkinNeedsNoAds) {
-    const auto skins = SO_ShopData::Parse(R"({"m_shopItemData": [{"name": "a", "adAmount": 0}, {"name": "b", "adAmount": 2}]})", "s");
+    const auto skins =
+        SO_ShopData::Parse(R"({"m_shopItemData": [{"name": "a", "adAmount": 0}, {"name": "b", "adAmount": 2}]})", "s");
     ASSERT_EQ(skins->m_shopItemData.size(), 2u);
     EXPECT_EQ(skins->m_shopItemData[1].m_itemAdAmount, 2);
 }
 
-TEST(ItemRecords, FortyPetsFit) {
-    EXPECT_EQ(SO_PetItemDataV2::Parse(Pets(40, Pet()), "p")->m_petItems.size(), 40u);
-}
+TEST(ItemRecords, FortyPetsFit) { EXPECT_EQ(SO_PetItemDataV2::Parse(Pets(40, Pet()), "p")->m_petItems.size(), 40u); }
 
 }  // namespace
