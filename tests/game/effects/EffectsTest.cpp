@@ -31,10 +31,10 @@ TweenAnimation* Grow(GameObject& object) {
 TEST_F(EffectsTest, TheFirstConfettiPlayerStaysUntilItGoes) {
     ParticleManager* first = GameObject::Create("First")->AddComponent<ParticleManager>();
     first->m_confetti = UI::CreateObject("Confetti")->AddComponent<UIParticleEffect>();
-    ParticleManager* second = GameObject::Create("Second")->AddComponent<ParticleManager>();
+    const Ref<ParticleManager> second = GameObject::Create("Second")->AddComponent<ParticleManager>();
     Step();
     EXPECT_EQ(ParticleManager::Instance.get(), first);
-    EXPECT_FALSE(Ref<ParticleManager>(second));
+    EXPECT_FALSE(second);
     first->PlayConfetti();
     EXPECT_TRUE(first->m_confetti->isPlaying());
 

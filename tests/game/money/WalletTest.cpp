@@ -217,10 +217,10 @@ TEST_F(CupTest, OnlyThePlayerPicksUpACup) {
 
 TEST_F(WalletTest, ASecondCoinWalletRemovesItself) {
     HeightMoneyController* first = GameObject::Create("First")->AddComponent<HeightMoneyController>();
-    HeightMoneyController* second = GameObject::Create("Second")->AddComponent<HeightMoneyController>();
+    const Ref<HeightMoneyController> second = GameObject::Create("Second")->AddComponent<HeightMoneyController>();
     Step();
     EXPECT_EQ(HeightMoneyController::Instance.get(), first);
-    EXPECT_FALSE(Ref<HeightMoneyController>(second));
+    EXPECT_FALSE(second);
     Destroy(&first->gameObject());
     Step();
     HeightMoneyController* third = GameObject::Create("Third")->AddComponent<HeightMoneyController>();
