@@ -1,0 +1,26 @@
+#pragma once
+// A minigame's wing catalogue; a record's position is its id. Records are used by identity, so the list never changes.
+
+#include "game/Data/WingDisplayData.h"
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+class SO_WingShopData {
+public:
+    // Each throws DataAssetError naming the file, the entry and the field of a table that would break the game.
+    static std::shared_ptr<const SO_WingShopData> LoadDefault();
+    static std::shared_ptr<const SO_WingShopData> Load(const std::filesystem::path& path);
+    static std::shared_ptr<const SO_WingShopData> Parse(std::string_view json, const std::string& displayName);
+
+    std::vector<WingDisplayData> m_wingShopItemData;
+
+    // The id of an entry of this catalogue, found by identity; -1 for anything else.
+    int IndexOf(const ShopItem* entry) const;
+
+private:
+    static std::shared_ptr<const SO_WingShopData> Make(std::vector<WingDisplayData> records);
+};

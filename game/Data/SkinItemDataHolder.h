@@ -1,0 +1,6 @@
+#pragma once
+// The unlock holder of a scene's skins.
+
+#include "game/Data/PurchasableItemDataHolder.h"
+
+class SkinItemDataHolder : public PurchasableItemDataHolder {};

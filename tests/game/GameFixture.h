@@ -1,0 +1,61 @@
+#pragma once
+// A fresh engine with an empty in-memory preferences store, a fixed wall clock, and the game's shared state
+// (key suffix, cached game state, single instances) back at launch values.
+
+#include "engine/core/DateTime.h"
+#include "engine/prefs/PlayerPrefs.h"
+#include "game/Data/IdleGameBase_PrefData.h"
+#include "game/Data/VezezIvuDido_DataController.h"
+#include "game/Effects/ParticleManager.h"
+#include "game/GameManager.h"
+#include "game/MoneyCalculation/HeightMoneyController.h"
+#include "services/ads/AdsAdapter.h"
+#include "services/analytics/TrackingEvent.h"
+#include "tests/support/EngineFixture.h"
+#include "utilities/Data/DataController.h"
+
+#include <string>
+#include <vector>
+
+class GameFixture : public EngineFixture {
+protected:
+    void SetUp() override {
+        EngineFixture::SetUp();
+        PlayerPrefs::Bind(PreferencesStore::OpenInMemory());
+        DataController::ResetCache();
+        ResetGameState();
+        now = DateTime::FromParts(2026, 3, 10, 12, 0, 0);
+        DateTime::SetNowSource([this] { return now; });
+        TrackingEvent::SetObserver([this](std::string_view name) { events.emplace_back(name); });
+    }
+    void TearDown() override {
+        TrackingEvent::SetObserver(nullptr);
+        DateTime::SetNowSource(nullptr);
+        EngineFixture::TearDown();
+        PlayerPrefs::Bind(nullptr);
+        DataController::ResetCache();
+        ResetGameState();
+    }
+
+    static void ResetGameState() {
+        IdleGameBase_PrefData::m_currentMinigame = 0;
+        using Service = VezezIvuDido_DataController;
+        Service::m_currentMap = 0;
+        Service::m_spinsLeft = 0;
+        Service::m_maxCoins = 0;
+        Service::m_userOfflineTime = 0;
+        Service::_userCurWing = 0;
+        Service::_userWingList.clear();
+        Service::_userCurSkin = 0;
+        Service::_userSkinList.clear();
+        Service::m_petUnlockState.clear();
+        Service::Instance = nullptr;
+        GameManager::Instance = nullptr;
+        HeightMoneyController::Instance = nullptr;
+        ParticleManager::Instance = nullptr;
+        AdsAdapter::Instance = nullptr;
+    }
+
+    DateTime now;
+    std::vector<std::string> events;
+};
