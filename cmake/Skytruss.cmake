@@ -5,14 +5,13 @@ set(SKYTRUSS_WARNINGS -Wall -Wextra -Wpedantic -Werror -Wno-missing-field-initia
 function(skytruss_library name dir)
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${dir}/*.cpp)
   add_library(${name} STATIC ${sources})
-  target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR})
+  target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
   target_compile_options(${name} PRIVATE ${SKYTRUSS_WARNINGS})
   target_link_libraries(${name} PUBLIC ${ARGN})
 endfunction()
 
-# skytruss_tests(NAME DIR [DEPS ...]): one GoogleTest executable of every .cpp in DIR.
-function(skytruss_tests name dir)
-  file(GLOB sources CONFIGURE_DEPENDS ${dir}/*.cpp)
+# skytruss_tests(NAME SOURCES DEPS...): one GoogleTest executable of the listed .cpp files.
+function(skytruss_tests name sources)
   if(NOT sources)
     return()
   endif()
