@@ -1,5 +1,10 @@
-# Warnings for the project's own code; third-party headers come in as SYSTEM.
-set(SKYTRUSS_WARNINGS -Wall -Wextra -Wpedantic -Werror -Wno-missing-field-initializers)
+# Warnings for the project's own code; third-party headers come in as SYSTEM. They stop our own
+# build; in another tree, with its compiler and flags, they stay warnings unless asked.
+option(SKYTRUSS_WERROR "Treat warnings in the project's code as errors" ${PROJECT_IS_TOP_LEVEL})
+set(SKYTRUSS_WARNINGS -Wall -Wextra -Wpedantic -Wno-missing-field-initializers)
+if(SKYTRUSS_WERROR)
+  list(APPEND SKYTRUSS_WARNINGS -Werror)
+endif()
 
 # skytruss_library(NAME DIR [DEPS ...]): a static library of every .cpp below DIR.
 function(skytruss_library name dir)
