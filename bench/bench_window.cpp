@@ -2,7 +2,7 @@
 #include "engine/core/Engine.h"
 #include "engine/window/DesktopWindow.h"
 #include "scenes/BuildList.h"
-#include "scenes/Sandbox.h"
+#include "scenes/Sandbox/Sandbox.h"
 
 #include <benchmark/benchmark.h>
 #include <epoxy/gl.h>

@@ -1,20 +1,20 @@
 #pragma once
 // The phone and outside services the game talks to, as replaceable stand-ins: the app installs
-// the desktop ones, tests the scripted ones. Getters may be called from any thread.
+// the desktop ones, tests the scripted ones.
 
 #include "platform/ads/DesktopAdSettings.h"
-#include "platform/ads/IAdNetwork.h"
 #include "platform/ads/IAdPresenter.h"
-#include "platform/analytics/IAnalytics.h"
-#include "platform/attribution/IAttribution.h"
-#include "platform/consent/IConsentService.h"
-#include "platform/device/INetworkReachability.h"
-#include "platform/device/ISystemOpener.h"
-#include "platform/device/IVibrator.h"
+#include "platform/ads/PlatformAds.h"
+#include "platform/analytics/PlatformAnalytics.h"
+#include "platform/attribution/PlatformAttribution.h"
+#include "platform/consent/PlatformConsent.h"
+#include "platform/device/PlatformNetwork.h"
+#include "platform/device/PlatformSystem.h"
+#include "platform/device/PlatformVibrator.h"
 #include "platform/dialogs/IDialogPresenter.h"
-#include "platform/notifications/INotifications.h"
-#include "platform/remoteconfig/IRemoteConfig.h"
-#include "platform/review/IReview.h"
+#include "platform/notifications/PlatformNotifications.h"
+#include "platform/remoteconfig/PlatformRemoteConfig.h"
+#include "platform/review/PlatformReview.h"
 
 #include <filesystem>
 #include <memory>
@@ -51,34 +51,13 @@ struct ScriptedPlatform {
     std::shared_ptr<ScriptedDevice> device;
 };
 
-class Platform {
-public:
-    static std::shared_ptr<IAdNetwork> Ads();
-    static std::shared_ptr<IConsentService> Consent();
-    static std::shared_ptr<IAnalytics> Analytics();
-    static std::shared_ptr<IRemoteConfig> RemoteConfig();
-    static std::shared_ptr<IAttribution> Attribution();
-    static std::shared_ptr<INotifications> Notifications();
-    static std::shared_ptr<IReview> Review();
-    static std::shared_ptr<INetworkReachability> Network();
-    static std::shared_ptr<IVibrator> Vibrator();
-    static std::shared_ptr<ISystemOpener> System();
-
-    static void SetAds(std::shared_ptr<IAdNetwork> service);
-    static void SetConsent(std::shared_ptr<IConsentService> service);
-    static void SetAnalytics(std::shared_ptr<IAnalytics> service);
-    static void SetRemoteConfig(std::shared_ptr<IRemoteConfig> service);
-    static void SetAttribution(std::shared_ptr<IAttribution> service);
-    static void SetNotifications(std::shared_ptr<INotifications> service);
-    static void SetReview(std::shared_ptr<IReview> service);
-    static void SetNetwork(std::shared_ptr<INetworkReachability> service);
-    static void SetVibrator(std::shared_ptr<IVibrator> service);
-    static void SetSystem(std::shared_ptr<ISystemOpener> service);
-
-    // The desktop stand-ins, keeping their files in the data folder.
-    static void InstallDesktop(const DesktopPlatformOptions& options);
-    static ScriptedPlatform InstallScripted();
-    // Drops every service; those with threads join them. Before nothing is installed, and after
-    // this, the getters hand out scripted stand-ins.
-    static void Shutdown();
-};
+// Installs the services as a set. Each service's getter and setter is declared in its own header
+// (platform/ads/PlatformAds.h, platform/device/PlatformVibrator.h, ...), all included here.
+namespace Platform {
+// The desktop stand-ins, keeping their files in the data folder.
+void InstallDesktop(const DesktopPlatformOptions& options);
+ScriptedPlatform InstallScripted();
+// Drops every service; those with threads join them. Before nothing is installed, and after
+// this, the getters hand out scripted stand-ins.
+void Shutdown();
+}  // namespace Platform

@@ -1,6 +1,6 @@
 #include "utilities/Vibration.h"
 
-#include "platform/Platform.h"
+#include "platform/device/PlatformVibrator.h"
 #include "utilities/Data/DataController.h"
 
 void Vibration::Vibrate(int64_t milliseconds) {

@@ -4,7 +4,7 @@
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
 #include "scenes/BuildList.h"
-#include "scenes/Sandbox.h"
+#include "scenes/Sandbox/Sandbox.h"
 
 #include <cstdlib>
 

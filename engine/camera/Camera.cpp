@@ -1,10 +1,10 @@
 #include "engine/camera/Camera.h"
 
-#include "engine/camera/RenderTexture.h"
+#include "engine/render/RenderTexture.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
-#include "engine/input/Screen.h"
+#include "engine/core/Screen.h"
 
 #include <glm/gtc/matrix_transform.hpp>
 

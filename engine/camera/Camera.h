@@ -4,7 +4,7 @@
 #include "engine/core/Component.h"
 #include "engine/math/Color.h"
 #include "engine/math/Math.h"
-#include "engine/physics/Ray.h"
+#include "engine/math/Ray.h"
 
 #include <glm/mat4x4.hpp>
 

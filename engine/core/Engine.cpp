@@ -3,6 +3,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/Debug.h"
 #include "engine/core/MainThreadDispatcher.h"
+#include "engine/core/Screen.h"
 #include "engine/core/Time.h"
 
 #include <algorithm>
@@ -35,6 +36,8 @@ Engine::~Engine() {
     m_world.reset();
     m_hooks.clear();
     MainThreadDispatcher::Clear();
+    // The next engine (the next test) starts on the default screen, whatever this one was told.
+    Screen::Reset();
     g_engine = m_previous;
 }
 

@@ -10,8 +10,8 @@
 
 #include "engine/core/Component.h"
 #include "engine/math/Math.h"
-#include "engine/physics/Bounds.h"
-#include "engine/physics/Ray.h"
+#include "engine/math/Bounds.h"
+#include "engine/math/Ray.h"
 #include "engine/physics/RaycastHit.h"
 
 #include <cstdint>

@@ -3,7 +3,7 @@
 
 #include "engine/core/Layers.h"
 #include "engine/math/Math.h"
-#include "engine/physics/Ray.h"
+#include "engine/math/Ray.h"
 #include "engine/physics/RaycastHit.h"
 
 #include <limits>

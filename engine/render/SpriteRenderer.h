@@ -3,8 +3,8 @@
 
 #include "engine/core/Component.h"
 #include "engine/math/Color.h"
-#include "engine/physics/Bounds.h"
-#include "engine/ui/Sprite.h"
+#include "engine/math/Bounds.h"
+#include "engine/render/Sprite.h"
 
 #include <array>
 

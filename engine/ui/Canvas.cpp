@@ -3,16 +3,30 @@
 #include "engine/camera/Camera.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
-#include "engine/input/Screen.h"
+#include "engine/core/Screen.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
+
+namespace {
+// Lays the root canvases out again when the screen changes size, for as long as the engine runs.
+class RootCanvasLayout : public EngineService {
+public:
+    RootCanvasLayout()
+        : m_listener(Screen::sizeChanged().AddListener([](int, int) { Canvas::RefreshRootCanvases(); })) {}
+    ~RootCanvasLayout() override { Screen::sizeChanged().RemoveListener(m_listener); }
+
+private:
+    ListenerToken m_listener;
+};
+}  // namespace
 
 Camera* Canvas::worldCamera() const { return m_worldCamera.get(); }
 void Canvas::SetWorldCamera(Camera* camera) { m_worldCamera = camera; }
 
 void Canvas::Awake() {
     EventSystem::current();
+    Engine::Get().Service<RootCanvasLayout>();
     RefreshLayout();
 }
 

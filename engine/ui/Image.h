@@ -2,7 +2,7 @@
 // A sprite (or a plain coloured rect) on a canvas, optionally filled only in part.
 
 #include "engine/ui/Graphic.h"
-#include "engine/ui/Sprite.h"
+#include "engine/render/Sprite.h"
 
 enum class FillMethod { Horizontal, Vertical, Radial90, Radial180, Radial360 };
 enum class ImageType { Simple, Sliced, Tiled, Filled };

@@ -1,7 +1,7 @@
 #pragma once
 // Shows a texture (such as a camera's render target) on a canvas, stretched over the rect.
 
-#include "engine/camera/RenderTexture.h"
+#include "engine/render/RenderTexture.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/UIRect.h"
 

@@ -2,7 +2,7 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/Debug.h"
-#include "engine/input/Screen.h"
+#include "engine/core/Screen.h"
 
 #include <SDL.h>
 #include <epoxy/gl.h>

@@ -1,7 +1,7 @@
 #include "engine/window/GlRenderer.h"
 
 #include "engine/camera/Camera.h"
-#include "engine/camera/RenderTexture.h"
+#include "engine/render/RenderTexture.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Time.h"
 #include "engine/core/GameObject.h"

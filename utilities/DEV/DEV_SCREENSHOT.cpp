@@ -1,7 +1,7 @@
 #include "utilities/DEV/DEV_SCREENSHOT.h"
 
 #include "engine/camera/Camera.h"
-#include "engine/camera/RenderTexture.h"
+#include "engine/render/RenderTexture.h"
 #include "engine/core/Debug.h"
 #include "engine/ui/RawImage.h"
 

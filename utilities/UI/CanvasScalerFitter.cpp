@@ -1,7 +1,7 @@
 #include "utilities/UI/CanvasScalerFitter.h"
 
 #include "engine/camera/Camera.h"
-#include "engine/input/Screen.h"
+#include "engine/core/Screen.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
 

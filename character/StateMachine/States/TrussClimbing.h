@@ -5,7 +5,7 @@
 #include "character/StateMachine/States/LadderState.h"
 #include "engine/core/Ref.h"
 #include "engine/physics/BoxCollider.h"
-#include "engine/physics/Ray.h"
+#include "engine/math/Ray.h"
 
 #include <string>
 

@@ -2,7 +2,7 @@
 // A fresh engine with a 720 x 1280 screen and one canvas, plus helpers to build and touch UI.
 
 #include "engine/core/GameObject.h"
-#include "engine/input/Screen.h"
+#include "engine/core/Screen.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"

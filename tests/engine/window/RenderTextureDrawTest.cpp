@@ -2,7 +2,7 @@
 //   SKYTRUSS_GL_TESTS=1 LIBGL_ALWAYS_SOFTWARE=1 xvfb-run -a test_engine_window
 // (kept out of ordinary runs: it would open windows on a desktop, and drivers leak under the leak checker).
 #include "engine/camera/Camera.h"
-#include "engine/camera/RenderTexture.h"
+#include "engine/render/RenderTexture.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/data/AssetPaths.h"

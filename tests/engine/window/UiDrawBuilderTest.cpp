@@ -1,4 +1,4 @@
-#include "engine/camera/RenderTexture.h"
+#include "engine/render/RenderTexture.h"
 #include "engine/data/AssetPaths.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RawImage.h"

@@ -19,7 +19,7 @@
 #include "game/States/ClimbFall.h"
 #include "game/States/ClimbJump.h"
 #include "game/States/SimpleTrussClimb.h"
-#include "tests/game/utilities/UtilitiesFixture.h"
+#include "tests/utilities/UtilitiesFixture.h"
 #include "utilities/Manager/AudioManager.h"
 #include "utilities/UI/UINotify.h"
 

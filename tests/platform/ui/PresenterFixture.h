@@ -2,7 +2,7 @@
 // A fresh engine with a 720 x 1280 screen, for the on-screen presenters: taps land on buttons
 // through the event system, and frames (with real time) are stepped until a condition holds.
 
-#include "engine/input/Screen.h"
+#include "engine/core/Screen.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"

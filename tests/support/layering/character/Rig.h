@@ -1,0 +1,3 @@
+#pragma once
+// Peers include each other freely.
+#include "utilities/Pool.h"

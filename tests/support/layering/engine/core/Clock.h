@@ -1,0 +1,2 @@
+#pragma once
+#include "engine/math/Lerp.h"
