@@ -56,6 +56,11 @@ std::optional<std::string> CheckOpen(int fd, size_t maxBytes) {
     return std::nullopt;
 }
 
+std::string OpenError(int error) {
+    return error == ENOENT ? std::string{"cannot be read (it does not exist)"}
+                           : fmt::format("cannot be read ({})", std::strerror(error));
+}
+
 // Non-blocking, so a FIFO without a writer cannot stall the open.
 int OpenForReading(const std::filesystem::path& path) {
     return ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
@@ -68,7 +73,7 @@ RegularFileText RegularFile::Read(const std::filesystem::path& path, size_t maxB
     const Descriptor fd{OpenForReading(path)};
     if (fd.get() < 0) {
         result.missing = errno == ENOENT;
-        result.error = result.missing ? "does not exist" : fmt::format("cannot be opened ({})", std::strerror(errno));
+        result.error = OpenError(errno);
         return result;
     }
     if (auto error = CheckOpen(fd.get(), maxBytes)) {
@@ -103,8 +108,7 @@ RegularFileText RegularFile::Read(const std::filesystem::path& path, size_t maxB
 std::optional<std::string> RegularFile::Check(const std::filesystem::path& path, size_t maxBytes) {
     const Descriptor fd{OpenForReading(path)};
     if (fd.get() < 0) {
-        return errno == ENOENT ? std::string{"does not exist"}
-                               : fmt::format("cannot be opened ({})", std::strerror(errno));
+        return OpenError(errno);
     }
     return CheckOpen(fd.get(), maxBytes);
 }

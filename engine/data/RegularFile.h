@@ -10,7 +10,7 @@
 struct RegularFileText {
     std::optional<std::string> text;  // set on success
     bool missing = false;             // nothing at the path (callers often fall back quietly)
-    std::string error;                // what is wrong, without the path: "is a folder"
+    std::string error;                // what is wrong, without the path: "is a folder, not a file"
 };
 
 class RegularFile {

@@ -180,7 +180,7 @@ std::shared_ptr<PreferencesStore> PreferencesStore::TryOpenFile(const std::files
     }
     std::shared_ptr<PreferencesStore> store{new PreferencesStore(std::move(db), path)};
     if (!store->Prepare(failure.message)) {
-        failure.damaged = false;
+        failure.damaged = true;  // a database, but not laid out as a preferences store
         return nullptr;
     }
     return store;
