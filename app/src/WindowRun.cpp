@@ -64,6 +64,7 @@ int RunWindow(const AppOptions& options) {
         if (!(last && !options.screenshot.empty())) {
             window->Present();
         }
+        // Fixed-step runs (screenshots, tests) go as fast as they can; only real time is paced.
         if (!stepped) {
             pacer.FrameShown();
         }

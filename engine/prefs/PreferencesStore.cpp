@@ -194,9 +194,16 @@ std::shared_ptr<PreferencesStore> PreferencesStore::OpenLeavingInPlace(const std
                                       path.string(), error));
         return store;
     }
-    Debug::LogError(fmt::format("Preferences file {} cannot be opened ({}); it is left as it is and the game runs "
-                                "on defaults in memory, nothing will be saved",
-                                path.string(), error));
+    std::error_code ec;
+    if (!std::filesystem::exists(path, ec)) {
+        Debug::LogError(fmt::format("Cannot create the preferences file {} ({}); running on defaults in memory, "
+                                    "nothing will be saved",
+                                    path.string(), error));
+    } else {
+        Debug::LogError(fmt::format("Preferences file {} cannot be opened ({}); it is left as it is and the game "
+                                    "runs on defaults in memory, nothing will be saved",
+                                    path.string(), error));
+    }
     return OpenInMemory();
 }
 
