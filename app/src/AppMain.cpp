@@ -7,6 +7,7 @@
 #include "platform/Platform.h"
 #include "platform/ads/UiAdPresenter.h"
 #include "platform/dialogs/UiDialogPresenter.h"
+#include "scenes/BuildList.h"
 
 #include <cstdio>
 #include <string>
@@ -14,7 +15,12 @@
 
 int AppMain(int argc, char** argv) {
     const std::vector<std::string> arguments(argv + 1, argv + argc);
-    const ParsedOptions parsed = ParseOptions(arguments);
+    OptionContext context;
+    for (const SceneDefinition& scene : BuildList::Scenes()) {
+        context.scenes.push_back(scene.name);
+    }
+    context.windowAvailable = WindowAvailable();
+    const ParsedOptions parsed = ParseOptions(arguments, context);
     if (parsed.exitCode) {
         std::fputs(parsed.output.c_str(), *parsed.exitCode == 0 ? stdout : stderr);
         return *parsed.exitCode;
@@ -25,7 +31,7 @@ int AppMain(int argc, char** argv) {
         platform.remoteConfigFile = parsed.options.remoteConfig;
     }
     platform.offline = parsed.options.offline;
-    const bool windowed = !parsed.options.headless && WindowAvailable();
+    const bool windowed = !parsed.options.headless && context.windowAvailable;
     if (windowed) {
         // On screen, ads and dialogs wait for the player; headless runs keep the automatic answers.
         platform.adPresenter = std::make_shared<UiAdPresenter>();

@@ -13,7 +13,7 @@ struct AppOptions {
     std::optional<uint32_t> seed;
     std::string scene;      // a scene of the build list to open instead of the start-up scene
     std::string screenshot;  // window: save a PNG of the frame after `frames` frames, then exit
-    int frames = 0;          // window: stop after this many frames (0: run until closed)
+    int frames = 0;          // window: stop after this many frames (0, the flag's absence: run until closed)
     std::string remoteConfig;  // a JSON file standing in for the configuration server (empty: none)
     bool offline = false;      // the network reads as unreachable
 };
@@ -25,4 +25,10 @@ struct ParsedOptions {
     std::string output;  // what to print before exiting (help, version or the error)
 };
 
-ParsedOptions ParseOptions(const std::vector<std::string>& arguments);
+// What the command line is checked against.
+struct OptionContext {
+    std::vector<std::string> scenes;  // the scenes --scene may name; empty: any name
+    bool windowAvailable = true;      // --frames and --screenshot need a window
+};
+
+ParsedOptions ParseOptions(const std::vector<std::string>& arguments, const OptionContext& context = {});

@@ -11,9 +11,8 @@
 #if SKYTRUSS_HAS_WINDOW
 #include "engine/audio/AudioSystem.h"
 #include "engine/window/DesktopWindow.h"
+#include "engine/window/FramePacer.h"
 #include "engine/window/MixerAudioBackend.h"
-
-#include <SDL.h>
 #endif
 
 bool WindowAvailable() {
@@ -40,19 +39,6 @@ void LoadFirstScene(const AppOptions& options) {
     }
 }
 
-// Sleeps off what is left of the frame when the target frame rate asks for one and vsync does not pace us.
-void Pace(uint64_t frameStart, bool vsync) {
-    const int fps = Application::targetFrameRate();
-    if (vsync || fps <= 0) {
-        return;
-    }
-    const double budget = 1.0 / fps;
-    const double spent = static_cast<double>(SDL_GetPerformanceCounter() - frameStart) /
-                         static_cast<double>(SDL_GetPerformanceFrequency());
-    if (spent < budget) {
-        SDL_Delay(static_cast<uint32_t>((budget - spent) * 1000.0));
-    }
-}
 }  // namespace
 
 int RunWindow(const AppOptions& options) {
@@ -67,18 +53,21 @@ int RunWindow(const AppOptions& options) {
         AudioSystem::Get().SetBackend(std::move(device));
     }
     LoadFirstScene(options);
+    FramePacer pacer(window->refreshRate());
     for (int frame = 0; !Application::isQuitRequested() && !window->closed(); ++frame) {
         if (stepped && frame >= options.frames) {
             break;
         }
-        const uint64_t frameStart = SDL_GetPerformanceCounter();
         window->PumpEvents();
         stepped ? engine.Step(kFixedFrame) : engine.Frame();
         const bool last = stepped && frame + 1 == options.frames;
         if (!(last && !options.screenshot.empty())) {
             window->Present();
         }
-        Pace(frameStart, window->vsync());
+        // Fixed-step runs (screenshots, tests) go as fast as they can; only real time is paced.
+        if (!stepped) {
+            pacer.FrameShown();
+        }
     }
     if (!options.screenshot.empty()) {
         if (!window->SaveScreenshot(options.screenshot)) {

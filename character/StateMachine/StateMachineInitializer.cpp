@@ -98,7 +98,7 @@ void StateMachineInitializer::CheckTruss(Collider* hitCollider, const Vector3& h
         m_canClimb = false;
         return;
     }
-    Debug::Log("Hit Truss");
+    Debug::Log("Hit Truss", *hitCollider);
     if (TrussClimbing* climbing = m_trussClimbing.get()) {
         climbing->SetCurrentTruss(dynamic_cast<BoxCollider*>(hitCollider));
     }

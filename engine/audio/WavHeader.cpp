@@ -1,11 +1,17 @@
 #include "engine/audio/WavHeader.h"
 
+#include "engine/data/RegularFile.h"
+
 #include <array>
 #include <cstdint>
 #include <cstring>
 #include <fstream>
+#include <system_error>
 
 namespace {
+// The game's clips are short; a file beyond this is not one of them.
+constexpr size_t kMaximumClipBytes = 64u << 20;
+
 uint32_t ReadU32(const unsigned char* p) {
     return static_cast<uint32_t>(p[0]) | (static_cast<uint32_t>(p[1]) << 8) | (static_cast<uint32_t>(p[2]) << 16) |
            (static_cast<uint32_t>(p[3]) << 24);
@@ -14,6 +20,16 @@ uint16_t ReadU16(const unsigned char* p) { return static_cast<uint16_t>(p[0] | (
 }  // namespace
 
 std::optional<WavHeader> WavHeader::Read(const std::filesystem::path& path, std::string& error) {
+    std::error_code ec;
+    if (!std::filesystem::exists(path, ec)) {
+        error = "cannot open the file";
+        return std::nullopt;
+    }
+    // A folder, a device or a FIFO in a clip's place would hang or flood the reader below.
+    if (auto problem = RegularFile::Check(path, kMaximumClipBytes)) {
+        error = std::move(*problem);
+        return std::nullopt;
+    }
     std::ifstream in(path, std::ios::binary);
     if (!in) {
         error = "cannot open the file";

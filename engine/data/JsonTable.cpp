@@ -1,14 +1,14 @@
 #include "engine/data/JsonTable.h"
 
 #include "engine/data/DataAssetError.h"
+#include "engine/data/RegularFile.h"
 
-#include <cerrno>
-#include <cstring>
 #include <fmt/format.h>
-#include <fstream>
-#include <sstream>
 
 namespace {
+
+// Data tables are hand-written catalogues; anything this large is not one.
+constexpr size_t kMaximumTableBytes = 16u << 20;
 
 struct TextPosition {
     size_t line = 1;
@@ -37,6 +37,12 @@ std::string ParseReason(const std::string& what) {
     return colon == std::string::npos ? what : what.substr(colon + 2);
 }
 
+// nlohmann's message without its "[json.exception.out_of_range.406] " tag.
+std::string Untagged(const std::string& what) {
+    const size_t tag = what.rfind("] ", what.find(' '));
+    return what.starts_with("[json.exception.") && tag != std::string::npos ? what.substr(tag + 2) : what;
+}
+
 } // namespace
 
 JsonTable JsonTable::Load(const std::filesystem::path& path) {
@@ -44,16 +50,11 @@ JsonTable JsonTable::Load(const std::filesystem::path& path) {
 }
 
 JsonTable JsonTable::Load(const std::filesystem::path& path, const std::string& displayName) {
-    std::ifstream file(path, std::ios::binary);
-    if (!file) {
-        throw DataAssetError(displayName, "", fmt::format("cannot be read ({})", std::strerror(errno)));
+    const RegularFileText file = RegularFile::Read(path, kMaximumTableBytes);
+    if (!file.text) {
+        throw DataAssetError(displayName, "", file.error);
     }
-    std::ostringstream text;
-    text << file.rdbuf();
-    if (file.bad()) {
-        throw DataAssetError(displayName, "", "cannot be read");
-    }
-    return Parse(text.str(), displayName);
+    return Parse(*file.text, displayName);
 }
 
 JsonTable JsonTable::Parse(std::string_view text, const std::string& displayName) {
@@ -65,6 +66,9 @@ JsonTable JsonTable::Parse(std::string_view text, const std::string& displayName
         throw DataAssetError(displayName, "",
                              fmt::format("malformed JSON at line {}, column {}: {}", at.line, at.column,
                                          ParseReason(error.what())));
+    } catch (const nlohmann::json::exception& error) {
+        // Valid syntax the library cannot hold, such as a number beyond a double's range.
+        throw DataAssetError(displayName, "", fmt::format("unusable JSON: {}", Untagged(error.what())));
     }
     const nlohmann::json& root = *document;
     return JsonTable{JsonEntry{std::move(document), root, std::make_shared<const std::string>(displayName), ""}};

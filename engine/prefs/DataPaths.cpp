@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <fmt/format.h>
 #include <stdexcept>
+#include <optional>
 #include <string>
 #include <system_error>
 
@@ -45,7 +46,10 @@ std::filesystem::path DataPaths::Root() {
     const std::filesystem::path root = Override().empty() ? DefaultRoot() : Override();
     std::error_code ec;
     std::filesystem::create_directories(root, ec);
-    if (ec) {
+    // Every file of the folder asks for it; one unusable folder is one line in the log.
+    static std::filesystem::path reported;
+    if (ec && root != reported) {
+        reported = root;
         Debug::LogError(fmt::format("Cannot create the data folder {}: {}", root.string(), ec.message()));
     }
     return root;
@@ -59,16 +63,26 @@ std::filesystem::path DataPaths::File(std::string_view name) {
     return Root() / std::filesystem::path{name};
 }
 
-std::filesystem::path DataPaths::CorruptAsideName(const std::filesystem::path& file) {
+std::optional<std::filesystem::path> DataPaths::CorruptAsideName(const std::filesystem::path& file,
+                                                                std::string& error) {
     const auto now = std::chrono::duration_cast<std::chrono::seconds>(
                          std::chrono::system_clock::now().time_since_epoch())
                          .count();
-    std::filesystem::path candidate = file;
-    candidate += fmt::format(".corrupt-{}", now);
-    std::error_code ec;
-    for (int n = 1; std::filesystem::exists(candidate, ec) || ec; ++n) {
-        candidate = file;
-        candidate += fmt::format(".corrupt-{}-{}", now, n);
+    constexpr int kAttempts = 1000;
+    for (int n = 0; n < kAttempts; ++n) {
+        std::filesystem::path candidate = file;
+        candidate += n == 0 ? fmt::format(".corrupt-{}", now) : fmt::format(".corrupt-{}-{}", now, n);
+        std::error_code ec;
+        const bool taken = std::filesystem::exists(candidate, ec);
+        if (ec) {
+            // The folder cannot be looked at (a path too long, no permission): no name will do.
+            error = fmt::format("cannot check {}: {}", candidate.string(), ec.message());
+            return std::nullopt;
+        }
+        if (!taken) {
+            return candidate;
+        }
     }
-    return candidate;
+    error = fmt::format("every name up to {}.corrupt-{}-{} is taken", file.string(), now, kAttempts - 1);
+    return std::nullopt;
 }

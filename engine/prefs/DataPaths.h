@@ -2,6 +2,8 @@
 // Where the game keeps its data: --data-dir, else $XDG_DATA_HOME/skytruss, else ~/.local/share/skytruss.
 
 #include <filesystem>
+#include <optional>
+#include <string>
 #include <string_view>
 
 class DataPaths {
@@ -17,6 +19,8 @@ public:
     // The folder the environment selects, ignoring SetRoot.
     static std::filesystem::path DefaultRoot();
     // Where a damaged file is kept for a look: "<name>.corrupt-<unix time>", numbered if that
-    // name is taken, so an earlier one is never overwritten.
-    static std::filesystem::path CorruptAsideName(const std::filesystem::path& file);
+    // name is taken, so an earlier one is never overwritten. Nullopt, with the reason in error,
+    // when the folder cannot be examined or a thousand names are taken.
+    static std::optional<std::filesystem::path> CorruptAsideName(const std::filesystem::path& file,
+                                                                 std::string& error);
 };

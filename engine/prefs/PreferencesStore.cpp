@@ -7,6 +7,7 @@
 
 #include <fmt/format.h>
 #include <limits>
+#include <optional>
 #include <system_error>
 
 namespace {
@@ -45,32 +46,45 @@ void BindText(sqlite3_stmt& statement, int index, std::string_view text) {
     sqlite3_bind_text64(&statement, index, text.data(), text.size(), SQLITE_TRANSIENT, SQLITE_UTF8);
 }
 
-bool Exec(sqlite3* db, const char* sql, std::string& error) {
+// Result codes that mean the file itself is broken; anything else (no permission, a path too long,
+// a folder in its place, a busy lock) says nothing about what the file holds.
+bool IsDamage(int rc) {
+    const int primary = rc & 0xff;
+    return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB;
+}
+
+bool Exec(sqlite3* db, const char* sql, std::string& error, bool* damaged = nullptr) {
     char* message = nullptr;
     const int rc = sqlite3_exec(db, sql, nullptr, nullptr, &message);
     if (rc != SQLITE_OK) {
         error = message != nullptr ? message : sqlite3_errstr(rc);
         sqlite3_free(message);
+        if (damaged != nullptr) {
+            *damaged = IsDamage(rc);
+        }
         return false;
     }
     return true;
 }
 
 // A full scan of the file's pages: catches damage that a plain open would not see.
-bool IntegrityOk(sqlite3* db, std::string& error) {
+bool IntegrityOk(sqlite3* db, std::string& error, bool& damaged) {
     sqlite3_stmt* raw = nullptr;
-    if (sqlite3_prepare_v2(db, "PRAGMA quick_check", -1, &raw, nullptr) != SQLITE_OK) {
+    if (const int rc = sqlite3_prepare_v2(db, "PRAGMA quick_check", -1, &raw, nullptr); rc != SQLITE_OK) {
         error = LastError(db);
+        damaged = IsDamage(rc);
         return false;
     }
     const Statement check{raw};
-    if (sqlite3_step(check.get()) != SQLITE_ROW) {
+    if (const int rc = sqlite3_step(check.get()); rc != SQLITE_ROW) {
         error = LastError(db);
+        damaged = IsDamage(rc);
         return false;
     }
     const auto* result = reinterpret_cast<const char*>(sqlite3_column_text(check.get(), 0));
     if (result == nullptr || std::string_view{result} != "ok") {
         error = fmt::format("integrity check failed: {}", result != nullptr ? result : "(no result)");
+        damaged = true;
         return false;
     }
     return true;
@@ -126,15 +140,19 @@ std::shared_ptr<PreferencesStore> PreferencesStore::OpenInMemory() {
 }
 
 std::shared_ptr<PreferencesStore> PreferencesStore::Open(const std::filesystem::path& path) {
-    std::string error;
-    if (auto store = TryOpenFile(path, error)) {
+    OpenFailure failure;
+    if (auto store = TryOpenFile(path, failure)) {
         return store;
     }
-    return Recover(path, error);
+    if (!failure.damaged) {
+        // The file may hold the player's progress; only damage justifies moving it.
+        return OpenLeavingInPlace(path, failure.message);
+    }
+    return Recover(path, failure.message);
 }
 
 std::shared_ptr<PreferencesStore> PreferencesStore::TryOpenFile(const std::filesystem::path& path,
-                                                                std::string& error) {
+                                                                OpenFailure& failure) {
     std::error_code ec;
     if (path.has_parent_path()) {
         std::filesystem::create_directories(path.parent_path(), ec);
@@ -143,16 +161,63 @@ std::shared_ptr<PreferencesStore> PreferencesStore::TryOpenFile(const std::files
     const int rc = sqlite3_open_v2(path.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     Database db{raw};
     if (rc != SQLITE_OK) {
-        error = LastError(db.get());
+        failure = {LastError(db.get()), IsDamage(rc)};
         return nullptr;
     }
     sqlite3_busy_timeout(db.get(), 2000);
+    if (sqlite3_db_readonly(db.get(), "main") == 1) {
+        // SQLite opens a file it may not write read-only: that is a permission, not damage.
+        failure = {"the file is read-only", false};
+        return nullptr;
+    }
     // WAL with NORMAL sync: each commit is atomic and a crash never corrupts the file.
-    if (!IntegrityOk(db.get(), error) || !Exec(db.get(), "PRAGMA journal_mode=WAL", error) ||
-        !Exec(db.get(), "PRAGMA synchronous=NORMAL", error) || !Exec(db.get(), kSchema, error)) {
+    std::string& error = failure.message;
+    bool& damaged = failure.damaged;
+    if (!IntegrityOk(db.get(), error, damaged) || !Exec(db.get(), "PRAGMA journal_mode=WAL", error, &damaged) ||
+        !Exec(db.get(), "PRAGMA synchronous=NORMAL", error, &damaged) ||
+        !Exec(db.get(), kSchema, error, &damaged)) {
         return nullptr;
     }
     std::shared_ptr<PreferencesStore> store{new PreferencesStore(std::move(db), path)};
+    if (!store->Prepare(failure.message)) {
+        failure.damaged = true;  // a database, but not laid out as a preferences store
+        return nullptr;
+    }
+    return store;
+}
+
+std::shared_ptr<PreferencesStore> PreferencesStore::OpenLeavingInPlace(const std::filesystem::path& path,
+                                                                       const std::string& error) {
+    if (auto store = TryOpenReadOnly(path)) {
+        Debug::LogWarning(fmt::format("Preferences file {} cannot be written ({}); the game runs on what it holds, "
+                                      "and changes made now will not be saved",
+                                      path.string(), error));
+        return store;
+    }
+    std::error_code ec;
+    if (!std::filesystem::exists(path, ec)) {
+        Debug::LogError(fmt::format("Cannot create the preferences file {} ({}); running on defaults in memory, "
+                                    "nothing will be saved",
+                                    path.string(), error));
+    } else {
+        Debug::LogError(fmt::format("Preferences file {} cannot be opened ({}); it is left as it is and the game "
+                                    "runs on defaults in memory, nothing will be saved",
+                                    path.string(), error));
+    }
+    return OpenInMemory();
+}
+
+std::shared_ptr<PreferencesStore> PreferencesStore::TryOpenReadOnly(const std::filesystem::path& path) {
+    sqlite3* raw = nullptr;
+    const int rc = sqlite3_open_v2(path.c_str(), &raw, SQLITE_OPEN_READONLY, nullptr);
+    Database db{raw};
+    std::string error;
+    bool damaged = false;
+    if (rc != SQLITE_OK || !IntegrityOk(db.get(), error, damaged)) {
+        return nullptr;
+    }
+    std::shared_ptr<PreferencesStore> store{new PreferencesStore(std::move(db), path)};
+    store->m_readOnly = true;
     if (!store->Prepare(error)) {
         return nullptr;
     }
@@ -163,27 +228,30 @@ std::shared_ptr<PreferencesStore> PreferencesStore::Recover(const std::filesyste
                                                             const std::string& error) {
     std::error_code ec;
     if (std::filesystem::exists(path, ec)) {
-        const std::filesystem::path aside = DataPaths::CorruptAsideName(path);
-        std::filesystem::rename(path, aside, ec);
-        if (ec) {
+        std::string nameError;
+        const std::optional<std::filesystem::path> aside = DataPaths::CorruptAsideName(path, nameError);
+        if (aside) {
+            std::filesystem::rename(path, *aside, ec);
+        }
+        if (!aside || ec) {
             Debug::LogError(fmt::format(
-                "Preferences file {} cannot be used ({}) and cannot be moved aside to {} ({}); "
-                "running on defaults in memory, nothing will be saved",
-                path.string(), error, aside.string(), ec.message()));
+                "Preferences file {} cannot be used ({}) and cannot be moved aside ({}); it is left as it is and "
+                "the game runs on defaults in memory, nothing will be saved",
+                path.string(), error, aside ? ec.message() : nameError));
             return OpenInMemory();
         }
-        MoveSidecars(path, aside);
+        MoveSidecars(path, *aside);
         Debug::LogError(fmt::format("Preferences file {} cannot be used ({}); moved it aside to {} and "
                                     "started on defaults",
-                                    path.string(), error, aside.string()));
+                                    path.string(), error, aside->string()));
     }
-    std::string retryError;
-    if (auto store = TryOpenFile(path, retryError)) {
+    OpenFailure retry;
+    if (auto store = TryOpenFile(path, retry)) {
         return store;
     }
     Debug::LogError(fmt::format("Cannot create the preferences file {} ({}); running on defaults in memory, "
                                 "nothing will be saved",
-                                path.string(), retryError.empty() ? error : retryError));
+                                path.string(), retry.message.empty() ? error : retry.message));
     return OpenInMemory();
 }
 
@@ -295,6 +363,9 @@ void PreferencesStore::DeleteAll() {
 }
 
 void PreferencesStore::Execute(sqlite3_stmt& statement, std::string_view what) const {
+    if (m_readOnly) {
+        return;  // said once when the store was opened
+    }
     if (sqlite3_step(&statement) != SQLITE_DONE) {
         Debug::LogError(fmt::format("Cannot {}: {}", what, LastError(m_db.get())));
     }

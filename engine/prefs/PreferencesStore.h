@@ -14,9 +14,11 @@ struct sqlite3_stmt;
 
 class PreferencesStore {
 public:
-    // Opens or creates the store at path. A file that cannot be opened or is not a sound
-    // preferences database is moved aside to "<name>.corrupt-<unix time>" with a logged error
-    // and a fresh store takes its place; if even that fails, the store lives in memory.
+    // Opens or creates the store at path. A file that is damaged (not a database, or failing its
+    // integrity check) is moved aside to "<name>.corrupt-<unix time>" with a logged error and a
+    // fresh store takes its place. A file that cannot be opened for any other reason (read-only,
+    // a path too long, no permission) is left where it is: the store reads it without writing when
+    // it can, else lives in memory, and says so once. If nothing else works, the store lives in memory.
     static std::shared_ptr<PreferencesStore> Open(const std::filesystem::path& path);
     // A store that never touches disk.
     static std::shared_ptr<PreferencesStore> OpenInMemory();
@@ -40,6 +42,8 @@ public:
     void DeleteAll();
 
     bool IsInMemory() const { return m_path.empty(); }
+    // Reads come from the file but sets are dropped (said once at open).
+    bool IsReadOnly() const { return m_readOnly; }
     // The file behind the store; empty in memory.
     const std::filesystem::path& Path() const { return m_path; }
 
@@ -53,7 +57,15 @@ private:
 
     PreferencesStore(Database db, std::filesystem::path path);
 
-    static std::shared_ptr<PreferencesStore> TryOpenFile(const std::filesystem::path& path, std::string& error);
+    struct OpenFailure {
+        std::string message;
+        bool damaged = false;  // the file is broken, not merely out of reach
+    };
+
+    static std::shared_ptr<PreferencesStore> TryOpenFile(const std::filesystem::path& path, OpenFailure& failure);
+    static std::shared_ptr<PreferencesStore> TryOpenReadOnly(const std::filesystem::path& path);
+    static std::shared_ptr<PreferencesStore> OpenLeavingInPlace(const std::filesystem::path& path,
+                                                                const std::string& error);
     static std::shared_ptr<PreferencesStore> Recover(const std::filesystem::path& path, const std::string& error);
     bool Prepare(std::string& error);
     // Binds key and expected type; true when a row of that type exists, leaving it current.
@@ -65,4 +77,5 @@ private:
     Database m_db;
     std::unique_ptr<Statements> m_statements;
     std::filesystem::path m_path;
+    bool m_readOnly = false;
 };

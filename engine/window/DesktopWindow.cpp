@@ -8,7 +8,22 @@
 #include <epoxy/gl.h>
 #include <stb_image_write.h>
 
+#include <algorithm>
+#include <cstdlib>
+#include <string>
+#include <thread>
+
+namespace {
+// Mesa's software renderer (Xvfb, machines without a GPU driver) starts a thread per core by default;
+// a phone-sized frame needs a few. A value the player set is kept.
+void LimitRendererThreads() {
+    const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
+    setenv("LP_NUM_THREADS", std::to_string(std::min(cores, 4u)).c_str(), 0);
+}
+}  // namespace
+
 std::unique_ptr<DesktopWindow> DesktopWindow::Open(const WindowSettings& settings) {
+    LimitRendererThreads();
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         Debug::LogError(fmt::format("No display: {}", SDL_GetError()));
         return nullptr;
@@ -31,7 +46,8 @@ std::unique_ptr<DesktopWindow> DesktopWindow::Open(const WindowSettings& setting
         Debug::LogError(fmt::format("Cannot make an OpenGL 3.3 core context: {}", SDL_GetError()));
         return nullptr;
     }
-    // Adaptive vsync first, then plain vsync; without either the host paces frames itself.
+    // Adaptive vsync first, then plain vsync. Success here is only a request (Xvfb accepts it and swaps
+    // at once), so the host paces frames by measuring them (FramePacer) whatever this says.
     window->m_vsync = settings.vsync && (SDL_GL_SetSwapInterval(-1) == 0 || SDL_GL_SetSwapInterval(1) == 0);
     window->m_renderer = std::make_unique<GlRenderer>();
     window->RefreshSize();
@@ -47,6 +63,14 @@ DesktopWindow::~DesktopWindow() {
         SDL_DestroyWindow(m_window);
     }
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+}
+
+double DesktopWindow::refreshRate() const {
+    SDL_DisplayMode mode{};
+    if (SDL_GetWindowDisplayMode(m_window, &mode) != 0 || mode.refresh_rate <= 0) {
+        return 0.0;
+    }
+    return static_cast<double>(mode.refresh_rate);
 }
 
 void DesktopWindow::RefreshSize() {

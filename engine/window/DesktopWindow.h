@@ -38,7 +38,10 @@ public:
     int width() const { return m_width; }
     int height() const { return m_height; }
     bool closed() const { return m_closed; }
+    // Whether the driver accepted a swap interval; not proof that swaps wait for the display.
     bool vsync() const { return m_vsync; }
+    // The display's refresh rate in Hz, 0 when it does not say.
+    double refreshRate() const;
 
 private:
     DesktopWindow() = default;

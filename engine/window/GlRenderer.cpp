@@ -6,6 +6,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/GameObject.h"
 #include "engine/data/AssetPaths.h"
+#include "engine/data/RegularFile.h"
 #include "engine/render/Light.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshFilter.h"
@@ -28,6 +29,9 @@
 #include <cmath>
 
 namespace {
+// Sprites are small pictures; the limit also keeps the size within stb_image's int.
+constexpr size_t kMaximumPictureBytes = 64u << 20;
+
 const char* kMeshVertex = R"(#version 330 core
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
@@ -276,8 +280,14 @@ unsigned GlRenderer::TextureFor(const std::string& name) {
     }
     unsigned texture = 0;
     int width = 0, height = 0, channels = 0;
-    const std::string path = AssetPaths::File("sprites/" + name + ".png").string();
-    if (unsigned char* pixels = stbi_load(path.c_str(), &width, &height, &channels, 4)) {
+    const std::filesystem::path path = AssetPaths::File("sprites/" + name + ".png");
+    const RegularFileText file = RegularFile::Read(path, kMaximumPictureBytes);
+    if (!file.text && !file.missing) {
+        Debug::LogWarning(fmt::format("Picture {} {}", path.string(), file.error));
+    }
+    const auto* bytes = file.text ? reinterpret_cast<const stbi_uc*>(file.text->data()) : nullptr;
+    const int size = file.text ? static_cast<int>(file.text->size()) : 0;
+    if (unsigned char* pixels = bytes ? stbi_load_from_memory(bytes, size, &width, &height, &channels, 4) : nullptr) {
         glGenTextures(1, &texture);
         glBindTexture(GL_TEXTURE_2D, texture);
         glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);

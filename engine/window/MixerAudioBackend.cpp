@@ -2,6 +2,7 @@
 
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Debug.h"
+#include "engine/window/StderrSilencer.h"
 
 #include <SDL.h>
 #include <SDL_mixer.h>
@@ -15,7 +16,13 @@ int MixerVolume(float volume) { return static_cast<int>(std::clamp(volume, 0.0f,
 }  // namespace
 
 std::unique_ptr<MixerAudioBackend> MixerAudioBackend::Open() {
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0 || Mix_OpenAudio(22050, AUDIO_S16SYS, 2, 1024) != 0) {
+    bool opened = false;
+    {
+        // The sound libraries report each driver they try on stderr; what matters is logged below.
+        const StderrSilencer quiet;
+        opened = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 && Mix_OpenAudio(22050, AUDIO_S16SYS, 2, 1024) == 0;
+    }
+    if (!opened) {
         Debug::LogWarning(fmt::format("No sound device, playing silently: {}", SDL_GetError()));
         return nullptr;
     }

@@ -5,20 +5,24 @@
 #define STB_TRUETYPE_IMPLEMENTATION
 #include <stb_truetype.h>
 
-#include <fstream>
-#include <iterator>
+#include "engine/data/RegularFile.h"
 
 namespace {
+constexpr size_t kMaximumFontBytes = 32u << 20;
 constexpr int kFirstChar = 32;
 constexpr int kCharCount = 256 - kFirstChar;  // ASCII and Latin-1
 }  // namespace
 
 TextAtlas::TextAtlas(const std::filesystem::path& fontFile) {
-    std::ifstream in(fontFile, std::ios::binary);
-    const std::vector<unsigned char> font((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const RegularFileText file = RegularFile::Read(fontFile, kMaximumFontBytes);
+    if (!file.text) {
+        Debug::LogError(fmt::format("Font {} {}", fontFile.string(), file.error));
+        return;
+    }
+    const std::vector<unsigned char> font(file.text->begin(), file.text->end());
     stbtt_fontinfo info;
     if (font.empty() || !stbtt_InitFont(&info, font.data(), stbtt_GetFontOffsetForIndex(font.data(), 0))) {
-        Debug::LogError(fmt::format("Font {}: cannot be read", fontFile.string()));
+        Debug::LogError(fmt::format("Font {}: not a font stb_truetype can read", fontFile.string()));
         return;
     }
     m_bitmap.assign(static_cast<size_t>(kAtlasSize) * kAtlasSize, 0);

@@ -22,9 +22,16 @@ std::optional<std::string> WholeFile::Write(const std::filesystem::path& file, c
     return std::nullopt;
 }
 
-std::filesystem::path WholeFile::MoveAside(const std::filesystem::path& file) {
-    const std::filesystem::path aside = DataPaths::CorruptAsideName(file);
+std::string WholeFile::MoveAside(const std::filesystem::path& file) {
+    std::string error;
+    const std::optional<std::filesystem::path> aside = DataPaths::CorruptAsideName(file, error);
+    if (!aside) {
+        return "left in place, it cannot be moved aside (" + error + ")";
+    }
     std::error_code ec;
-    std::filesystem::rename(file, aside, ec);
-    return aside;
+    std::filesystem::rename(file, *aside, ec);
+    if (ec) {
+        return "left in place, it cannot be moved to " + aside->string() + " (" + ec.message() + ")";
+    }
+    return "moved to " + aside->string();
 }

@@ -10,6 +10,7 @@ class WholeFile {
 public:
     // Replaces the file's content with text; on failure, what went wrong, naming the file.
     static std::optional<std::string> Write(const std::filesystem::path& file, const std::string& text);
-    // Renames a damaged file to DataPaths::CorruptAsideName and returns that name.
-    static std::filesystem::path MoveAside(const std::filesystem::path& file);
+    // Renames a damaged file to DataPaths::CorruptAsideName and says what happened, for the log:
+    // "moved to <name>" or "left in place, it cannot be moved ... (why)".
+    static std::string MoveAside(const std::filesystem::path& file);
 };

@@ -4,10 +4,14 @@
 #include "platform/common/PlatformLog.h"
 #include "platform/common/WholeFile.h"
 
-#include <fstream>
+#include "engine/data/RegularFile.h"
+
 #include <nlohmann/json.hpp>
 
 namespace {
+
+// {"consent": true} and a newline; room to spare for hand edits.
+constexpr size_t kMaximumAnswerBytes = 64 * 1024;
 
 constexpr const char* kConsentButton = "Consent";
 constexpr const char* kRefuseButton = "Do not consent";
@@ -42,19 +46,23 @@ DesktopConsentService::~DesktopConsentService() {
 }
 
 void DesktopConsentService::ReadAnswer() {
-    std::ifstream in{m_answerFile};
-    if (!in) {
+    const RegularFileText file = RegularFile::Read(m_answerFile, kMaximumAnswerBytes);
+    if (file.missing) {
         return;
     }
-    const nlohmann::json stored = nlohmann::json::parse(in, nullptr, false);
+    if (!file.text) {
+        // Not a file we can move or replace safely (a folder, a device): ask, and say why it will not stick.
+        PlatformLog::Error("[Consent] " + m_answerFile.string() + " " + file.error + "; asking again");
+        return;
+    }
+    const nlohmann::json stored = nlohmann::json::parse(*file.text, nullptr, false);
     if (stored.is_object() && stored.contains("consent") && stored["consent"].is_boolean()) {
         m_answer = stored["consent"].get<bool>();
         return;
     }
     // Keep the unreadable file for a look, and ask again.
-    const std::filesystem::path aside = WholeFile::MoveAside(m_answerFile);
-    PlatformLog::Error("[Consent] " + m_answerFile.string() + " is not a stored answer; moved to " + aside.string() +
-                       ", asking again");
+    PlatformLog::Error("[Consent] " + m_answerFile.string() + " is not a stored answer; " +
+                       WholeFile::MoveAside(m_answerFile) + ", asking again");
 }
 
 void DesktopConsentService::StoreAnswer(bool consent) {

@@ -3,9 +3,12 @@
 #include "platform/common/PlatformLog.h"
 #include "platform/common/WholeFile.h"
 
-#include <fstream>
+#include "engine/data/RegularFile.h"
 
 namespace {
+
+// A schedule of a few dozen notifications; far more than that is not one of ours.
+constexpr size_t kMaximumScheduleBytes = 1 << 20;
 
 class GrantedPermission : public INotificationPermissionRequest {
 public:
@@ -20,22 +23,27 @@ DesktopNotifications::DesktopNotifications(std::filesystem::path file, Notificat
 }
 
 void DesktopNotifications::Load() {
-    std::ifstream in{m_file};
-    if (!in) {
+    const RegularFileText file = RegularFile::Read(m_file, kMaximumScheduleBytes);
+    if (file.missing) {
+        return;
+    }
+    if (!file.text) {
+        PlatformLog::Error("[Notifications] " + m_file.string() + " " + file.error + "; starting with no notifications");
         return;
     }
     try {
-        m_schedule.FromJson(nlohmann::json::parse(in));
+        m_schedule.FromJson(nlohmann::json::parse(*file.text));
     } catch (const std::exception& error) {
         // A damaged schedule is kept aside for a look, never silently overwritten.
-        const std::filesystem::path aside = WholeFile::MoveAside(m_file);
-        PlatformLog::Error("[Notifications] " + m_file.string() + " is unreadable (" + error.what() +
-                           "); moved to " + aside.string() + ", starting with no notifications");
+        PlatformLog::Error("[Notifications] " + m_file.string() + " is unreadable (" + error.what() + "); " +
+                           WholeFile::MoveAside(m_file) + ", starting with no notifications");
     }
 }
 
 void DesktopNotifications::Save() const {
-    if (const auto error = WholeFile::Write(m_file, m_schedule.ToJson().dump(2) + '\n')) {
+    // Titles and texts come from game code; bytes that are not UTF-8 are stored as U+FFFD, not refused.
+    const std::string text = m_schedule.ToJson().dump(2, ' ', false, nlohmann::json::error_handler_t::replace);
+    if (const auto error = WholeFile::Write(m_file, text + '\n')) {
         PlatformLog::Error("[Notifications] cannot save the schedule: " + *error);
     }
 }

@@ -1,6 +1,8 @@
 #include "platform/notifications/NotificationSchedule.h"
 
 #include <algorithm>
+#include <limits>
+#include <string>
 #include <stdexcept>
 
 namespace {
@@ -12,6 +14,25 @@ int64_t ToSeconds(std::chrono::system_clock::time_point time) {
 std::chrono::system_clock::time_point FromSeconds(int64_t seconds) {
     return std::chrono::system_clock::time_point{std::chrono::seconds{seconds}};
 }
+
+// A whole number of field `name` within [low, high]; a stored value outside it is a damaged file.
+int64_t Whole(const nlohmann::json& object, const char* name, int64_t low, int64_t high) {
+    const nlohmann::json& value = object.at(name);
+    // nlohmann keeps non-negative whole numbers unsigned, so those are compared before any conversion.
+    const bool fits = value.is_number_unsigned() ? value.get<uint64_t>() <= static_cast<uint64_t>(high)
+                                                 : value.is_number_integer() && value.get<int64_t>() <= high;
+    if (!fits || value.get<int64_t>() < low) {
+        throw std::invalid_argument(std::string{name} + " must be a whole number from " + std::to_string(low) +
+                                    " to " + std::to_string(high) + ", not " + value.dump());
+    }
+    return value.get<int64_t>();
+}
+
+// Seconds since 1970 that the clock's time points can hold.
+constexpr int64_t kLatestSeconds =
+    std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::duration::max()).count();
+// Ids stay below the largest int so the next id can always be formed.
+constexpr int64_t kLargestId = std::numeric_limits<int>::max() - 1;
 
 } // namespace
 
@@ -87,18 +108,18 @@ void NotificationSchedule::FromJson(const nlohmann::json& document) {
     std::vector<NotificationChannel> channels;
     for (const auto& c : document.at("channels")) {
         channels.push_back(NotificationChannel{c.at("id").get<std::string>(), c.at("name").get<std::string>(),
-                                               static_cast<Importance>(std::clamp(c.at("importance").get<int>(), 0, 3)),
+                                               static_cast<Importance>(std::clamp<int64_t>(Whole(c, "importance", INT32_MIN, INT32_MAX), 0, 3)),
                                                c.at("description").get<std::string>(), c.at("group").get<std::string>(),
                                                c.at("canBypassDnd").get<bool>(), c.at("canShowBadge").get<bool>(),
                                                c.at("enableLights").get<bool>(), c.at("enableVibration").get<bool>()});
     }
     std::vector<ScheduledNotification> notifications;
-    int nextId = document.at("nextId").get<int>();
+    int nextId = static_cast<int>(Whole(document, "nextId", 1, kLargestId + 1));
     for (const auto& n : document.at("notifications")) {
         Notification body{n.at("title").get<std::string>(), n.at("text").get<std::string>(),
                           n.at("smallIcon").get<std::string>(), n.at("largeIcon").get<std::string>(),
-                          n.at("showTimestamp").get<bool>(), FromSeconds(n.at("fireTime").get<int64_t>())};
-        const int id = n.at("id").get<int>();
+                          n.at("showTimestamp").get<bool>(), FromSeconds(Whole(n, "fireTime", -kLatestSeconds, kLatestSeconds))};
+        const int id = static_cast<int>(Whole(n, "id", 1, kLargestId));
         nextId = std::max(nextId, id + 1);
         notifications.push_back(ScheduledNotification{id, n.at("channel").get<std::string>(), std::move(body)});
     }

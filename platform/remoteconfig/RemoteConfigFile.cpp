@@ -1,27 +1,20 @@
 #include "platform/remoteconfig/RemoteConfigFile.h"
 
+#include "engine/data/RegularFile.h"
+
 #include <fmt/format.h>
-#include <fstream>
-#include <sstream>
 
 namespace {
 // A configuration file is small; anything larger is not one.
-constexpr std::streamoff kMaximumBytes = 1 << 20;
+constexpr size_t kMaximumBytes = 1 << 20;
 } // namespace
 
 FetchOutcome RemoteConfigFile::Read(const std::filesystem::path& path) {
-    std::ifstream in{path, std::ios::binary};
-    if (!in) {
-        return fmt::format("{}: cannot open the file", path.string());
+    const RegularFileText file = RegularFile::Read(path, kMaximumBytes);
+    if (!file.text) {
+        return fmt::format("{}: {}", path.string(), file.error);
     }
-    in.seekg(0, std::ios::end);
-    if (in.tellg() > kMaximumBytes) {
-        return fmt::format("{}: larger than {} bytes", path.string(), kMaximumBytes);
-    }
-    in.seekg(0);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return Parse(text.str(), path.string());
+    return Parse(*file.text, path.string());
 }
 
 FetchOutcome RemoteConfigFile::Parse(const std::string& text, const std::string& source) {
@@ -30,6 +23,8 @@ FetchOutcome RemoteConfigFile::Parse(const std::string& text, const std::string&
         document = nlohmann::json::parse(text);
     } catch (const nlohmann::json::parse_error& error) {
         return fmt::format("{}: not valid JSON ({})", source, error.what());
+    } catch (const nlohmann::json::exception& error) {
+        return fmt::format("{}: unusable JSON ({})", source, error.what());
     }
     if (!document.is_object()) {
         return fmt::format("{}: the top level must be an object of keys", source);

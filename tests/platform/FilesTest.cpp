@@ -98,6 +98,7 @@ TEST_F(PlatformFilesTest, MalformedOrMissingConfigurationFailsTheFetchWithAReaso
         {std::string("{\"on_off_ads\": tru"), true, "not valid JSON"},
         {std::string("[1, 2]"), true, "top level must be an object"},
         {std::string("{\"on_off_ads\": [true]}"), true, "\"on_off_ads\" must be a truth value"},
+        {std::string("{\"interstitial_gap\": 1e400}"), true, "number overflow parsing '1e400'"},
         {std::nullopt, true, "no configuration server"},
         {std::string("{}"), false, "offline"},
     };
@@ -115,6 +116,24 @@ TEST_F(PlatformFilesTest, MalformedOrMissingConfigurationFailsTheFetchWithAReaso
         EXPECT_TRUE(fetched->isFaulted);
         EXPECT_EQ(config->info().lastFetchStatus, LastFetchStatus::Failure);
         EXPECT_TRUE(Logged(c.reason)) << c.reason;
+    }
+}
+
+TEST_F(PlatformFilesTest, AConfigurationPathThatIsNoRegularFileFailsTheFetchSayingWhatItIs) {
+    std::filesystem::create_directories(File("folder.json"));
+    std::filesystem::create_symlink("/dev/zero", File("zero.json"));
+    const std::pair<std::filesystem::path, std::string> cases[] = {
+        {File("folder.json"), "is a folder"},
+        {File("zero.json"), "is a device"},
+    };
+    for (const auto& [file, reason] : cases) {
+        auto config = std::make_shared<DesktopRemoteConfig>(file, [] { return true; }, 0.0);
+        std::optional<FetchTask> fetched;
+        config->FetchAsync(std::chrono::seconds(0), [&](const FetchTask& task) { fetched = task; });
+        Step();
+        ASSERT_TRUE(fetched.has_value());
+        EXPECT_TRUE(fetched->isFaulted);
+        EXPECT_TRUE(Logged(file.string() + ": " + reason)) << reason;
     }
 }
 
@@ -204,6 +223,52 @@ TEST(SystemOpener, OnlyHttpsAddressesReachTheOpenerAsOneArgument) {
     ASSERT_EQ(launcher->launched.size(), 1u);
     EXPECT_EQ(launcher->launched[0],
               (std::vector<std::string>{"xdg-open", "HTTPS://play.example/store/apps/details?id=com.skytruss&x=$(id)"}));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(PlatformFilesTest, AScheduleWithValuesBeyondTheirRangeIsRefusedAndMovedAside) {
+    const char* const values[] = {
+        R"("fireTime": 99999999999999999999, "id": 1)",
+        R"("fireTime": 9223372036854775807, "id": 1)",
+        R"("fireTime": -9223372036854775807, "id": 1)",
+        R"("fireTime": 1.5e300, "id": 1)",
+        R"("fireTime": 0, "id": 2147483647)",
+        R"("fireTime": 0, "id": 1e12)",
+        R"("fireTime": 0, "id": 0)",
+    };
+    for (const char* fields : values) {
+        std::filesystem::remove_all(m_folder);
+        std::filesystem::create_directories(m_folder);
+        Write("notifications.json", std::string(R"({"nextId": 1, "channels": [], "notifications": [{)") + fields +
+                                        R"(, "channel": "c", "title": "t", "text": "x", "smallIcon": "",
+                                        "largeIcon": "", "showTimestamp": true}]})");
+        DesktopNotifications notifications{File("notifications.json")};
+        EXPECT_TRUE(notifications.notifications().empty()) << fields;
+        EXPECT_TRUE(Logged("must be a whole number from")) << fields;
+        EXPECT_FALSE(std::filesystem::exists(File("notifications.json"))) << "not moved aside: " << fields;
+    }
+}
+
+TEST_F(PlatformFilesTest, ANotificationWithInvalidUtf8IsSavedWithTheBadBytesReplaced) {
+    {
+        DesktopNotifications notifications{File("notifications.json")};
+        notifications.SendNotification(Notification{"caf\xC3", "bad \xFF\xFE text", "", "", true, {}}, "c");
+    }
+    DesktopNotifications reread{File("notifications.json")};
+    ASSERT_EQ(reread.notifications().size(), 1u);
+    EXPECT_EQ(reread.notifications()[0].notification.title, "caf\xEF\xBF\xBD");
+    EXPECT_EQ(reread.notifications()[0].notification.text, "bad \xEF\xBF\xBD\xEF\xBF\xBD text");
+}
+
+TEST_F(PlatformFilesTest, AScheduleThatIsNoRegularFileIsReportedAndLeftAlone) {
+    std::filesystem::create_directories(File("notifications.json"));
+    DesktopNotifications notifications{File("notifications.json")};
+    EXPECT_TRUE(notifications.notifications().empty());
+    EXPECT_TRUE(Logged("is a folder"));
+    EXPECT_TRUE(std::filesystem::is_directory(File("notifications.json")));
 }
 
 } // namespace

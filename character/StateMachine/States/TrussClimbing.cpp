@@ -16,6 +16,10 @@ constexpr float kLeaveBottomAngle = 125.0f;
 constexpr float kIdleStick = 0.01f;
 constexpr float kTopStepForward = 0.2f;
 constexpr float kTopLift = 0.01f;
+// A climb ends at the top only when it ended this much above where it began: going up a little and
+// back down leaves rounding noise (around 1e-6, more high up the tower) that must not read as a rise.
+// One frame of climbing rises by more than this.
+constexpr float kTopExitRise = 0.01f;
 }  // namespace
 
 void TrussClimbing::OnStateEnter() {
@@ -132,7 +136,7 @@ bool TrussClimbing::CheckExit() {
 
 void TrussClimbing::RecordExit() {
     const float height = CharacterPosition().y;
-    m_ladderState = height > m_prevY ? LadderState::LEAVING_TOP : LadderState::LEAVING_BOTTOM;
+    m_ladderState = height > m_prevY + kTopExitRise ? LadderState::LEAVING_TOP : LadderState::LEAVING_BOTTOM;
     m_prevY = height;
 }
 

@@ -8,6 +8,7 @@
 #include "engine/physics/SphereCollider.h"
 #include "tests/support/EngineFixture.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -200,6 +201,14 @@ TEST_F(MovementStatesTest, TrussEntryNeedsAHeadOnHitUnderThirtyDegrees) {
         StepPhysics(2);
         EXPECT_EQ(rig.controller->currentState() == rig.climbing, c.climbs) << c.degrees;
         EXPECT_EQ(Debug::Contains("Hit Truss", LogLevel::Info), c.climbs) << c.degrees;
+        if (c.climbs) {
+            // The line is about the collider that was hit.
+            const auto& lines = Debug::History();
+            const auto hit = std::find_if(lines.begin(), lines.end(),
+                                          [](const LogEntry& e) { return e.message == "Hit Truss"; });
+            ASSERT_NE(hit, lines.end());
+            EXPECT_EQ(hit->contextId, truss->GetInstanceID());
+        }
         EXPECT_EQ(rig.climbing->CurrentTruss() == truss, c.climbs);
         Destroy(rig.object);
         Destroy(&truss->gameObject());
@@ -277,6 +286,28 @@ TEST_F(MovementStatesTest, PushingAwayAtTheFootLeavesOnlyBeyondOneHundredTwentyF
         rig.input().moveInputVector = Quat::Rotate(Quat::Euler(0, c.degrees, 0), Vec3::forward);
         StepPhysics(3);
         EXPECT_EQ(rig.controller->currentState() == rig.normal, c.leaves) << c.degrees;
+        Destroy(rig.object);
+        Destroy(&truss->gameObject());
+        StepPhysics();
+    }
+}
+
+TEST_F(MovementStatesTest, LeavingAtTheFootIsABottomExitWhateverTheRoundingNoiseInTheHeight) {
+    for (const float noise : {0.0f, 6e-7f, 1e-4f}) {
+        CharacterRig rig;
+        BoxCollider* truss = MakeBox("truss", Vector3(0, 1, 0.8f), Vector3(1, 4, 1), CharacterRig::kTrussLayer);
+        rig.Stand();
+        rig.controller->SetInitialState(rig.climbing);
+        rig.climbing->SetCurrentTruss(truss);
+        StepPhysics();
+        // Up a little and back down leaves the feet a hair above where the climb began.
+        const Vector3 foot = rig.motor->TransientPosition;
+        rig.motor->SetPosition(foot + Vector3(0, noise, 0), true);
+        rig.input().moveInputVector = -Vec3::forward;
+        StepPhysics(3);
+        ASSERT_EQ(rig.controller->currentState(), rig.normal) << noise;
+        EXPECT_EQ(rig.climbing->ladderState(), LadderState::LEAVING_BOTTOM) << noise;
+        EXPECT_LT(rig.motor->TransientPosition.z, foot.z + 0.05f) << "placed into the truss at " << noise;
         Destroy(rig.object);
         Destroy(&truss->gameObject());
         StepPhysics();

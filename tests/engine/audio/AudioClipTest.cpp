@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <sys/stat.h>
 
 namespace {
 class AudioClipTest : public EngineFixture {
@@ -49,6 +50,8 @@ TEST_F(AudioClipTest, LoadsAWavFileOnceWithItsLength) {
 
 TEST_F(AudioClipTest, MissingBadOrUnsafeClipsLoadAsNullWithAnError) {
     WriteFile("broken.wav", "RIFF1234WAVEjunk");
+    std::filesystem::create_directories(root / "audio" / "folder.wav");
+    ASSERT_EQ(::mkfifo((root / "audio" / "fifo.wav").c_str(), 0600), 0);
     const struct {
         const char* name;
         const char* fragment;
@@ -56,6 +59,8 @@ TEST_F(AudioClipTest, MissingBadOrUnsafeClipsLoadAsNullWithAnError) {
         {"not there", "cannot open"},
         {"broken", "no format chunk"},
         {"../secret", "not a valid clip name"},
+        {"folder", "is a folder"},
+        {"fifo", "is a FIFO"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(AudioClip::Load(c.name), nullptr) << c.name;

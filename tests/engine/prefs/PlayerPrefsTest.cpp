@@ -1,9 +1,11 @@
 #include "tests/support/TempFolder.h"
 
+#include "engine/core/Debug.h"
 #include "engine/prefs/DataPaths.h"
 #include "engine/prefs/PlayerPrefs.h"
 
 #include <cstdlib>
+#include <fstream>
 #include <gtest/gtest.h>
 #include <stdexcept>
 
@@ -84,6 +86,18 @@ TEST_F(DataPathsTest, RejectsNamesThatLeaveTheFolder) {
     }
     EXPECT_NO_THROW(DataPaths::File("analytics.jsonl"));
     EXPECT_NO_THROW(DataPaths::File("..hidden"));
+}
+
+TEST_F(DataPathsTest, AFolderThatCannotBeCreatedIsReportedOnceHoweverOftenItIsAskedFor) {
+    std::ofstream{m_folder.File("blocker")} << "a file where the folder should be";
+    DataPaths::SetRoot(m_folder.path() / "blocker" / "data");
+    Debug::SetEcho(false);
+    Debug::ClearHistory();
+    for (const char* name : {"prefs.sqlite", "consent.json", "analytics.jsonl", "attribution.jsonl"}) {
+        DataPaths::File(name);
+    }
+    Debug::SetEcho(true);
+    EXPECT_EQ(Debug::Count("Cannot create the data folder"), 1);
 }
 
 } // namespace

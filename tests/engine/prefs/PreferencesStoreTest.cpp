@@ -1,6 +1,7 @@
 #include "tests/support/TempFolder.h"
 
 #include "engine/core/Debug.h"
+#include "engine/prefs/DataPaths.h"
 #include "engine/prefs/PreferencesStore.h"
 
 #include <climits>
@@ -9,6 +10,7 @@
 #include <gtest/gtest.h>
 #include <limits>
 #include <sqlite3.h>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -243,6 +245,71 @@ TEST_F(PreferencesStoreTest, AnUnusablePlaceFallsBackToMemory) {
     store->SetString("k", "v");
     EXPECT_EQ(store->GetString("k"), "v");
     EXPECT_EQ(ReadFile(m_folder.path() / "blocker"), "not a folder");
+}
+
+// A store made the usual way, holding one value, then closed.
+void MakeStore(const fs::path& file, bool wal) {
+    auto store = PreferencesStore::Open(file);
+    store->SetInt("coins", 42);
+    store.reset();
+    if (!wal) {
+        sqlite3* db = nullptr;
+        ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+        ASSERT_EQ(sqlite3_exec(db, "PRAGMA journal_mode=DELETE", nullptr, nullptr, nullptr), SQLITE_OK);
+        sqlite3_close(db);
+    }
+}
+
+TEST_F(PreferencesStoreTest, AHealthyStoreOutOfReachIsLeftInPlaceAndSaidOnce) {
+    // Longer than the path SQLite accepts, though the system takes it.
+    fs::path deep = m_folder.path();
+    for (int i = 0; i < 4; ++i) {
+        deep /= std::string(200, 'd');
+    }
+    fs::create_directories(deep);
+    MakeStore(File(), false);
+    const std::string bytes = ReadFile(File());
+    fs::rename(File(), deep / "prefs.sqlite");
+
+    auto store = PreferencesStore::Open(deep / "prefs.sqlite");
+
+    EXPECT_EQ(ReadFile(deep / "prefs.sqlite"), bytes);
+    for (const auto& entry : fs::recursive_directory_iterator(m_folder.path())) {
+        EXPECT_EQ(entry.path().filename().string().find(".corrupt-"), std::string::npos) << entry.path();
+    }
+    EXPECT_EQ(Debug::Count("left as it is"), 1);
+    store->SetInt("coins", 7);
+    EXPECT_EQ(Debug::Count("Cannot"), 0);
+}
+
+TEST_F(PreferencesStoreTest, AReadOnlyStoreIsReadWarnedAboutOnceAndNeverMovedAside) {
+    if (::geteuid() == 0) {
+        GTEST_SKIP() << "root writes read-only files";
+    }
+    for (const bool wal : {false, true}) {
+        Debug::ClearHistory();
+        MakeStore(File(), wal);
+        fs::permissions(File(), fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+
+        auto store = PreferencesStore::Open(File());
+
+        EXPECT_TRUE(AsideFiles().empty()) << wal;
+        EXPECT_TRUE(store->IsReadOnly()) << wal;
+        EXPECT_EQ(store->GetInt("coins"), 42) << wal;
+        store->SetInt("coins", 1);
+        store->SetInt("coins", 2);
+        EXPECT_EQ(Debug::History().size(), 1u) << wal;
+        store.reset();
+        fs::permissions(File(), fs::perms::owner_all);
+        fs::remove(File());
+    }
+}
+
+TEST_F(PreferencesStoreTest, NoAsideNameIsFoundInAFolderThatCannotBeExamined) {
+    std::string error;
+    const auto name = DataPaths::CorruptAsideName(m_folder.path() / std::string(300, 'n'), error);
+    EXPECT_FALSE(name.has_value());
+    EXPECT_NE(error.find("cannot check"), std::string::npos) << error;
 }
 
 } // namespace

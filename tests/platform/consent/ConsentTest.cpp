@@ -1,3 +1,4 @@
+#include "engine/core/Debug.h"
 #include "engine/core/MainThreadDispatcher.h"
 #include "platform/consent/DesktopConsentService.h"
 #include "platform/dialogs/HeadlessDialogPresenter.h"
@@ -5,6 +6,7 @@
 #include "tests/support/TempFolder.h"
 
 #include <atomic>
+#include <fstream>
 #include <thread>
 
 namespace {
@@ -46,6 +48,34 @@ TEST_F(ConsentTest, TheFormIsARealDialogWhoseAnswerIsStoredAcrossStarts) {
     auto again = std::make_shared<DesktopConsentService>(file, dialogs, DesktopConsentSettings{0.0, true});
     EXPECT_EQ(again->consentGiven(), false);
     std::filesystem::remove(file);
+}
+
+TEST_F(ConsentTest, AnAnswerFileThatCannotBeReadAsksAgainAndSaysWhatHappenedToIt) {
+    struct Case {
+        const char* name;
+        bool folder;
+        std::string says;
+        bool movedAside;
+    };
+    const Case cases[] = {
+        {"folder", true, "is a folder", false},
+        {"damaged", false, "moved to", true},
+    };
+    for (const Case& c : cases) {
+        const TempFolder folder;
+        const auto file = folder.File("consent.json");
+        if (c.folder) {
+            std::filesystem::create_directories(file);
+        } else {
+            std::ofstream{file} << "{\"consent\": 1e400}";
+        }
+        auto consent = std::make_shared<DesktopConsentService>(file, std::make_shared<HeadlessDialogPresenter>(),
+                                                               DesktopConsentSettings{0.0, true});
+        EXPECT_FALSE(consent->consentGiven().has_value()) << c.name;
+        EXPECT_TRUE(Logged(c.says)) << c.name;
+        EXPECT_EQ(std::filesystem::exists(file), !c.movedAside) << c.name;
+        Debug::ClearHistory();
+    }
 }
 
 } // namespace
