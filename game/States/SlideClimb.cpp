@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/physics/Collider.h"
 #include "engine/ui/Image.h"
+#include "game/States/Facing.h"
 #include "game/States/SpeedTrails.h"
 #include "utilities/DebugLogger.h"
 #include "utilities/UI/UINotify.h"
@@ -141,7 +142,7 @@ void SlideClimb::UpdateRotation(Quaternion& currentRotation, float deltaTime) {
         // Up the slope faces world -X, down it +X.
         const Vector3 target = m_cachedVel > 0.0f ? Vec3::left : Vec3::right;
         const float t = 1.0f - std::exp(-kTurnSharpness * deltaTime);
-        const Vector3 facing = Vec3::Normalize(Vec3::Slerp(motor->CharacterForward(), target, t));
+        const Vector3 facing = Vec3::Normalize(Facing::TurnToward(motor->CharacterForward(), target, motor->CharacterUp(), t));
         if (Vec3::SqrMagnitude(facing) > 0.0f) {
             currentRotation = Quat::LookRotation(facing, motor->CharacterUp());
         }
