@@ -32,7 +32,7 @@ void SlideStateMachineInitializer::Awake() {
     SlideDown* slide = m_slideDown.get();
     const SlideData* data = m_slideData.get();
     if (!controller || !normal || !climb || !slide || !data) {
-        Debug::LogError("SlideStateMachineInitializer: the controller, one of its states or the slide markers are not set");
+        Debug::LogError("SlideStateMachineInitializer: the controller, a state or the slide markers are not set");
         return;
     }
     m_blackboard = controller->sharedBlackboard();

@@ -40,14 +40,15 @@ void VezezIvuDidoStateMachineInitializer::Awake() {
     }
     m_blackboard = controller->sharedBlackboard();
 
+    using Self = VezezIvuDidoStateMachineInitializer;
     normal->OnWallHitEvent.AddListener(
-        WhileAlive(this, [](VezezIvuDidoStateMachineInitializer& self, Collider* hit, Vector3 normalVector, Vector3 point) {
+        WhileAlive(this, [](Self& self, Collider* hit, Vector3 normalVector, Vector3 point) {
             self.CheckTruss(hit, normalVector, point);
         }));
 
-    using Self = VezezIvuDidoStateMachineInitializer;
     controller->AddTransition(normal, fall, WhileAlive(this, [](Self& self) { return self.FastFallStarts(); }));
-    controller->AddTransition(fall, normal, WhileAlive(this, [](Self& self) { return self.ClimbFallToNormalMovement(); }));
+    controller->AddTransition(fall, normal,
+                              WhileAlive(this, [](Self& self) { return self.ClimbFallToNormalMovement(); }));
     controller->AddTransition(normal, climbing, WhileAlive(this, [](Self& self) { return self.CanClimb(); }));
     Ref<SimpleTrussClimb> climbingRef = climbing;
     controller->AddTransition(climbing, jump, [climbingRef] {
@@ -58,7 +59,8 @@ void VezezIvuDidoStateMachineInitializer::Awake() {
         SimpleTrussClimb* state = climbingRef.get();
         return state == nullptr || state->CheckExit();
     });
-    controller->AddTransition(jump, normal, WhileAlive(this, [](Self& self) { return self.ClimbJumpToNormalMovement(); }));
+    controller->AddTransition(jump, normal,
+                              WhileAlive(this, [](Self& self) { return self.ClimbJumpToNormalMovement(); }));
 }
 
 bool VezezIvuDidoStateMachineInitializer::FastFallStarts() {

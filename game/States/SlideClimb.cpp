@@ -142,7 +142,8 @@ void SlideClimb::UpdateRotation(Quaternion& currentRotation, float deltaTime) {
         // Up the slope faces world -X, down it +X.
         const Vector3 target = m_cachedVel > 0.0f ? Vec3::left : Vec3::right;
         const float t = 1.0f - std::exp(-kTurnSharpness * deltaTime);
-        const Vector3 facing = Vec3::Normalize(Facing::TurnToward(motor->CharacterForward(), target, motor->CharacterUp(), t));
+        const Vector3 facing =
+            Vec3::Normalize(Facing::TurnToward(motor->CharacterForward(), target, motor->CharacterUp(), t));
         if (Vec3::SqrMagnitude(facing) > 0.0f) {
             currentRotation = Quat::LookRotation(facing, motor->CharacterUp());
         }
