@@ -8,6 +8,7 @@
 #include "engine/physics/Collider.h"
 #include "game/States/ClimbFall.h"
 #include "game/States/ClimbJump.h"
+#include "game/Initializer/WhileAlive.h"
 #include "game/States/SimpleTrussClimb.h"
 
 namespace {
@@ -27,17 +28,6 @@ void VezezIvuDidoStateMachineInitializer::Configure(KuboStateController* control
     m_climbJump = climbJump;
 }
 
-template <typename Fn>
-auto VezezIvuDidoStateMachineInitializer::WhileAlive(Fn fn) {
-    return [self = Ref<VezezIvuDidoStateMachineInitializer>(this), fn](auto... args) {
-        using Result = decltype(fn(*self.get(), args...));
-        if (VezezIvuDidoStateMachineInitializer* alive = self.get()) {
-            return fn(*alive, args...);
-        }
-        return Result();
-    };
-}
-
 void VezezIvuDidoStateMachineInitializer::Awake() {
     KuboStateController* controller = StateController.get();
     NormalMovement* normal = m_normalMovement.get();
@@ -50,15 +40,16 @@ void VezezIvuDidoStateMachineInitializer::Awake() {
     }
     m_blackboard = controller->sharedBlackboard();
 
+    using Self = VezezIvuDidoStateMachineInitializer;
     normal->OnWallHitEvent.AddListener(
-        WhileAlive([](VezezIvuDidoStateMachineInitializer& self, Collider* hit, Vector3 normalVector, Vector3 point) {
+        WhileAlive(this, [](Self& self, Collider* hit, Vector3 normalVector, Vector3 point) {
             self.CheckTruss(hit, normalVector, point);
         }));
 
-    using Self = VezezIvuDidoStateMachineInitializer;
-    controller->AddTransition(normal, fall, WhileAlive([](Self& self) { return self.FastFallStarts(); }));
-    controller->AddTransition(fall, normal, WhileAlive([](Self& self) { return self.ClimbFallToNormalMovement(); }));
-    controller->AddTransition(normal, climbing, WhileAlive([](Self& self) { return self.CanClimb(); }));
+    controller->AddTransition(normal, fall, WhileAlive(this, [](Self& self) { return self.FastFallStarts(); }));
+    controller->AddTransition(fall, normal,
+                              WhileAlive(this, [](Self& self) { return self.ClimbFallToNormalMovement(); }));
+    controller->AddTransition(normal, climbing, WhileAlive(this, [](Self& self) { return self.CanClimb(); }));
     Ref<SimpleTrussClimb> climbingRef = climbing;
     controller->AddTransition(climbing, jump, [climbingRef] {
         const SimpleTrussClimb* state = climbingRef.get();
@@ -68,7 +59,8 @@ void VezezIvuDidoStateMachineInitializer::Awake() {
         SimpleTrussClimb* state = climbingRef.get();
         return state == nullptr || state->CheckExit();
     });
-    controller->AddTransition(jump, normal, WhileAlive([](Self& self) { return self.ClimbJumpToNormalMovement(); }));
+    controller->AddTransition(jump, normal,
+                              WhileAlive(this, [](Self& self) { return self.ClimbJumpToNormalMovement(); }));
 }
 
 bool VezezIvuDidoStateMachineInitializer::FastFallStarts() {

@@ -39,10 +39,6 @@ public:
     bool canClimb() const { return m_canClimb; }
 
 private:
-    // The states and the graph keep these listeners and predicates for good, and this component may sit on
-    // another object and be gone first: once it is, they hear nothing and answer false.
-    template <typename Fn>
-    auto WhileAlive(Fn fn);
     bool IsClimbableHit(const Collider& hitCollider, const Vector3& hitNormal) const;
     bool FastFallStarts();
 

@@ -1,22 +1,10 @@
 #include "game/States/ClimbJump.h"
 
 #include "engine/animation/Animator.h"
+#include "game/States/Facing.h"
 #include "utilities/Manager/AudioManager.h"
 
 #include <cmath>
-
-namespace {
-constexpr float kOppositeDot = -0.9999f;
-
-// Slerps the facing toward the target about the character's up axis when the two are opposite,
-// so the first step of the about-turn spins the avatar instead of tipping it over.
-Vector3 TurnToward(const Vector3& from, const Vector3& to, const Vector3& up, float t) {
-    if (Vec3::Dot(Vec3::Normalize(from), Vec3::Normalize(to)) < kOppositeDot) {
-        return Quat::Rotate(Quat::AngleAxis(180.0f * t, up), from);
-    }
-    return Vec3::Slerp(from, to, t);
-}
-}  // namespace
 
 void ClimbJump::OnStateEnter() {
     BaseMovementKuboState::OnStateEnter();
@@ -48,7 +36,7 @@ void ClimbJump::UpdateRotation(Quaternion& currentRotation, float deltaTime) {
     }
     const float t = 1.0f - std::exp(-m_turnSpeed * deltaTime);
     const Vector3 facing =
-        Vec3::Normalize(TurnToward(motor->CharacterForward(), m_reverseDirection, motor->CharacterUp(), t));
+        Vec3::Normalize(Facing::TurnToward(motor->CharacterForward(), m_reverseDirection, motor->CharacterUp(), t));
     currentRotation = Quat::LookRotation(facing, motor->CharacterUp());
 }
 

@@ -4,10 +4,10 @@
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/BoxCollider.h"
+#include "game/States/SpeedTrails.h"
 #include "utilities/DebugLogger.h"
 #include "utilities/UI/UINotify.h"
 
-#include <algorithm>
 #include <cmath>
 #include <fmt/format.h>
 #include <limits>
@@ -61,25 +61,7 @@ void SimpleTrussClimb::SetTired(bool isTired, bool notify) {
 }
 
 void SimpleTrussClimb::SetTrails(float speed) {
-    int index = -1;
-    // log10 of 0 or less (or of NaN) has no decade; the cap is applied before the cast so infinity is safe too.
-    if (speed > 0.0f) {
-        const float decade = std::floor(std::log10(speed));
-        index = static_cast<int>(std::min(decade, static_cast<float>(m_lightningTrails.size()))) - 1;
-        // Speeds below 1 have negative decades; they show no trail, like every speed below 10.
-        index = std::max(index, -1);
-    }
-    if (index == m_currentLightningTrails) {
-        return;
-    }
-    const auto setTrail = [this](int at, bool on) {
-        if (at >= 0 && static_cast<size_t>(at) < m_lightningTrails.size() && m_lightningTrails[at]) {
-            m_lightningTrails[at]->SetActive(on);
-        }
-    };
-    setTrail(m_currentLightningTrails, false);
-    setTrail(index, true);
-    m_currentLightningTrails = index;
+    SpeedTrails::Select(m_lightningTrails, m_currentLightningTrails, speed);
 }
 
 void SimpleTrussClimb::OnStateEnter() {
