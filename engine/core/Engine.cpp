@@ -2,6 +2,7 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/Debug.h"
+#include "engine/core/GuardedCall.h"
 #include "engine/core/MainThreadDispatcher.h"
 #include "engine/core/Time.h"
 
@@ -107,12 +108,8 @@ void Engine::Frame() {
 }
 
 void Engine::DrainPostedWork() {
-    try {
-        MainThreadDispatcher::Drain();
-    } catch (const std::exception& error) {
-        // What was queued behind the failing item stays queued and runs next frame.
-        Debug::LogError(fmt::format("Exception in posted work: {}", error.what()));
-    }
+    // What was queued behind a failing item stays queued and runs next frame.
+    GuardedCall({"posted work"}, [] { MainThreadDispatcher::Drain(); });
 }
 
 void Engine::Step(double seconds) {

@@ -3,6 +3,7 @@
 #include "engine/core/AsyncOperation.h"
 #include "engine/core/Component.h"
 #include "engine/core/Debug.h"
+#include "engine/core/GuardedCall.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 
@@ -63,13 +64,7 @@ private:
 }  // namespace
 
 void Routine::promise_type::unhandled_exception() {
-    try {
-        throw;
-    } catch (const std::exception& error) {
-        Debug::LogError(fmt::format("Exception in a routine: {}", error.what()));
-    } catch (...) {
-        Debug::LogError("Exception in a routine");
-    }
+    GuardedCall({"a routine"}, [] { std::rethrow_exception(std::current_exception()); });
 }
 
 void Routine::promise_type::Awaiter::await_suspend(std::coroutine_handle<>) noexcept {

@@ -1,6 +1,7 @@
 #include "engine/core/World.h"
 
 #include "engine/core/Debug.h"
+#include "engine/core/GuardedCall.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 
@@ -18,17 +19,10 @@ bool ByOrder(const Component* a, const Component* b) {
     return a->creationIndex() < b->creationIndex();
 }
 
-// Callbacks never take the game down: an exception is logged against its object, as the engine log shows it.
+// Callbacks never take the game down: an exception is logged against its object and the pass goes on.
 template <typename Fn>
 void SafeCall(Component& component, const char* callback, Fn&& fn) {
-    try {
-        fn();
-    } catch (const std::exception& error) {
-        Debug::LogError(fmt::format("Exception in {}.{} ({}): {}", component.gameObject().name(), callback,
-                                    typeid(component).name(), error.what()));
-    } catch (...) {
-        Debug::LogError(fmt::format("Exception in {}.{}", component.gameObject().name(), callback));
-    }
+    GuardedCall({callback, &component}, std::forward<Fn>(fn));
 }
 
 bool IsTransform(const Component& component) { return dynamic_cast<const Transform*>(&component) != nullptr; }
@@ -600,10 +594,7 @@ void World::RunRoutines() {
         }
         bool ready = true;
         if (promise.wait) {
-            try {
-                ready = promise.wait->Ready();
-            } catch (const std::exception& error) {
-                Debug::LogError(fmt::format("Exception in a routine's wait: {}", error.what()));
+            if (!GuardedCall({"a routine's wait"}, [&] { ready = promise.wait->Ready(); })) {
                 state->stopped = true;
                 Finish(*state);
                 continue;

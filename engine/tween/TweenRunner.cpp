@@ -1,6 +1,7 @@
 #include "engine/tween/TweenRunner.h"
 
 #include "engine/core/Debug.h"
+#include "engine/core/GuardedCall.h"
 #include "engine/core/Time.h"
 
 #include <algorithm>
@@ -43,11 +44,8 @@ void TweenRunner::StepAll() {
 }
 
 void TweenRunner::StepOne(TweenState& tween, float scaledSeconds, float unscaledSeconds) {
-    try {
-        tween.Step(scaledSeconds, unscaledSeconds);
-    } catch (const std::exception& error) {
+    if (!GuardedCall({"tween"}, [&] { tween.Step(scaledSeconds, unscaledSeconds); })) {
         // A failing setter or callback would fail again every frame: the tween ends here.
         tween.Kill();
-        Debug::LogError(std::string("Exception in tween: ") + error.what());
     }
 }

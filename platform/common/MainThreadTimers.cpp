@@ -1,6 +1,7 @@
 #include "platform/common/MainThreadTimers.h"
 
 #include "engine/core/Debug.h"
+#include "engine/core/GuardedCall.h"
 #include "engine/core/MainThreadDispatcher.h"
 #include "engine/core/Time.h"
 
@@ -50,10 +51,6 @@ void MainThreadTimers::RunDue() {
         return a.due != b.due ? a.due < b.due : a.order < b.order;
     });
     for (Pending& item : due) {
-        try {
-            item.work();
-        } catch (const std::exception& error) {
-            Debug::LogError(std::string("A platform callback failed: ") + error.what());
-        }
+        GuardedCall({"a platform timer"}, item.work);
     }
 }
