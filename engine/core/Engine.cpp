@@ -46,7 +46,7 @@ Engine& Engine::Get() {
     return *g_engine;
 }
 
-Engine* Engine::TryGet() { return g_engine; }
+Engine* Engine::Find() { return g_engine; }
 
 void Engine::AdvanceTime() {
     Time::State& time = Time::state();
@@ -98,7 +98,7 @@ void Engine::Frame() {
     RunHooks(EnginePhase::Input);
     m_world->RunPendingStarts();
     m_world->Update();
-    m_world->RunRoutines();
+    m_world->scheduler().Run();
     RunHooks(EnginePhase::AfterRoutines);
     m_world->LateUpdate();
     RunHooks(EnginePhase::Draw);

@@ -5,6 +5,7 @@
 #include "engine/core/Debug.h"
 #include "engine/core/GuardedCall.h"
 #include "engine/core/Time.h"
+#include "engine/core/RoutineState.h"
 #include "engine/core/World.h"
 
 #include <exception>

@@ -75,7 +75,7 @@ void ICharacterMotor::OnEnable() {
 }
 
 void ICharacterMotor::OnDisable() {
-    if (PhysicsWorld* world = Engine::Get().FindService<PhysicsWorld>()) {
+    if (PhysicsWorld* world = PhysicsWorld::Find()) {
         world->RemoveMotor(*this);
     }
 }

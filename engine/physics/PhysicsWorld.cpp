@@ -1,6 +1,7 @@
 #include "engine/physics/PhysicsWorld.h"
 
 #include "engine/core/Debug.h"
+#include "engine/core/Engine.h"
 #include "engine/core/GuardedCall.h"
 #include "engine/core/Time.h"
 #include "engine/physics/Collider.h"
@@ -171,7 +172,7 @@ PhysicsWorld::PhysicsWorld()
 }
 
 PhysicsWorld::~PhysicsWorld() {
-    if (Engine* engine = Engine::TryGet()) {
+    if (Engine* engine = Engine::Find()) {
         engine->RemoveHook(m_hook);
     }
     for (Collider* collider : m_colliders) {
@@ -179,7 +180,8 @@ PhysicsWorld::~PhysicsWorld() {
     }
 }
 
-PhysicsWorld& PhysicsWorld::Get() { return Engine::Get().Service<PhysicsWorld>(); }
+PhysicsWorld& PhysicsWorld::Get() { return Engine::RunningService<PhysicsWorld>(); }
+PhysicsWorld* PhysicsWorld::Find() { return Engine::FindRunningService<PhysicsWorld>(); }
 
 void PhysicsWorld::Step(float deltaTime) {
     SyncColliders();

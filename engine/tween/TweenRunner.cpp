@@ -1,6 +1,7 @@
 #include "engine/tween/TweenRunner.h"
 
 #include "engine/core/Debug.h"
+#include "engine/core/Engine.h"
 #include "engine/core/GuardedCall.h"
 #include "engine/core/Time.h"
 
@@ -13,7 +14,8 @@ TweenRunner::TweenRunner()
 
 TweenRunner::~TweenRunner() { m_engine.RemoveHook(m_hook); }
 
-TweenRunner& TweenRunner::Get() { return Engine::Get().Service<TweenRunner>(); }
+TweenRunner& TweenRunner::Get() { return Engine::RunningService<TweenRunner>(); }
+TweenRunner* TweenRunner::Find() { return Engine::FindRunningService<TweenRunner>(); }
 
 void TweenRunner::Add(std::shared_ptr<TweenState> tween) {
     if (tween) {

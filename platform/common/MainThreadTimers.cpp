@@ -1,6 +1,7 @@
 #include "platform/common/MainThreadTimers.h"
 
 #include "engine/core/Debug.h"
+#include "engine/core/Engine.h"
 #include "engine/core/GuardedCall.h"
 #include "engine/core/MainThreadDispatcher.h"
 #include "engine/core/Time.h"
@@ -14,7 +15,7 @@ MainThreadTimers::MainThreadTimers() {
 }
 
 MainThreadTimers::~MainThreadTimers() {
-    if (Engine* engine = Engine::TryGet()) {
+    if (Engine* engine = Engine::Find()) {
         engine->RemoveHook(m_hook);
     }
 }
@@ -23,7 +24,7 @@ void MainThreadTimers::After(double delaySeconds, std::function<void()> work) {
     if (!work) {
         return;
     }
-    if (Engine* engine = Engine::TryGet()) {
+    if (Engine* engine = Engine::Find()) {
         engine->Service<MainThreadTimers>().Add(delaySeconds, std::move(work));
     } else {
         MainThreadDispatcher::Post(std::move(work));

@@ -103,7 +103,7 @@ TEST_F(RoutineTest, DeactivationStopsRoutinesButDisablingTheComponentDoesNot) {
     object->SetActive(true);
     Frames(3);
     EXPECT_EQ(counter, 4);
-    EXPECT_EQ(engine().world().RunningRoutineCount(), 0u);
+    EXPECT_EQ(engine().world().scheduler().RunningRoutineCount(), 0u);
 }
 
 TEST_F(RoutineTest, StopCoroutineAndStopAll) {
