@@ -1,6 +1,11 @@
 #include "engine/camera/CameraInput.h"
 
+#include "engine/core/ProcessStatics.h"
 #include "engine/input/Input.h"
+
+namespace {
+const bool kSlotReset = ProcessStatics::Register(&CameraInput::UninstallAll);
+}  // namespace
 
 CameraInput::Slot& CameraInput::slot() {
     static Slot current;

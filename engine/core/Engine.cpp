@@ -4,6 +4,7 @@
 #include "engine/core/Debug.h"
 #include "engine/core/GuardedCall.h"
 #include "engine/core/MainThreadDispatcher.h"
+#include "engine/core/ProcessStatics.h"
 #include "engine/core/Time.h"
 
 #include <algorithm>
@@ -37,6 +38,10 @@ Engine::~Engine() {
     m_hooks.clear();
     MainThreadDispatcher::Clear();
     g_engine = m_previous;
+    // With no engine left nothing reads the process-wide state any more: the next engine starts clean.
+    if (!g_engine) {
+        ProcessStatics::ResetAll();
+    }
 }
 
 Engine& Engine::Get() {
@@ -64,21 +69,23 @@ void Engine::AdvanceTime() {
     time.time += scaled;
 }
 
-void Engine::RunPhysicsSteps() {
+bool Engine::BeginPhysicsStep(int& stepsThisFrame) {
     Time::State& time = Time::state();
-    int steps = 0;
-    while (time.fixedTime + Time::kFixedDeltaTime <= time.time + 1e-9) {
-        if (++steps > kMaxPhysicsStepsPerFrame) {
-            time.fixedTime = time.time;
-            break;
-        }
-        time.fixedTime += Time::kFixedDeltaTime;
-        time.inFixedStep = true;
-        m_world->FixedUpdate();
-        RunHooks(EnginePhase::FixedStep);
-        time.inFixedStep = false;
-        ++m_physicsSteps;
+    if (time.fixedTime + Time::kFixedDeltaTime > time.time + 1e-9) {
+        return false;
     }
+    if (++stepsThisFrame > kMaxPhysicsStepsPerFrame) {
+        time.fixedTime = time.time;
+        return false;
+    }
+    time.fixedTime += Time::kFixedDeltaTime;
+    time.inFixedStep = true;
+    return true;
+}
+
+void Engine::EndPhysicsStep() {
+    Time::state().inFixedStep = false;
+    ++m_physicsSteps;
 }
 
 void Engine::RunHooks(EnginePhase phase) {
@@ -90,10 +97,16 @@ void Engine::RunHooks(EnginePhase phase) {
     }
 }
 
+// The one place that says what runs in a frame, and in which order.
 void Engine::Frame() {
     AdvanceTime();
     m_world->RunPendingStarts();
-    RunPhysicsSteps();
+    // As many fixed steps as scaled time owes; each: FixedUpdate, then motors and contact events.
+    for (int steps = 0; BeginPhysicsStep(steps);) {
+        m_world->FixedUpdate();
+        RunHooks(EnginePhase::FixedStep);
+        EndPhysicsStep();
+    }
     DrainPostedWork();
     RunHooks(EnginePhase::Input);
     m_world->RunPendingStarts();

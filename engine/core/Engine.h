@@ -75,7 +75,9 @@ public:
 
 private:
     void AdvanceTime();
-    void RunPhysicsSteps();
+    // False once the frame owes no more fixed steps (or has run its most).
+    bool BeginPhysicsStep(int& stepsThisFrame);
+    void EndPhysicsStep();
     void RunHooks(EnginePhase phase);
     void DrainPostedWork();
 

@@ -24,8 +24,8 @@ void MainThreadTimers::After(double delaySeconds, std::function<void()> work) {
     if (!work) {
         return;
     }
-    if (Engine* engine = Engine::Find()) {
-        engine->Service<MainThreadTimers>().Add(delaySeconds, std::move(work));
+    if (MainThreadTimers* timers = Engine::ServiceIfRunning<MainThreadTimers>()) {
+        timers->Add(delaySeconds, std::move(work));
     } else {
         MainThreadDispatcher::Post(std::move(work));
     }
