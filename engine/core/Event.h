@@ -2,11 +2,11 @@
 // Multicast event: listeners in the order added, invoked over a snapshot, removable by token or tied to an owner.
 
 #include "engine/core/Object.h"
+#include "engine/core/OwnerTie.h"
 
 #include <algorithm>
 #include <cstdint>
 #include <functional>
-#include <memory>
 #include <utility>
 #include <vector>
 
@@ -17,12 +17,12 @@ class Event {
 public:
     using Listener = std::function<void(Args...)>;
 
-    ListenerToken AddListener(Listener listener) { return Add(nullptr, std::move(listener)); }
+    ListenerToken AddListener(Listener listener) { return Add(OwnerTie(), std::move(listener)); }
 
     // Tied to owner: never called once the owner is destroyed, and dropped from then on, so the listener
     // may use the owner freely (capture `this`).
     ListenerToken AddListener(const Object& owner, Listener listener) {
-        return Add(owner.Life(), std::move(listener));
+        return Add(OwnerTie(owner), std::move(listener));
     }
 
     bool RemoveListener(ListenerToken token) {
@@ -63,11 +63,11 @@ private:
     struct Entry {
         ListenerToken token;
         Listener listener;
-        std::shared_ptr<const ObjectLife> owner;  // empty when the listener is not tied to an object
-        bool Live() const { return !owner || owner->alive; }
+        OwnerTie owner;
+        bool Live() const { return owner.Holds(); }
     };
 
-    ListenerToken Add(std::shared_ptr<const ObjectLife> owner, Listener listener) {
+    ListenerToken Add(OwnerTie owner, Listener listener) {
         DropDeadOwners();
         const ListenerToken token = ++m_lastToken;
         m_listeners.push_back({token, std::move(listener), std::move(owner)});

@@ -2,8 +2,8 @@
 // Ties a single callback (a tween's completion, a delayed call, a predicate) to an owner object's life.
 
 #include "engine/core/Object.h"
+#include "engine/core/OwnerTie.h"
 
-#include <memory>
 #include <type_traits>
 #include <utility>
 
@@ -11,9 +11,9 @@
 // capture `this`. Event listeners take the owner directly: Event::AddListener(owner, listener).
 template <typename Fn>
 auto WhileAlive(const Object& owner, Fn fn) {
-    return [life = std::shared_ptr<const ObjectLife>(owner.Life()), fn = std::move(fn)](auto&&... args) {
+    return [tie = OwnerTie(owner), fn = std::move(fn)](auto&&... args) {
         using Result = std::invoke_result_t<const Fn&, decltype(args)...>;
-        if (!life->alive) {
+        if (!tie.Holds()) {
             if constexpr (std::is_void_v<Result>) {
                 return;
             } else {
