@@ -65,7 +65,9 @@ private:
 }  // namespace
 
 void Routine::promise_type::unhandled_exception() {
-    GuardedCall({"a routine"}, [] { std::rethrow_exception(std::current_exception()); });
+    const std::shared_ptr<RoutineState> self = state.lock();
+    const Component* owner = self ? self->owner.get() : nullptr;
+    GuardedCall({"routine", owner}, [] { std::rethrow_exception(std::current_exception()); });
 }
 
 void Routine::promise_type::Awaiter::await_suspend(std::coroutine_handle<>) noexcept {

@@ -136,7 +136,7 @@ void Scheduler::Run() {
         }
         bool ready = true;
         if (promise.wait) {
-            if (!GuardedCall({"a routine's wait"}, [&] { ready = promise.wait->Ready(); })) {
+            if (!GuardedCall({"routine wait", state->owner.get()}, [&] { ready = promise.wait->Ready(); })) {
                 state->stopped = true;
                 Finish(*state);
                 continue;
