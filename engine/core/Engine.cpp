@@ -36,12 +36,13 @@ Engine::~Engine() {
     }
     m_world.reset();
     m_hooks.clear();
-    MainThreadDispatcher::Clear();
     g_engine = m_previous;
     // With no engine left nothing reads the process-wide state any more: the next engine starts clean.
     if (!g_engine) {
         ProcessStatics::ResetAll();
     }
+    // Last, as services closing above may still have posted work.
+    MainThreadDispatcher::Clear();
 }
 
 Engine& Engine::Get() {
