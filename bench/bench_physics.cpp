@@ -83,7 +83,7 @@ void BM_PhysicsStep(benchmark::State& state) {
         auto* controller = character->AddComponent<ClimberController>(*motor, -Vec3::Normalize(start) * 5.0f);
         motor->SetCharacterController(controller);
     }
-    PhysicsWorld& world = engine.Service<PhysicsWorld>();
+    PhysicsWorld& world = PhysicsWorld::Get();
     // Let them reach the tower before measuring.
     for (int i = 0; i < 150; ++i) {
         world.Step(0.02f);

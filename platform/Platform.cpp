@@ -1,6 +1,7 @@
 #include "platform/Platform.h"
 
 #include "engine/core/Application.h"
+#include "engine/core/ProcessStatics.h"
 #include "engine/prefs/DataPaths.h"
 #include "platform/ads/DesktopAdNetwork.h"
 #include "platform/ads/HeadlessAdPresenter.h"
@@ -49,6 +50,9 @@ Services& Current() {
     static Services services;
     return services;
 }
+
+// The next run installs its own services (or gets the scripted stand-ins on first use).
+const bool kServicesReset = ProcessStatics::Register(&Platform::Shutdown);
 
 ScriptedPlatform MakeScripted() {
     ScriptedPlatform scripted;

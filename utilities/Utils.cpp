@@ -179,7 +179,7 @@ void Utils::LitVirtual(float duration, std::function<void()> callback) {
 }
 
 bool Utils::IsPointerOverUIElement() {
-    const EventSystem* events = EventSystem::current();
+    const EventSystem* events = EventSystem::Find();
     if (events == nullptr) {
         return false;
     }

@@ -6,6 +6,7 @@
 #include "character/StateMachine/States/TrussClimbing.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/WhileAlive.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Collider.h"
 
@@ -23,17 +24,6 @@ void StateMachineInitializer::Configure(KuboStateController* controller, NormalM
     m_deathState = deathState;
 }
 
-template <typename Fn>
-auto StateMachineInitializer::WhileAlive(Fn fn) {
-    return [self = Ref<StateMachineInitializer>(this), fn](auto... args) {
-        using Result = decltype(fn(*self.get(), args...));
-        if (StateMachineInitializer* alive = self.get()) {
-            return fn(*alive, args...);
-        }
-        return Result();
-    };
-}
-
 void StateMachineInitializer::Awake() {
     KuboStateController* controller = StateController.get();
     NormalMovement* normal = m_normalMovement.get();
@@ -45,26 +35,23 @@ void StateMachineInitializer::Awake() {
     }
     m_blackboard = controller->sharedBlackboard();
 
-    normal->OnWallHitEvent.AddListener(
-        WhileAlive([](StateMachineInitializer& self, Collider* hit, Vector3 normalVector, Vector3 point) {
-            self.CheckTruss(hit, normalVector, point);
-        }));
-    normal->OnWallHitEvent.AddListener(
-        WhileAlive([](StateMachineInitializer& self, Collider* hit, Vector3 normalVector, Vector3 point) {
-            self.CheckKillblock(hit, normalVector, point);
-        }));
-    death->OnDeathStateComplete.AddListener(WhileAlive([](StateMachineInitializer& self) {
-        self.m_isDead = false;
+    // The states and the graph keep these listeners and predicates for good, and this component may sit on
+    // another object and be gone first: once it is, they hear nothing and answer false.
+    normal->OnWallHitEvent.AddListener(*this, [this](Collider* hit, Vector3 normalVector, Vector3 point) {
+        CheckTruss(hit, normalVector, point);
+    });
+    normal->OnWallHitEvent.AddListener(*this, [this](Collider* hit, Vector3 normalVector, Vector3 point) {
+        CheckKillblock(hit, normalVector, point);
+    });
+    death->OnDeathStateComplete.AddListener(*this, [this] {
+        m_isDead = false;
         // A truss touched on the way into the death is no reason to climb after the respawn.
-        self.m_canClimb = false;
-    }));
+        m_canClimb = false;
+    });
 
-    controller->AddTransition(normal, death,
-                              WhileAlive([](const StateMachineInitializer& self) { return self.m_isDead; }));
-    controller->AddTransition(death, normal,
-                              WhileAlive([](const StateMachineInitializer& self) { return !self.m_isDead; }));
-    controller->AddTransition(normal, climbing,
-                              WhileAlive([](StateMachineInitializer& self) { return self.CanClimb(); }));
+    controller->AddTransition(normal, death, WhileAlive(*this, [this] { return m_isDead; }));
+    controller->AddTransition(death, normal, WhileAlive(*this, [this] { return !m_isDead; }));
+    controller->AddTransition(normal, climbing, WhileAlive(*this, [this] { return CanClimb(); }));
     Ref<TrussClimbing> climbingRef = climbing;
     controller->AddTransition(climbing, normal, [climbingRef] {
         TrussClimbing* state = climbingRef.get();

@@ -30,10 +30,6 @@ public:
     bool isDead() const { return m_isDead; }
 
 private:
-    // The states and the graph keep these listeners and predicates for good, and this component may sit on
-    // another object and be gone first: once it is, they hear nothing and answer false.
-    template <typename Fn>
-    auto WhileAlive(Fn fn);
     bool IsClimbableHit(const Collider& hitCollider, const Vector3& hitNormal) const;
 
     Ref<KuboStateController> StateController;

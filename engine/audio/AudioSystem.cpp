@@ -3,6 +3,7 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/RecordingAudioBackend.h"
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 
@@ -13,17 +14,14 @@ AudioSystem::AudioSystem() : m_backend(std::make_unique<RecordingAudioBackend>()
 }
 
 AudioSystem::~AudioSystem() {
-    if (Engine* engine = Engine::TryGet()) {
+    if (Engine* engine = Engine::Find()) {
         engine->RemoveHook(m_hook);
     }
 }
 
-AudioSystem& AudioSystem::Get() { return Engine::Get().Service<AudioSystem>(); }
+AudioSystem& AudioSystem::Get() { return Engine::RunningService<AudioSystem>(); }
 
-AudioSystem* AudioSystem::Find() {
-    Engine* engine = Engine::TryGet();
-    return engine ? engine->FindService<AudioSystem>() : nullptr;
-}
+AudioSystem* AudioSystem::Find() { return Engine::FindRunningService<AudioSystem>(); }
 
 void AudioSystem::SetBackend(std::unique_ptr<IAudioBackend> backend) {
     if (!backend) {

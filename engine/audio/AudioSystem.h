@@ -2,7 +2,8 @@
 // The engine's sound server: the voices every audio source started, their time, and the backend.
 
 #include "engine/audio/IAudioBackend.h"
-#include "engine/core/Engine.h"
+#include "engine/core/EngineService.h"
+#include "engine/core/Event.h"
 
 #include <memory>
 #include <vector>

@@ -1,6 +1,11 @@
 #include "engine/camera/CameraInput.h"
 
+#include "engine/core/ProcessStatics.h"
 #include "engine/input/Input.h"
+
+namespace {
+const bool kSlotReset = ProcessStatics::Register(&CameraInput::UninstallAll);
+}  // namespace
 
 CameraInput::Slot& CameraInput::slot() {
     static Slot current;
@@ -10,8 +15,7 @@ CameraInput::Slot& CameraInput::slot() {
 CameraInput::Token CameraInput::Install(AxisReader reader, const Object* owner) {
     Slot& current = slot();
     current.reader = std::move(reader);
-    current.owned = owner != nullptr;
-    current.ownerLife = owner ? std::weak_ptr<ObjectLife>(owner->Life()) : std::weak_ptr<ObjectLife>();
+    current.owner = OwnerTie(owner);
     current.token = ++s_lastToken;
     return current.token;
 }
@@ -26,14 +30,7 @@ void CameraInput::UninstallAll() { slot() = Slot{}; }
 
 bool CameraInput::IsInstalled() {
     const Slot& current = slot();
-    if (!current.reader) {
-        return false;
-    }
-    if (!current.owned) {
-        return true;
-    }
-    const std::shared_ptr<ObjectLife> life = current.ownerLife.lock();
-    return life && life->alive;
+    return current.reader && current.owner.Holds();
 }
 
 float CameraInput::GetInputAxis(std::string_view axisName) {

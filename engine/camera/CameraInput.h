@@ -2,6 +2,7 @@
 // The camera rig's one app-wide axis reader: axis name to value, replaceable by a touch area.
 
 #include "engine/core/Object.h"
+#include "engine/core/OwnerTie.h"
 
 #include <cstdint>
 #include <functional>
@@ -27,8 +28,7 @@ public:
 private:
     struct Slot {
         AxisReader reader;
-        std::weak_ptr<ObjectLife> ownerLife;
-        bool owned = false;
+        OwnerTie owner;
         Token token = 0;
     };
     static Slot& slot();

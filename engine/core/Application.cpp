@@ -47,7 +47,7 @@ void Application::RaisePause(bool paused) {
         return;
     }
     State().paused = paused;
-    World::Current().BroadcastApplicationPause(paused);
+    World::Get().BroadcastApplicationPause(paused);
     State().pauseChanged.Invoke(paused);
 }
 
@@ -56,7 +56,7 @@ void Application::RaiseQuit() {
         return;
     }
     State().quitRaised = true;
-    World::Current().BroadcastApplicationQuit();
+    World::Get().BroadcastApplicationQuit();
     State().quitting.Invoke();
 }
 

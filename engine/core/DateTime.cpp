@@ -1,5 +1,7 @@
 #include "engine/core/DateTime.h"
 
+#include "engine/core/ProcessStatics.h"
+
 #include <fmt/format.h>
 
 #include <charconv>
@@ -11,6 +13,7 @@ std::function<DateTime()>& NowSource() {
     static std::function<DateTime()> source;
     return source;
 }
+const bool kNowSourceReset = ProcessStatics::Register([] { NowSource() = nullptr; });
 
 int64_t FloorDiv(int64_t value, int64_t divisor) {
     return value / divisor - ((value % divisor != 0) && ((value < 0) != (divisor < 0)) ? 1 : 0);

@@ -2,8 +2,9 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/Debug.h"
+#include "engine/core/GuardedCall.h"
 #include "engine/core/MainThreadDispatcher.h"
-#include "engine/core/Screen.h"
+#include "engine/core/ProcessStatics.h"
 #include "engine/core/Time.h"
 
 #include <algorithm>
@@ -35,10 +36,13 @@ Engine::~Engine() {
     }
     m_world.reset();
     m_hooks.clear();
-    MainThreadDispatcher::Clear();
-    // The next engine (the next test) starts on the default screen, whatever this one was told.
-    Screen::Reset();
     g_engine = m_previous;
+    // With no engine left nothing reads the process-wide state any more: the next engine starts clean.
+    if (!g_engine) {
+        ProcessStatics::ResetAll();
+    }
+    // Last, as services closing above may still have posted work.
+    MainThreadDispatcher::Clear();
 }
 
 Engine& Engine::Get() {
@@ -48,7 +52,7 @@ Engine& Engine::Get() {
     return *g_engine;
 }
 
-Engine* Engine::TryGet() { return g_engine; }
+Engine* Engine::Find() { return g_engine; }
 
 void Engine::AdvanceTime() {
     Time::State& time = Time::state();
@@ -66,21 +70,23 @@ void Engine::AdvanceTime() {
     time.time += scaled;
 }
 
-void Engine::RunPhysicsSteps() {
+bool Engine::BeginPhysicsStep(int& stepsThisFrame) {
     Time::State& time = Time::state();
-    int steps = 0;
-    while (time.fixedTime + Time::kFixedDeltaTime <= time.time + 1e-9) {
-        if (++steps > kMaxPhysicsStepsPerFrame) {
-            time.fixedTime = time.time;
-            break;
-        }
-        time.fixedTime += Time::kFixedDeltaTime;
-        time.inFixedStep = true;
-        m_world->FixedUpdate();
-        RunHooks(EnginePhase::FixedStep);
-        time.inFixedStep = false;
-        ++m_physicsSteps;
+    if (time.fixedTime + Time::kFixedDeltaTime > time.time + 1e-9) {
+        return false;
     }
+    if (++stepsThisFrame > kMaxPhysicsStepsPerFrame) {
+        time.fixedTime = time.time;
+        return false;
+    }
+    time.fixedTime += Time::kFixedDeltaTime;
+    time.inFixedStep = true;
+    return true;
+}
+
+void Engine::EndPhysicsStep() {
+    Time::state().inFixedStep = false;
+    ++m_physicsSteps;
 }
 
 void Engine::RunHooks(EnginePhase phase) {
@@ -92,15 +98,21 @@ void Engine::RunHooks(EnginePhase phase) {
     }
 }
 
+// The one place that says what runs in a frame, and in which order.
 void Engine::Frame() {
     AdvanceTime();
     m_world->RunPendingStarts();
-    RunPhysicsSteps();
+    // As many fixed steps as scaled time owes; each: FixedUpdate, then motors and contact events.
+    for (int steps = 0; BeginPhysicsStep(steps);) {
+        m_world->FixedUpdate();
+        RunHooks(EnginePhase::FixedStep);
+        EndPhysicsStep();
+    }
     DrainPostedWork();
     RunHooks(EnginePhase::Input);
     m_world->RunPendingStarts();
     m_world->Update();
-    m_world->RunRoutines();
+    m_world->scheduler().Run();
     RunHooks(EnginePhase::AfterRoutines);
     m_world->LateUpdate();
     RunHooks(EnginePhase::Draw);
@@ -110,12 +122,8 @@ void Engine::Frame() {
 }
 
 void Engine::DrainPostedWork() {
-    try {
-        MainThreadDispatcher::Drain();
-    } catch (const std::exception& error) {
-        // What was queued behind the failing item stays queued and runs next frame.
-        Debug::LogError(fmt::format("Exception in posted work: {}", error.what()));
-    }
+    // What was queued behind a failing item stays queued and runs next frame.
+    GuardedCall({"posted work"}, [] { MainThreadDispatcher::Drain(); });
 }
 
 void Engine::Step(double seconds) {

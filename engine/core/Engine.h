@@ -2,6 +2,7 @@
 // The main loop: one frame of physics steps, input, updates, routines, tweens and drawing.
 
 #include "engine/core/Clock.h"
+#include "engine/core/EngineService.h"
 #include "engine/core/Event.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/World.h"
@@ -19,12 +20,6 @@ enum class EnginePhase {
     EndOfFrame,     // before destruction
 };
 
-// A subsystem the engine owns for its lifetime (the physics world, the tween runner, the UI events).
-class EngineService {
-public:
-    virtual ~EngineService() = default;
-};
-
 class Engine {
 public:
     // Without a clock the engine runs on a stepped clock that only moves when told.
@@ -34,7 +29,7 @@ public:
     Engine& operator=(const Engine&) = delete;
 
     static Engine& Get();
-    static Engine* TryGet();
+    static Engine* Find();
 
     World& world() { return *m_world; }
     SceneManager& scenes() { return m_scenes; }
@@ -58,12 +53,31 @@ public:
     T& Service();
     template <typename T>
     T* FindService() const;
+    // What every service's T::Get() and T::Find() return: the running engine's T made on first use (throws
+    // without an engine), and the running engine's T if it was made (null otherwise, also without an engine).
+    template <typename T>
+    static T& RunningService() {
+        return Get().Service<T>();
+    }
+    template <typename T>
+    static T* FindRunningService() {
+        const Engine* engine = Find();
+        return engine ? engine->FindService<T>() : nullptr;
+    }
+    // Made on first use like Get(), but null without an engine: for feeds a host may call at any time.
+    template <typename T>
+    static T* ServiceIfRunning() {
+        Engine* engine = Find();
+        return engine ? &engine->Service<T>() : nullptr;
+    }
 
     uint64_t physicsStepCount() const { return m_physicsSteps; }
 
 private:
     void AdvanceTime();
-    void RunPhysicsSteps();
+    // False once the frame owes no more fixed steps (or has run its most).
+    bool BeginPhysicsStep(int& stepsThisFrame);
+    void EndPhysicsStep();
     void RunHooks(EnginePhase phase);
     void DrainPostedWork();
 

@@ -20,7 +20,7 @@ Component* GameObject::Attach(std::unique_ptr<Component> component) {
     Component* raw = component.get();
     raw->m_gameObject = this;
     m_components.push_back(std::move(component));
-    World::Current().OnComponentAttached(*raw);
+    World::Get().OnComponentAttached(*raw);
     return raw;
 }
 
@@ -33,7 +33,7 @@ std::vector<Component*> GameObject::components() const {
     return list;
 }
 
-void GameObject::SetActive(bool active) { World::Current().SetObjectActive(*this, active); }
+void GameObject::SetActive(bool active) { World::Get().SetObjectActive(*this, active); }
 
 GameObject* GameObject::parentObject() const {
     Transform* parent = m_transform->parent();
@@ -60,7 +60,7 @@ void GameObject::Visit(bool includeInactive, const std::function<void(const Game
 
 GameObject* GameObject::Find(std::string_view name) {
     GameObject* found = nullptr;
-    World::Current().VisitObjects(false, [&](const GameObject& object) {
+    World::Get().VisitObjects(false, [&](const GameObject& object) {
         if (!found && object.name() == name) {
             found = const_cast<GameObject*>(&object);
         }
@@ -70,19 +70,19 @@ GameObject* GameObject::Find(std::string_view name) {
 
 void Destroy(Object* object) {
     if (object) {
-        World::Current().RequestDestroy(*object);
+        World::Get().RequestDestroy(*object);
     }
 }
 
 void Destroy(Object* object, float delaySeconds) {
     if (object) {
-        World::Current().RequestDestroy(*object, delaySeconds);
+        World::Get().RequestDestroy(*object, delaySeconds);
     }
 }
 
 void DontDestroyOnLoad(GameObject* object) {
     if (object) {
-        World::Current().MarkPersistent(*object);
+        World::Get().MarkPersistent(*object);
     }
 }
 
@@ -93,11 +93,11 @@ GameObject* Instantiate(const Prefab& prefab, Transform* parent) {
 
 namespace detail {
 GameObject* RegisterNewObject(std::unique_ptr<GameObject> object, Transform* parent) {
-    return World::Current().Register(std::move(object), parent);
+    return World::Get().Register(std::move(object), parent);
 }
 
 void VisitAllObjects(bool includeInactive, const std::function<void(const GameObject&)>& visitor) {
-    World::Current().VisitObjects(includeInactive, [&](const GameObject& object) {
+    World::Get().VisitObjects(includeInactive, [&](const GameObject& object) {
         if (!object.IsDestroyRequested()) {
             visitor(object);
         }

@@ -3,7 +3,9 @@
 #include "engine/core/AsyncOperation.h"
 #include "engine/core/Component.h"
 #include "engine/core/Debug.h"
+#include "engine/core/GuardedCall.h"
 #include "engine/core/Time.h"
+#include "engine/core/RoutineState.h"
 #include "engine/core/World.h"
 
 #include <exception>
@@ -63,13 +65,9 @@ private:
 }  // namespace
 
 void Routine::promise_type::unhandled_exception() {
-    try {
-        throw;
-    } catch (const std::exception& error) {
-        Debug::LogError(fmt::format("Exception in a routine: {}", error.what()));
-    } catch (...) {
-        Debug::LogError("Exception in a routine");
-    }
+    const std::shared_ptr<RoutineState> self = state.lock();
+    const Component* owner = self ? self->owner.get() : nullptr;
+    GuardedCall({"routine", owner}, [] { std::rethrow_exception(std::current_exception()); });
 }
 
 void Routine::promise_type::Awaiter::await_suspend(std::coroutine_handle<>) noexcept {

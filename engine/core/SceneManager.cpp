@@ -109,7 +109,7 @@ void SceneManager::ProcessEndOfFrame() {
 }
 
 void SceneManager::Activate(int buildIndex) {
-    World& world = World::Current();
+    World& world = World::Get();
     world.DestroySceneObjects();
     const SceneDefinition& definition = m_buildList[static_cast<size_t>(buildIndex)];
     m_active = Scene{m_nextHandle++, buildIndex, definition.name};

@@ -36,7 +36,7 @@ bool Transform::SetParent(Transform* parent, bool worldPositionStays) {
         OnParentChanged();
     }
     MarkChanged();
-    World::Current().AfterReparent(*this);
+    World::Get().AfterReparent(*this);
     return true;
 }
 

@@ -1,12 +1,12 @@
 #include "engine/core/World.h"
 
 #include "engine/core/Debug.h"
+#include "engine/core/GuardedCall.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 
 #include <algorithm>
-#include <exception>
-#include <typeinfo>
+#include <stdexcept>
 
 namespace {
 World* g_current = nullptr;
@@ -18,17 +18,10 @@ bool ByOrder(const Component* a, const Component* b) {
     return a->creationIndex() < b->creationIndex();
 }
 
-// Callbacks never take the game down: an exception is logged against its object, as the engine log shows it.
+// Callbacks never take the game down: an exception is logged against its object and the pass goes on.
 template <typename Fn>
 void SafeCall(Component& component, const char* callback, Fn&& fn) {
-    try {
-        fn();
-    } catch (const std::exception& error) {
-        Debug::LogError(fmt::format("Exception in {}.{} ({}): {}", component.gameObject().name(), callback,
-                                    typeid(component).name(), error.what()));
-    } catch (...) {
-        Debug::LogError(fmt::format("Exception in {}.{}", component.gameObject().name(), callback));
-    }
+    GuardedCall({callback, &component}, std::forward<Fn>(fn));
 }
 
 bool IsTransform(const Component& component) { return dynamic_cast<const Transform*>(&component) != nullptr; }
@@ -48,19 +41,17 @@ World::~World() {
     g_current = m_previous;
 }
 
-World& World::Current() {
+World& World::Get() {
     if (!g_current) {
-        // Code that runs without an engine (plain unit tests) still gets a world to put objects in.
-        static World fallback;
-        return fallback;
+        throw std::logic_error("no world exists: objects live in an engine's world, so make an Engine first");
     }
     return *g_current;
 }
 
-bool World::HasCurrent() { return g_current != nullptr; }
+World* World::Find() { return g_current; }
 
-World::BuildScope::BuildScope() { ++World::Current().m_buildDepth; }
-World::BuildScope::~BuildScope() { World::Current().CloseBuildScope(); }
+World::BuildScope::BuildScope() { ++World::Get().m_buildDepth; }
+World::BuildScope::~BuildScope() { World::Get().CloseBuildScope(); }
 
 void World::CloseBuildScope() {
     if (--m_buildDepth > 0) {
@@ -200,7 +191,7 @@ void World::ApplyActivationChanges(const std::vector<GameObject*>& activated,
 void World::DeactivateObject(GameObject& object) {
     for (const auto& component : object.componentStorage()) {
         Component& c = *component;
-        StopRoutinesOf(c);
+        m_scheduler.StopRoutinesOf(c);
         if (c.m_enableCalled) {
             c.m_enableCalled = false;
             SafeCall(c, "OnDisable", [&] { c.OnDisable(); });
@@ -254,7 +245,7 @@ void World::MarkDestroyed(GameObject& object) {
         each->m_destroyRequested = true;
         for (const auto& component : each->componentStorage()) {
             component->m_destroyRequested = true;
-            StopRoutinesOf(*component);
+            m_scheduler.StopRoutinesOf(*component);
         }
     }
     m_destroyedObjects.push_back(&object);
@@ -262,7 +253,7 @@ void World::MarkDestroyed(GameObject& object) {
 
 void World::MarkDestroyed(Component& component) {
     component.m_destroyRequested = true;
-    StopRoutinesOf(component);
+    m_scheduler.StopRoutinesOf(component);
     m_destroyedComponents.push_back(&component);
 }
 
@@ -460,13 +451,7 @@ void World::DestroyEverything() {
     }
     m_delayedDestroys.clear();
     EndOfFrame();
-    for (const auto& state : m_routines) {
-        if (state->handle) {
-            state->handle.destroy();
-            state->handle = {};
-        }
-    }
-    m_routines.clear();
+    m_scheduler.Clear();
     m_pendingStart.clear();
     m_pendingAwake.clear();
 }
@@ -482,138 +467,4 @@ void World::VisitObjects(bool includeInactive, const std::function<void(const Ga
             break;
         }
     }
-}
-
-// Routines ---------------------------------------------------------------------------------------
-
-Coroutine World::StartRoutine(Component& owner, Routine routine) {
-    if (!routine.valid()) {
-        return {};
-    }
-    if (owner.IsDestroyRequested() || !owner.gameObject().activeInHierarchy()) {
-        Debug::LogWarning(fmt::format("Routine could not be started because the object '{}' is inactive.",
-                                      owner.gameObject().name()));
-        return {};
-    }
-    auto state = std::make_shared<RoutineState>();
-    state->handle = routine.Release();
-    state->owner = &owner;
-    state->handle.promise().state = state;
-    m_routines.push_back(state);
-    Resume(state);
-    return Coroutine(state);
-}
-
-void World::Resume(const std::shared_ptr<RoutineState>& state) {
-    state->running = true;
-    state->handle.promise().wait.reset();
-    state->handle.resume();
-    state->running = false;
-    if (state->stopped || state->handle.done()) {
-        Finish(*state);
-    }
-}
-
-void World::Finish(RoutineState& state) {
-    state.finished = true;
-    if (state.handle && !state.running) {
-        auto handle = std::exchange(state.handle, {});
-        handle.destroy();
-    }
-}
-
-void World::StopRoutine(const Coroutine& routine) {
-    if (auto state = routine.state().lock()) {
-        state->stopped = true;
-        Finish(*state);
-    }
-}
-
-void World::StopRoutinesOf(const Component& owner) {
-    for (const auto& state : m_routines) {
-        if (!state->finished && state->owner.get() == &owner) {
-            state->stopped = true;
-            Finish(*state);
-        }
-    }
-}
-
-size_t World::RunningRoutineCount() const {
-    return static_cast<size_t>(std::count_if(m_routines.begin(), m_routines.end(),
-                                             [](const auto& state) { return !state->finished; }));
-}
-
-void World::ScheduleInvoke(Component& owner, std::function<void()> method, float seconds) {
-    if (owner.IsDestroyRequested() || !method) {
-        return;
-    }
-    m_invokes.push_back(PendingInvoke{&owner, std::move(method), Time::timeAsDouble() + seconds, Time::frameCount()});
-}
-
-void World::CancelInvokesOf(const Component& owner) {
-    std::erase_if(m_invokes, [&](const PendingInvoke& call) { return call.owner.get() == &owner; });
-}
-
-bool World::HasInvokes(const Component& owner) const {
-    return std::any_of(m_invokes.begin(), m_invokes.end(), [&](const PendingInvoke& call) {
-        return call.owner.get() == &owner && !owner.IsDestroyRequested();
-    });
-}
-
-void World::RunDueInvokes() {
-    const double now = Time::timeAsDouble();
-    const int frame = Time::frameCount();
-    std::vector<PendingInvoke> due;
-    std::erase_if(m_invokes, [&](PendingInvoke& call) {
-        Component* owner = call.owner.get();
-        if (!owner || owner->IsDestroyRequested()) {
-            return true;
-        }
-        if (call.frame >= frame || call.dueTime > now + Time::kDueTolerance) {
-            return false;
-        }
-        due.push_back(std::move(call));
-        return true;
-    });
-    // Earliest first; calls due at the same time keep the order they were asked in.
-    std::stable_sort(due.begin(), due.end(),
-                     [](const PendingInvoke& a, const PendingInvoke& b) { return a.dueTime < b.dueTime; });
-    for (PendingInvoke& call : due) {
-        Component* owner = call.owner.get();
-        if (owner && !owner->IsDestroyRequested()) {
-            SafeCall(*owner, "Invoke", call.method);
-        }
-    }
-}
-
-void World::RunRoutines() {
-    RunDueInvokes();
-    const std::vector<std::shared_ptr<RoutineState>> snapshot = m_routines;
-    const int frame = Time::frameCount();
-    for (const auto& state : snapshot) {
-        if (state->finished || state->running || !state->handle) {
-            continue;
-        }
-        auto& promise = state->handle.promise();
-        if (promise.waitFrame >= frame) {
-            continue;
-        }
-        bool ready = true;
-        if (promise.wait) {
-            try {
-                ready = promise.wait->Ready();
-            } catch (const std::exception& error) {
-                Debug::LogError(fmt::format("Exception in a routine's wait: {}", error.what()));
-                state->stopped = true;
-                Finish(*state);
-                continue;
-            }
-        }
-        if (ready) {
-            Resume(state);
-        }
-    }
-    m_routines.erase(std::remove_if(m_routines.begin(), m_routines.end(),
-                                    [](const auto& state) { return state->finished && !state->running; }),
-                     m_routines.end());
 }

@@ -1,20 +1,12 @@
 #pragma once
-// Owns every object of the running game and drives their lifecycle callbacks and routines.
+// Owns every object of the running game and drives their lifecycle callbacks.
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Routine.h"
+#include "engine/core/Scheduler.h"
 
 #include <functional>
 #include <memory>
 #include <vector>
-
-struct RoutineState {
-    std::coroutine_handle<Routine::promise_type> handle;
-    Ref<Component> owner;
-    bool running = false;
-    bool stopped = false;
-    bool finished = false;
-};
 
 class World {
 public:
@@ -25,8 +17,10 @@ public:
     World(const World&) = delete;
     World& operator=(const World&) = delete;
 
-    static World& Current();
-    static bool HasCurrent();
+    // The running world (the engine's); throws when there is none, as objects need an engine to live in.
+    static World& Get();
+    // The same, or null when no world exists.
+    static World* Find();
 
     // While a build scope is open, new components wait for Awake until the outermost scope closes.
     class BuildScope {
@@ -54,7 +48,6 @@ public:
     void RunPendingStarts();
     void FixedUpdate();
     void Update();
-    void RunRoutines();
     void LateUpdate();
     void EndOfFrame();
 
@@ -65,16 +58,8 @@ public:
     void DestroySceneObjects();
     void DestroyEverything();
 
-    // Routines.
-    Coroutine StartRoutine(Component& owner, Routine routine);
-    void StopRoutine(const Coroutine& routine);
-    void StopRoutinesOf(const Component& owner);
-    size_t RunningRoutineCount() const;
-
-    // Delayed calls of Component::Invoke; RunRoutines makes the due ones first.
-    void ScheduleInvoke(Component& owner, std::function<void()> method, float seconds);
-    void CancelInvokesOf(const Component& owner);
-    bool HasInvokes(const Component& owner) const;
+    // Routines and delayed calls of this world's components.
+    Scheduler& scheduler() { return m_scheduler; }
 
     // Roots of the active scene, then persistent roots, each in pre-order.
     void VisitObjects(bool includeInactive, const std::function<void(const GameObject&)>& visitor) const;
@@ -93,8 +78,6 @@ private:
     void MarkDestroyed(Component& component);
     void TearDown(std::vector<GameObject*> objects, std::vector<Component*> components);
     void CloseBuildScope();
-    void Resume(const std::shared_ptr<RoutineState>& state);
-    void Finish(RoutineState& state);
     // Calls fn on each started, enabled and live component of the list, in order. Components added or torn down
     // by a callback are allowed: the pass goes on after the one that just ran.
     template <typename Fn>
@@ -120,15 +103,7 @@ private:
         double dueTime;
     };
     std::vector<DelayedDestroy> m_delayedDestroys;
-    std::vector<std::shared_ptr<RoutineState>> m_routines;
-    struct PendingInvoke {
-        Ref<Component> owner;
-        std::function<void()> method;
-        double dueTime;
-        int frame;  // the frame that asked
-    };
-    std::vector<PendingInvoke> m_invokes;
-    void RunDueInvokes();
+    Scheduler m_scheduler;
     int m_buildDepth = 0;
     int m_activeScene = 0;
     uint64_t m_nextCreationIndex = 1;

@@ -1,6 +1,7 @@
 #include "engine/input/InputSystem.h"
 
 #include "engine/core/Debug.h"
+#include "engine/core/Engine.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 
@@ -13,15 +14,13 @@ InputSystem::InputSystem() {
 }
 
 InputSystem::~InputSystem() {
-    if (Engine* engine = Engine::TryGet()) {
+    if (Engine* engine = Engine::Find()) {
         engine->RemoveHook(m_hook);
     }
 }
 
-InputSystem* InputSystem::Current() {
-    Engine* engine = Engine::TryGet();
-    return engine ? &engine->Service<InputSystem>() : nullptr;
-}
+InputSystem& InputSystem::Get() { return Engine::RunningService<InputSystem>(); }
+InputSystem* InputSystem::Find() { return Engine::FindRunningService<InputSystem>(); }
 
 void InputSystem::FeedKey(KeyCode key, bool down) {
     if (key == KeyCode::None || key == KeyCode::Count) {

@@ -1,7 +1,8 @@
 #pragma once
 // The engine's input state: applies the fed keys and pointers once per frame and smooths the axes.
 
-#include "engine/core/Engine.h"
+#include "engine/core/EngineService.h"
+#include "engine/core/Event.h"
 #include "engine/input/KeyCode.h"
 #include "engine/input/PointerSample.h"
 #include "engine/input/Touch.h"
@@ -24,8 +25,10 @@ public:
     InputSystem();
     ~InputSystem() override;
 
-    // Found or made on the running engine; null without one.
-    static InputSystem* Current();
+    // The running engine's input state (made on first use).
+    static InputSystem& Get();
+    // Null when nothing made it in the running engine (or there is none): no input was fed.
+    static InputSystem* Find();
 
     // Applies everything fed since the last call; runs at the start of each input phase.
     void ApplyFeed();

@@ -28,16 +28,12 @@ CapsuleCollider& ICharacterMotor::Capsule() {
 }
 
 ICharacterController* ICharacterMotor::CharacterController() const {
-    if (m_controllerLife && !m_controllerLife->alive) {
-        return nullptr;
-    }
-    return m_controller;
+    return m_controllerTie.Holds() ? m_controller : nullptr;
 }
 
 void ICharacterMotor::SetCharacterController(ICharacterController* controller) {
     m_controller = controller;
-    const auto* object = dynamic_cast<const Object*>(controller);
-    m_controllerLife = object ? object->Life() : nullptr;
+    m_controllerTie = OwnerTie(dynamic_cast<const Object*>(controller));
 }
 
 Vector3 ICharacterMotor::GetDirectionTangentToSurface(const Vector3& direction, const Vector3& surfaceNormal) const {
@@ -75,7 +71,7 @@ void ICharacterMotor::OnEnable() {
 }
 
 void ICharacterMotor::OnDisable() {
-    if (PhysicsWorld* world = Engine::Get().FindService<PhysicsWorld>()) {
+    if (PhysicsWorld* world = PhysicsWorld::Find()) {
         world->RemoveMotor(*this);
     }
 }

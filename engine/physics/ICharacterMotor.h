@@ -9,6 +9,7 @@
 // While disabled the motor does not simulate.
 
 #include "engine/core/Component.h"
+#include "engine/core/OwnerTie.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Math.h"
 #include "engine/physics/GroundingReport.h"
@@ -87,7 +88,7 @@ protected:
 
 private:
     ICharacterController* m_controller = nullptr;
-    std::shared_ptr<ObjectLife> m_controllerLife;  // set when the controller is an engine object
+    OwnerTie m_controllerTie;  // tied when the controller is an engine object
     Ref<CapsuleCollider> m_capsule;
     Vector3 m_writtenPosition{0.0f};
     Quaternion m_writtenRotation{1.0f, 0.0f, 0.0f, 0.0f};

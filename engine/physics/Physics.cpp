@@ -1,9 +1,11 @@
 #include "engine/physics/Physics.h"
 
+#include "engine/core/ProcessStatics.h"
 #include "engine/physics/PhysicsWorld.h"
 
 namespace {
 bool g_queriesHitTriggers = false;
+const bool kQueryFlagsReset = ProcessStatics::Register([] { g_queriesHitTriggers = false; });
 
 bool HitsTriggers(QueryTriggerInteraction triggers) {
     switch (triggers) {

@@ -1,6 +1,8 @@
 #include "engine/physics/PhysicsWorld.h"
 
 #include "engine/core/Debug.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GuardedCall.h"
 #include "engine/core/Time.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Collision.h"
@@ -132,13 +134,7 @@ void SendToObject(const Ref<Collider>& collider, const char* what, Fn fn) {
         if (!CanReceive(*component)) {
             continue;
         }
-        try {
-            fn(*component);
-        } catch (const std::exception& error) {
-            Debug::LogError(std::string(what) + " of " + component->gameObject().name() + " threw: " + error.what());
-        } catch (...) {
-            Debug::LogError(std::string(what) + " of " + component->gameObject().name() + " threw");
-        }
+        GuardedCall({what, component}, [&] { fn(*component); });
     }
 }
 
@@ -176,7 +172,7 @@ PhysicsWorld::PhysicsWorld()
 }
 
 PhysicsWorld::~PhysicsWorld() {
-    if (Engine* engine = Engine::TryGet()) {
+    if (Engine* engine = Engine::Find()) {
         engine->RemoveHook(m_hook);
     }
     for (Collider* collider : m_colliders) {
@@ -184,7 +180,8 @@ PhysicsWorld::~PhysicsWorld() {
     }
 }
 
-PhysicsWorld& PhysicsWorld::Get() { return Engine::Get().Service<PhysicsWorld>(); }
+PhysicsWorld& PhysicsWorld::Get() { return Engine::RunningService<PhysicsWorld>(); }
+PhysicsWorld* PhysicsWorld::Find() { return Engine::FindRunningService<PhysicsWorld>(); }
 
 void PhysicsWorld::Step(float deltaTime) {
     SyncColliders();
@@ -247,11 +244,7 @@ void PhysicsWorld::RunMotors(float deltaTime) {
             std::find(m_motors.begin(), m_motors.end(), motor.get()) == m_motors.end()) {
             continue;
         }
-        try {
-            motor->Simulate(deltaTime);
-        } catch (const std::exception& error) {
-            Debug::LogError("Motor of " + motor->gameObject().name() + " threw: " + error.what());
-        }
+        GuardedCall({"Simulate", motor.get()}, [&] { motor->Simulate(deltaTime); });
     }
 }
 

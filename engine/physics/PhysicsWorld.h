@@ -17,7 +17,8 @@
 // a contact; OnCollisionEnter goes to both objects when the contact starts and OnCollisionExit
 // when a step passes without it (or when either collider leaves the world).
 
-#include "engine/core/Engine.h"
+#include "engine/core/EngineService.h"
+#include "engine/core/Event.h"
 #include "engine/core/Layers.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Math.h"
@@ -62,6 +63,8 @@ public:
 
     // The running engine's world, made on first use.
     static PhysicsWorld& Get();
+    // Null when nothing made it in the running engine (or there is none).
+    static PhysicsWorld* Find();
 
     // One physics step of deltaTime seconds (the engine calls it; tests may too).
     void Step(float deltaTime);

@@ -1,5 +1,7 @@
 #include "engine/prefs/PlayerPrefs.h"
 
+#include "engine/core/ProcessStatics.h"
+
 #include <utility>
 
 namespace {
@@ -8,6 +10,9 @@ std::shared_ptr<PreferencesStore>& Current() {
     static std::shared_ptr<PreferencesStore> store;
     return store;
 }
+
+// Whoever bound a store keeps its own handle (the app's environment); the next run starts unbound.
+const bool kBindingReset = ProcessStatics::Register([] { Current().reset(); });
 
 } // namespace
 

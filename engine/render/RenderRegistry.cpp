@@ -1,8 +1,7 @@
 #include "engine/render/RenderRegistry.h"
 
-RenderRegistry& RenderRegistry::Get() { return Engine::Get().Service<RenderRegistry>(); }
+#include "engine/core/Engine.h"
 
-RenderRegistry* RenderRegistry::Find() {
-    Engine* engine = Engine::TryGet();
-    return engine ? engine->FindService<RenderRegistry>() : nullptr;
-}
+RenderRegistry& RenderRegistry::Get() { return Engine::RunningService<RenderRegistry>(); }
+
+RenderRegistry* RenderRegistry::Find() { return Engine::FindRunningService<RenderRegistry>(); }

@@ -1,7 +1,7 @@
 #pragma once
 // The drawable components of the running engine, kept as they are enabled and disabled.
 
-#include "engine/core/Engine.h"
+#include "engine/core/EngineService.h"
 
 #include <tuple>
 #include <vector>

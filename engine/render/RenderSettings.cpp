@@ -1,8 +1,11 @@
 #include "engine/render/RenderSettings.h"
 
+#include "engine/core/Engine.h"
+
 #include <algorithm>
 
-RenderSettings& RenderSettings::Get() { return Engine::Get().Service<RenderSettings>(); }
+RenderSettings& RenderSettings::Get() { return Engine::RunningService<RenderSettings>(); }
+RenderSettings* RenderSettings::Find() { return Engine::FindRunningService<RenderSettings>(); }
 
 float RenderSettings::FogAmount(float distance) const {
     if (!fog) {

@@ -1,13 +1,15 @@
 #pragma once
 // The look of the world: sky colour, ambient light and distance fog.
 
-#include "engine/core/Engine.h"
+#include "engine/core/EngineService.h"
 #include "engine/math/Color.h"
 
 class RenderSettings final : public EngineService {
 public:
     // The running engine's settings (made with the defaults on first use).
     static RenderSettings& Get();
+    // Null when nothing made it in the running engine (or there is none).
+    static RenderSettings* Find();
 
     Color skyColor{0.53f, 0.75f, 0.95f, 1.0f};
     Color ambientLight{0.45f, 0.47f, 0.52f, 1.0f};

@@ -1,6 +1,8 @@
 #include "engine/tween/TweenRunner.h"
 
 #include "engine/core/Debug.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GuardedCall.h"
 #include "engine/core/Time.h"
 
 #include <algorithm>
@@ -12,7 +14,8 @@ TweenRunner::TweenRunner()
 
 TweenRunner::~TweenRunner() { m_engine.RemoveHook(m_hook); }
 
-TweenRunner& TweenRunner::Get() { return Engine::Get().Service<TweenRunner>(); }
+TweenRunner& TweenRunner::Get() { return Engine::RunningService<TweenRunner>(); }
+TweenRunner* TweenRunner::Find() { return Engine::FindRunningService<TweenRunner>(); }
 
 void TweenRunner::Add(std::shared_ptr<TweenState> tween) {
     if (tween) {
@@ -43,11 +46,8 @@ void TweenRunner::StepAll() {
 }
 
 void TweenRunner::StepOne(TweenState& tween, float scaledSeconds, float unscaledSeconds) {
-    try {
-        tween.Step(scaledSeconds, unscaledSeconds);
-    } catch (const std::exception& error) {
+    if (!GuardedCall({"tween"}, [&] { tween.Step(scaledSeconds, unscaledSeconds); })) {
         // A failing setter or callback would fail again every frame: the tween ends here.
         tween.Kill();
-        Debug::LogError(std::string("Exception in tween: ") + error.what());
     }
 }

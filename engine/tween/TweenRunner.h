@@ -1,11 +1,14 @@
 #pragma once
 // Engine service that steps every live tween once per frame, after the routines.
 
-#include "engine/core/Engine.h"
+#include "engine/core/EngineService.h"
+#include "engine/core/Event.h"
 #include "engine/tween/TweenState.h"
 
 #include <memory>
 #include <vector>
+
+class Engine;
 
 class TweenRunner : public EngineService {
 public:
@@ -16,6 +19,8 @@ public:
 
     // The running engine's runner.
     static TweenRunner& Get();
+    // Null when nothing made it in the running engine (or there is none).
+    static TweenRunner* Find();
 
     void Add(std::shared_ptr<TweenState> tween);
     // Tweens still running (paused ones included).

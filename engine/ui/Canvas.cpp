@@ -25,7 +25,7 @@ Camera* Canvas::worldCamera() const { return m_worldCamera.get(); }
 void Canvas::SetWorldCamera(Camera* camera) { m_worldCamera = camera; }
 
 void Canvas::Awake() {
-    EventSystem::current();
+    EventSystem::Get();
     Engine::Get().Service<RootCanvasLayout>();
     RefreshLayout();
 }
@@ -63,7 +63,7 @@ void Canvas::RefreshLayout() {
 }
 
 void Canvas::RefreshRootCanvases() {
-    if (!Engine::TryGet()) {
+    if (!Engine::Find()) {
         return;
     }
     for (Canvas* canvas : FindObjectsOfType<Canvas>(true)) {

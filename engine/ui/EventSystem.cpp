@@ -1,5 +1,6 @@
 #include "engine/ui/EventSystem.h"
 
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
@@ -57,29 +58,27 @@ bool Contains(const std::vector<GameObject*>& chain, const GameObject* object) {
 
 EventSystem::EventSystem() {
     // The input state must be applied before the pointer events of the frame are delivered.
-    Engine::Get().Service<InputSystem>();
+    InputSystem::Get();
     m_hook = Engine::Get().AddHook(EnginePhase::Input, [this] { OnInputPhase(); });
 }
 
 EventSystem::~EventSystem() {
-    if (Engine* engine = Engine::TryGet()) {
+    if (Engine* engine = Engine::Find()) {
         engine->RemoveHook(m_hook);
     }
 }
 
-EventSystem* EventSystem::current() {
-    Engine* engine = Engine::TryGet();
-    return engine ? &engine->Service<EventSystem>() : nullptr;
-}
+EventSystem& EventSystem::Get() { return Engine::RunningService<EventSystem>(); }
+EventSystem* EventSystem::Find() { return Engine::FindRunningService<EventSystem>(); }
 
 void EventSystem::InjectPointerDown(int pointerId, const Vector2& screenPosition) {
-    current();
+    Engine::ServiceIfRunning<EventSystem>();
     Input::SetPointer(pointerId, screenPosition, true);
 }
 
 void EventSystem::InjectPointerMove(int pointerId, const Vector2& screenPosition) {
-    current();
-    InputSystem* input = InputSystem::Current();
+    Engine::ServiceIfRunning<EventSystem>();
+    InputSystem* input = InputSystem::Find();
     if (!input) {
         return;
     }
@@ -92,16 +91,16 @@ void EventSystem::InjectPointerMove(int pointerId, const Vector2& screenPosition
 }
 
 void EventSystem::InjectPointerUp(int pointerId, const Vector2& screenPosition) {
-    current();
+    Engine::ServiceIfRunning<EventSystem>();
     Input::SetPointer(pointerId, screenPosition, false);
 }
 
 void EventSystem::Process() {
-    EventSystem* system = current();
+    EventSystem* system = Engine::ServiceIfRunning<EventSystem>();
     if (!system) {
         return;
     }
-    system->DeliverAll(InputSystem::Current()->ApplyPendingPointers());
+    system->DeliverAll(InputSystem::Get().ApplyPendingPointers());
 }
 
 void EventSystem::OnInputPhase() { DeliverAll(Input::pointerSamplesThisFrame()); }

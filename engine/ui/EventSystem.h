@@ -1,7 +1,8 @@
 #pragma once
 // Delivers pointer presses, releases, clicks, hovers and drags to the UI objects under the pointers.
 
-#include "engine/core/Engine.h"
+#include "engine/core/EngineService.h"
+#include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "engine/input/PointerSample.h"
 #include "engine/ui/PointerEventData.h"
@@ -20,8 +21,10 @@ public:
     EventSystem();
     ~EventSystem() override;
 
-    // The running engine's event system (made on first use); null without an engine.
-    static EventSystem* current();
+    // The running engine's event system (made on first use).
+    static EventSystem& Get();
+    // Null when nothing made it in the running engine (or there is none).
+    static EventSystem* Find();
 
     // Test and host feed; delivered in the next input phase or by Process().
     static void InjectPointerDown(int pointerId, const Vector2& screenPosition);

@@ -33,12 +33,6 @@ std::string Lower(std::string_view text) {
     return lower;
 }
 
-// The styles open at a point of the text, as a stack so that tags close in any order.
-struct OpenTag {
-    std::string name;
-    std::string value;
-};
-
 struct Tag {
     bool closing = false;
     std::string name;
@@ -70,54 +64,123 @@ bool ParseSize(std::string_view value, float& size) {
     return error == std::errc() && end == value.data() + value.size() && size > 0.0f;
 }
 
-// Whether the parser knows what to do with an opening tag.
-bool Understood(const Tag& tag) {
-    Color color;
-    float size = 0.0f;
-    if (tag.name == "color") {
-        return tag.closing || RichText::TryParseColor(tag.value, color);
+// The tags the parser understands, as slots: one per effect, then the four styles.
+constexpr size_t kBoldSlot = kEffectTags.size();
+constexpr size_t kItalicSlot = kBoldSlot + 1;
+constexpr size_t kColorSlot = kBoldSlot + 2;
+constexpr size_t kSizeSlot = kBoldSlot + 3;
+constexpr size_t kSlotCount = kBoldSlot + 4;
+constexpr size_t kNoSlot = kSlotCount;
+
+size_t SlotOf(std::string_view name) {
+    const auto effect = std::find(kEffectTags.begin(), kEffectTags.end(), name);
+    if (effect != kEffectTags.end()) {
+        return static_cast<size_t>(effect - kEffectTags.begin());
     }
-    if (tag.name == "size") {
-        return tag.closing || ParseSize(tag.value, size);
+    if (name == "b") {
+        return kBoldSlot;
     }
-    return tag.name == "b" || tag.name == "i" || RichText::IsEffectTag(tag.name);
+    if (name == "i") {
+        return kItalicSlot;
+    }
+    if (name == "color") {
+        return kColorSlot;
+    }
+    return name == "size" ? kSizeSlot : kNoSlot;
 }
 
-TextSpan StyleOf(const std::vector<OpenTag>& open) {
-    TextSpan span;
-    for (const OpenTag& tag : open) {
-        Color color;
-        float size = 0.0f;
-        if (tag.name == "color" && RichText::TryParseColor(tag.value, color)) {
-            span.color = color;
-        } else if (tag.name == "size" && ParseSize(tag.value, size)) {
-            span.size = size;
-        } else if (tag.name == "b") {
-            span.bold = true;
-        } else if (tag.name == "i") {
-            span.italic = true;
-        } else {
-            span.effects.push_back(tag.name);
+// The tags open at a point of the text. A closing tag ends the latest open tag of its name, whatever opened
+// after it, so each name keeps its own stack; the style is rebuilt only when a tag opens or closes, which keeps
+// parsing linear however many tags the text holds.
+class OpenTags {
+public:
+    // False when the tag is not one the parser understands (it then stays in the text as written).
+    bool Open(const Tag& tag) {
+        const size_t slot = SlotOf(tag.name);
+        OpenTag open{m_nextOrder++, {}, 0.0f};
+        if (slot == kNoSlot || (slot == kColorSlot && !RichText::TryParseColor(tag.value, open.color)) ||
+            (slot == kSizeSlot && !ParseSize(tag.value, open.size))) {
+            return false;
         }
+        m_stacks[slot].push_back(open);
+        m_dirty = true;
+        return true;
     }
-    return span;
+
+    // False when no tag of that name is open (a stray closing tag, shown as written).
+    bool Close(const Tag& tag) {
+        const size_t slot = SlotOf(tag.name);
+        if (slot == kNoSlot || m_stacks[slot].empty()) {
+            return false;
+        }
+        m_stacks[slot].pop_back();
+        m_dirty = true;
+        return true;
+    }
+
+    static bool Known(const Tag& tag) { return SlotOf(tag.name) != kNoSlot; }
+
+    const TextSpan& Style() {
+        if (m_dirty) {
+            Rebuild();
+        }
+        return m_style;
+    }
+
+private:
+    struct OpenTag {
+        uint64_t order;
+        Color color;
+        float size;
+    };
+
+    void Rebuild() {
+        m_style = TextSpan{};
+        m_style.bold = !m_stacks[kBoldSlot].empty();
+        m_style.italic = !m_stacks[kItalicSlot].empty();
+        if (!m_stacks[kColorSlot].empty()) {
+            m_style.color = m_stacks[kColorSlot].back().color;
+        }
+        if (!m_stacks[kSizeSlot].empty()) {
+            m_style.size = m_stacks[kSizeSlot].back().size;
+        }
+        // Outermost first; an effect opened twice plays once.
+        std::array<std::pair<uint64_t, size_t>, kEffectTags.size()> effects{};
+        size_t count = 0;
+        for (size_t slot = 0; slot < kEffectTags.size(); ++slot) {
+            if (!m_stacks[slot].empty()) {
+                effects[count++] = {m_stacks[slot].front().order, slot};
+            }
+        }
+        std::sort(effects.begin(), effects.begin() + static_cast<std::ptrdiff_t>(count));
+        for (size_t i = 0; i < count; ++i) {
+            m_style.effects.emplace_back(kEffectTags[effects[i].second]);
+        }
+        m_dirty = false;
+    }
+
+    std::array<std::vector<OpenTag>, kSlotCount> m_stacks;
+    uint64_t m_nextOrder = 0;
+    TextSpan m_style;
+    bool m_dirty = false;
+};
+
+bool SameStyle(const TextSpan& a, const TextSpan& b) {
+    return a.color == b.color && a.bold == b.bold && a.italic == b.italic && a.size == b.size &&
+           a.effects == b.effects;
 }
 
-void Append(std::vector<TextSpan>& spans, const std::vector<OpenTag>& open, std::string_view text) {
+void Append(std::vector<TextSpan>& spans, OpenTags& open, std::string_view text) {
     if (text.empty()) {
         return;
     }
-    TextSpan style = StyleOf(open);
-    if (!spans.empty()) {
-        TextSpan& last = spans.back();
-        if (last.color == style.color && last.bold == style.bold && last.italic == style.italic &&
-            last.size == style.size && last.effects == style.effects) {
-            last.text += text;
-            return;
-        }
+    const TextSpan& style = open.Style();
+    if (!spans.empty() && SameStyle(spans.back(), style)) {
+        spans.back().text += text;
+        return;
     }
-    style.text = std::string(text);
-    spans.push_back(std::move(style));
+    spans.push_back(style);
+    spans.back().text = std::string(text);
 }
 
 }  // namespace
@@ -142,7 +205,7 @@ bool RichText::TryParseColor(std::string_view value, Color& out) {
 
 std::vector<TextSpan> RichText::Parse(std::string_view text) {
     std::vector<TextSpan> spans;
-    std::vector<OpenTag> open;
+    OpenTags open;
     size_t pos = 0;
     while (pos < text.size()) {
         const size_t lt = text.find('<', pos);
@@ -151,29 +214,21 @@ std::vector<TextSpan> RichText::Parse(std::string_view text) {
             break;
         }
         Append(spans, open, text.substr(pos, lt - pos));
-        const size_t gt = text.find('>', lt + 1);
-        const size_t nextLt = text.find('<', lt + 1);
+        // A tag ends at the next '>' with no '<' before it; looking no further than either keeps this linear.
+        const size_t end = text.find_first_of("<>", lt + 1);
         Tag tag;
-        const bool wellFormed = gt != std::string_view::npos && (nextLt == std::string_view::npos || gt < nextLt) &&
-                                ParseTag(text.substr(lt + 1, gt - lt - 1), tag) && Understood(tag);
+        const bool wellFormed = end != std::string_view::npos && text[end] == '>' &&
+                                ParseTag(text.substr(lt + 1, end - lt - 1), tag) &&
+                                (tag.closing ? OpenTags::Known(tag) : open.Open(tag));
         if (!wellFormed) {
             Append(spans, open, text.substr(lt, 1));
             pos = lt + 1;
             continue;
         }
-        if (tag.closing) {
-            const auto match = std::find_if(open.rbegin(), open.rend(),
-                                            [&](const OpenTag& o) { return o.name == tag.name; });
-            if (match == open.rend()) {
-                // A stray closing tag is shown as written.
-                Append(spans, open, text.substr(lt, gt - lt + 1));
-            } else {
-                open.erase(std::next(match).base());
-            }
-        } else {
-            open.push_back({tag.name, tag.value});
+        if (tag.closing && !open.Close(tag)) {
+            Append(spans, open, text.substr(lt, end - lt + 1));
         }
-        pos = gt + 1;
+        pos = end + 1;
     }
     return spans;
 }

@@ -11,6 +11,10 @@ public:
     using Listener = typename Event<Args...>::Listener;
 
     ListenerToken AddListener(Listener listener) { return m_runtime.AddListener(std::move(listener)); }
+    // Tied to owner, as Event::AddListener(owner, listener).
+    ListenerToken AddListener(const Object& owner, Listener listener) {
+        return m_runtime.AddListener(owner, std::move(listener));
+    }
     bool RemoveListener(ListenerToken token) { return m_runtime.RemoveListener(token); }
     void RemoveAllListeners() { m_runtime.RemoveAllListeners(); }
 

@@ -5,7 +5,11 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIParticleEffect.h"
+#include "engine/window/TextAlignment.h"
 #include "engine/window/TextAtlas.h"
+#include "engine/window/TextEmission.h"
+#include "engine/window/TextLayout.h"
+#include "engine/window/UiVertices.h"
 
 #include <algorithm>
 #include <array>
@@ -13,7 +17,6 @@
 
 namespace {
 constexpr int kArcSegments = 6;
-constexpr float kLineSpacing = 1.2f;
 
 struct Frame {
     Vector2 origin;
@@ -101,53 +104,16 @@ RadialStart RadialStartFor(FillMethod method, int origin) {
     }
 }
 
-void AppendVertex(std::vector<float>& out, const Vector2& p, const Vector2& uv, const Color& c) {
-    out.insert(out.end(), {p.x, p.y, 0.0f, uv.x, uv.y, c.r, c.g, c.b, c.a});
-}
-
-// Two triangles over the corners a, b, c, d in turn; uv holds their texture coordinates in the same order.
-void AppendQuad(std::vector<float>& out, const std::array<Vector2, 4>& corners, const std::array<Vector2, 4>& uv,
-                const Color& c) {
-    for (const size_t i : {0u, 1u, 2u, 0u, 2u, 3u}) {
-        AppendVertex(out, corners[i], uv[i], c);
-    }
-}
-
 // Fans a convex polygon given in the unit square; uvs follow the square (v down, as images are stored).
 void AppendPolygon(std::vector<float>& out, const std::vector<Vector2>& polygon, const Frame& frame,
                    const Vector2& innerMin, const Vector2& innerSize, const Color& color) {
     const auto place = [&](const Vector2& unit) { return frame.At(innerMin + unit * innerSize); };
     for (size_t i = 1; i + 1 < polygon.size(); ++i) {
         for (const Vector2& unit : {polygon[0], polygon[i], polygon[i + 1]}) {
-            AppendVertex(out, place(unit), Vector2(unit.x, 1.0f - unit.y), color);
+            UiVertices::Vertex(out, place(unit), Vector2(unit.x, 1.0f - unit.y), color);
         }
     }
 }
-
-Color HueColor(float hue, float alpha) {
-    const float h = (hue - std::floor(hue)) * 6.0f;
-    const float x = 1.0f - std::abs(std::fmod(h, 2.0f) - 1.0f);
-    const int sector = static_cast<int>(h) % 6;
-    const Vector3 rgb[6] = {{1, x, 0}, {x, 1, 0}, {0, 1, x}, {0, x, 1}, {x, 0, 1}, {1, 0, x}};
-    return {rgb[sector].x, rgb[sector].y, rgb[sector].z, alpha};
-}
-
-bool HasEffect(const TextSpan& span, std::string_view effect) {
-    return std::find(span.effects.begin(), span.effects.end(), effect) != span.effects.end();
-}
-
-struct PlacedGlyph {
-    char32_t code;
-    const TextSpan* span;
-    float size;
-    float advance;
-};
-
-struct Line {
-    std::vector<PlacedGlyph> glyphs;
-    float width = 0.0f;
-    float size = 0.0f;
-};
 }  // namespace
 
 UiDrawBuilder::UiDrawBuilder(const TextAtlas* font, SpriteLookup hasSprite)
@@ -220,7 +186,7 @@ void UiDrawBuilder::AppendRawImage(const RawImage& image, const Color& color, st
         placed[i] = frame.At(corners[i]);
         uvs[i] = uv.position + corners[i] * uv.size;
     }
-    AppendQuad(out, placed, uvs, color);
+    UiVertices::Quad(out, placed, uvs, color);
 }
 
 void UiDrawBuilder::AppendParticles(const UIParticleEffect& effect, std::vector<float>& out) {
@@ -242,7 +208,7 @@ void UiDrawBuilder::AppendParticles(const UIParticleEffect& effect, std::vector<
             const Vector2 local = particle.position + across * unit[i].x + up * unit[i].y;
             corners[i] = Vector2(transform.TransformPoint(Vector3(local, 0.0f)));
         }
-        AppendQuad(out, corners, uvs, color);
+        UiVertices::Quad(out, corners, uvs, color);
     }
 }
 
@@ -309,92 +275,9 @@ void UiDrawBuilder::AppendText(const Text& text, const Color& color, float time,
     const Vector2 box(glm::length(frame.right), glm::length(frame.up));
     const float localWidth = rect.rect().width();
     const float scale = localWidth > 0.0f ? box.x / localWidth : 1.0f;
-    const float baseSize = text.fontSize() * scale;
-
-    // Lay the spans out in lines, wrapping between words when the rect is too narrow.
-    std::vector<Line> lines(1);
-    const auto newLine = [&] { lines.emplace_back(); };
-    for (const TextSpan& span : text.spans()) {
-        const float size = span.size.value_or(text.fontSize()) * scale;
-        const std::vector<char32_t> codes = TextAtlas::Decode(span.text);
-        for (size_t i = 0; i < codes.size(); ++i) {
-            const char32_t code = codes[i];
-            if (code == U'\n') {
-                newLine();
-                continue;
-            }
-            const TextAtlas::Glyph* glyph = m_font->Find(code);
-            const float advance = glyph ? glyph->advance * size / TextAtlas::kBakedSize : 0.0f;
-            if (code == U' ' && text.wordWrap() && !lines.back().glyphs.empty()) {
-                // Measure the next word: it moves to a new line when it would not fit.
-                float word = advance;
-                for (size_t j = i + 1; j < codes.size() && codes[j] != U' ' && codes[j] != U'\n'; ++j) {
-                    if (const TextAtlas::Glyph* next = m_font->Find(codes[j])) {
-                        word += next->advance * size / TextAtlas::kBakedSize;
-                    }
-                }
-                if (lines.back().width + word > box.x + 0.5f) {
-                    newLine();
-                    continue;
-                }
-            }
-            Line& line = lines.back();
-            line.glyphs.push_back({code, &span, size, advance});
-            line.width += advance;
-            line.size = std::max(line.size, size);
-        }
-    }
-
-    float total = 0.0f;
-    for (Line& line : lines) {
-        line.size = line.size > 0.0f ? line.size : baseSize;
-        total += line.size * kLineSpacing;
-    }
-    const int anchor = static_cast<int>(text.alignment());
-    const int column = anchor % 3;
-    const int row = anchor / 3;
-    float top = frame.origin.y + (row == 0 ? box.y : row == 1 ? (box.y + total) * 0.5f : total);
-    int index = 0;
-    for (const Line& line : lines) {
-        float pen = frame.origin.x + (column == 0 ? 0.0f : column == 1 ? (box.x - line.width) * 0.5f : box.x - line.width);
-        const float baseline = top - line.size * (kLineSpacing - 1.0f) * 0.5f -
-                               m_font->ascent() * line.size / TextAtlas::kBakedSize;
-        for (const PlacedGlyph& placed : line.glyphs) {
-            const TextAtlas::Glyph* glyph = m_font->Find(placed.code);
-            const TextSpan& span = *placed.span;
-            if (glyph && glyph->width > 0.0f) {
-                Color c = span.color ? Color(span.color->r, span.color->g, span.color->b, span.color->a * color.a) : color;
-                const float t = time + static_cast<float>(index) * 0.37f;
-                Vector2 offset(0.0f);
-                if (HasEffect(span, "shake")) {
-                    offset += Vector2(std::sin(t * 43.0f), std::cos(t * 37.0f)) * placed.size * 0.05f;
-                }
-                if (HasEffect(span, "wave")) {
-                    offset.y += std::sin(time * 6.0f + static_cast<float>(index) * 0.6f) * placed.size * 0.12f;
-                }
-                if (HasEffect(span, "rainb")) {
-                    c = HueColor(time * 0.5f + static_cast<float>(index) * 0.07f, c.a);
-                }
-                const float g = placed.size / TextAtlas::kBakedSize;
-                const float x0 = pen + glyph->xoff * g + offset.x;
-                const float y1 = baseline - glyph->yoff * g + offset.y;  // top edge, y up
-                const float x1 = x0 + glyph->width * g;
-                const float y0 = y1 - glyph->height * g;
-                const float slant = span.italic ? (y1 - y0) * 0.2f : 0.0f;
-                const int passes = span.bold ? 2 : 1;
-                for (int pass = 0; pass < passes; ++pass) {
-                    const float dx = static_cast<float>(pass) * std::max(1.0f, placed.size * 0.04f);
-                    AppendQuad(out,
-                               {Vector2(x0 + dx, y0), Vector2(x1 + dx, y0), Vector2(x1 + dx + slant, y1),
-                                Vector2(x0 + dx + slant, y1)},
-                               {Vector2(glyph->u0, glyph->v1), Vector2(glyph->u1, glyph->v1),
-                                Vector2(glyph->u1, glyph->v0), Vector2(glyph->u0, glyph->v0)},
-                               c);
-                }
-            }
-            pen += placed.advance;
-            ++index;
-        }
-        top -= line.size * kLineSpacing;
-    }
+    const std::vector<TextLine> lines =
+        TextLayout::Lay(text.spans(), *m_font, {text.fontSize(), scale, box.x, text.wordWrap()});
+    const std::vector<LinePlacement> placements =
+        TextAlignment::Place(lines, *m_font, frame.origin, box, text.alignment());
+    TextEmission::Emit(lines, placements, *m_font, color, time, out);
 }

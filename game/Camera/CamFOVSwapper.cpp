@@ -5,7 +5,6 @@
 #include "engine/camera/FramingBody.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
-#include "game/Initializer/WhileAlive.h"
 #include "engine/physics/BoxCollider.h"
 #include "game/States/SimpleTrussClimb.h"
 
@@ -24,8 +23,7 @@ void CamFOVSwapper::Awake() {
     }
     m_frame = &cam->GetFramingBody();
     m_ogFOV = m_frame->CameraDistance;
-    climb->OnStateChanged().AddListener(
-        WhileAlive(this, [](CamFOVSwapper& self, bool isClimbing) { self.SetCamFOV(isClimbing); }));
+    climb->OnStateChanged().AddListener(*this, [this](bool isClimbing) { SetCamFOV(isClimbing); });
 }
 
 void CamFOVSwapper::SetCamFOV(bool isClimbing) {

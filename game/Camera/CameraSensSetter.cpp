@@ -4,7 +4,7 @@
 #include "engine/camera/FollowCamera.h"
 #include "engine/camera/LookAim.h"
 #include "engine/core/Debug.h"
-#include "game/Initializer/WhileAlive.h"
+#include "engine/core/WhileAlive.h"
 #include "utilities/Data/DataController.h"
 
 void CameraSensSetter::Awake() {
@@ -14,8 +14,8 @@ void CameraSensSetter::Awake() {
         return;
     }
     m_pov = &cam->GetLookAim();
-    DataController::RegisterCameraSens(*this, WhileAlive(this, [](CameraSensSetter& self, float h, float v) {
-                                           self.SetSpeeds(h, v);
+    DataController::RegisterCameraSens(*this, WhileAlive(*this, [this](float h, float v) {
+                                           SetSpeeds(h, v);
                                        }));
     SetSens(DataController::Setting_Sensitivity());
 }

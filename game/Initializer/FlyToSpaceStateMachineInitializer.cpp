@@ -3,7 +3,7 @@
 #include "character/StateMachine/KuboStateController.h"
 #include "character/StateMachine/States/NormalMovement.h"
 #include "engine/core/Debug.h"
-#include "game/Initializer/WhileAlive.h"
+#include "engine/core/WhileAlive.h"
 #include "game/States/ClimbFall.h"
 #include "game/States/SpaceJump.h"
 #include "game/States/SpaceRun.h"
@@ -34,11 +34,10 @@ void FlyToSpaceStateMachineInitializer::Awake() {
     }
     m_blackboard = controller->sharedBlackboard();
 
-    using Self = FlyToSpaceStateMachineInitializer;
-    controller->AddTransition(normal, run, WhileAlive(this, [](Self& self) { return self.CanSpaceJump(); }));
-    controller->AddTransition(run, jump, WhileAlive(this, [](Self& self) { return self.CanSpaceJump(); }));
-    controller->AddTransition(jump, fall, WhileAlive(this, [](Self& self) { return self.LaunchEnds(); }));
-    controller->AddTransition(fall, stand, WhileAlive(this, [](Self& self) { return self.FallLanded(); }));
+    controller->AddTransition(normal, run, WhileAlive(*this, [this] { return CanSpaceJump(); }));
+    controller->AddTransition(run, jump, WhileAlive(*this, [this] { return CanSpaceJump(); }));
+    controller->AddTransition(jump, fall, WhileAlive(*this, [this] { return LaunchEnds(); }));
+    controller->AddTransition(fall, stand, WhileAlive(*this, [this] { return FallLanded(); }));
     Ref<SpaceStand> standRef = stand;
     controller->AddTransition(stand, normal, [standRef] {
         const SpaceStand* state = standRef.get();

@@ -4,7 +4,7 @@
 #include "character/StateMachine/States/NormalMovement.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Transform.h"
-#include "game/Initializer/WhileAlive.h"
+#include "engine/core/WhileAlive.h"
 #include "game/Slide/SlideData.h"
 #include "game/States/SlideClimb.h"
 #include "game/States/SlideDown.h"
@@ -44,11 +44,10 @@ void SlideStateMachineInitializer::Awake() {
     slide->m_arrivePos = SlideData::PositionOf(data->m_slideLandPoint);
     climb->m_topPos = SlideData::PositionOf(data->m_climbEnd).y;
 
-    using Self = SlideStateMachineInitializer;
-    controller->AddTransition(normal, climb, WhileAlive(this, [](Self& self) { return self.StartClimbCheck(); }));
-    controller->AddTransition(climb, normal, WhileAlive(this, [](Self& self) { return self.FinishClimb(); }));
-    controller->AddTransition(climb, slide, WhileAlive(this, [](Self& self) { return self.StartFallCheck(); }));
-    controller->AddTransition(normal, slide, WhileAlive(this, [](Self& self) { return self.StartFallCheck(); }));
+    controller->AddTransition(normal, climb, WhileAlive(*this, [this] { return StartClimbCheck(); }));
+    controller->AddTransition(climb, normal, WhileAlive(*this, [this] { return FinishClimb(); }));
+    controller->AddTransition(climb, slide, WhileAlive(*this, [this] { return StartFallCheck(); }));
+    controller->AddTransition(normal, slide, WhileAlive(*this, [this] { return StartFallCheck(); }));
     // Bound to the slide itself rather than to this builder: a slide must be able to end once the builder is gone.
     Ref<SlideDown> slideRef = slide;
     controller->AddTransition(slide, normal, [slideRef] {

@@ -8,7 +8,7 @@
 #include "engine/physics/Collider.h"
 #include "game/States/ClimbFall.h"
 #include "game/States/ClimbJump.h"
-#include "game/Initializer/WhileAlive.h"
+#include "engine/core/WhileAlive.h"
 #include "game/States/SimpleTrussClimb.h"
 
 namespace {
@@ -40,16 +40,14 @@ void VezezIvuDidoStateMachineInitializer::Awake() {
     }
     m_blackboard = controller->sharedBlackboard();
 
-    using Self = VezezIvuDidoStateMachineInitializer;
-    normal->OnWallHitEvent.AddListener(
-        WhileAlive(this, [](Self& self, Collider* hit, Vector3 normalVector, Vector3 point) {
-            self.CheckTruss(hit, normalVector, point);
-        }));
+    normal->OnWallHitEvent.AddListener(*this, [this](Collider* hit, Vector3 normalVector, Vector3 point) {
+            CheckTruss(hit, normalVector, point);
+        });
 
-    controller->AddTransition(normal, fall, WhileAlive(this, [](Self& self) { return self.FastFallStarts(); }));
+    controller->AddTransition(normal, fall, WhileAlive(*this, [this] { return FastFallStarts(); }));
     controller->AddTransition(fall, normal,
-                              WhileAlive(this, [](Self& self) { return self.ClimbFallToNormalMovement(); }));
-    controller->AddTransition(normal, climbing, WhileAlive(this, [](Self& self) { return self.CanClimb(); }));
+                              WhileAlive(*this, [this] { return ClimbFallToNormalMovement(); }));
+    controller->AddTransition(normal, climbing, WhileAlive(*this, [this] { return CanClimb(); }));
     Ref<SimpleTrussClimb> climbingRef = climbing;
     controller->AddTransition(climbing, jump, [climbingRef] {
         const SimpleTrussClimb* state = climbingRef.get();
@@ -60,7 +58,7 @@ void VezezIvuDidoStateMachineInitializer::Awake() {
         return state == nullptr || state->CheckExit();
     });
     controller->AddTransition(jump, normal,
-                              WhileAlive(this, [](Self& self) { return self.ClimbJumpToNormalMovement(); }));
+                              WhileAlive(*this, [this] { return ClimbJumpToNormalMovement(); }));
 }
 
 bool VezezIvuDidoStateMachineInitializer::FastFallStarts() {

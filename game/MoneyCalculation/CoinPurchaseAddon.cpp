@@ -4,13 +4,9 @@
 #include "utilities/UI/UINotify.h"
 
 namespace {
-void Listen(MoneyController* wallet, Ref<CoinPurchaseAddon> self, void (CoinPurchaseAddon::*handler)()) {
+void Listen(MoneyController* wallet, CoinPurchaseAddon& addon, void (CoinPurchaseAddon::*handler)()) {
     if (wallet) {
-        wallet->OnPurchaseFailure.AddListener([self, handler] {
-            if (CoinPurchaseAddon* addon = self.get()) {
-                (addon->*handler)();
-            }
-        });
+        wallet->OnPurchaseFailure.AddListener(addon, [&addon, handler] { (addon.*handler)(); });
     }
 }
 
@@ -18,9 +14,9 @@ UINotify* Notices() { return UINotify::Instance.get(); }
 }  // namespace
 
 void CoinPurchaseAddon::Awake() {
-    Listen(m_coin.get(), this, &CoinPurchaseAddon::OnCoinFailure);
-    Listen(m_gem.get(), this, &CoinPurchaseAddon::OnGemFailure);
-    Listen(m_cup.get(), this, &CoinPurchaseAddon::OnCupFailure);
+    Listen(m_coin.get(), *this, &CoinPurchaseAddon::OnCoinFailure);
+    Listen(m_gem.get(), *this, &CoinPurchaseAddon::OnGemFailure);
+    Listen(m_cup.get(), *this, &CoinPurchaseAddon::OnCupFailure);
 }
 
 void CoinPurchaseAddon::OnCoinFailure() {

@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/core/Transform.h"
+#include "engine/core/WhileAlive.h"
 #include "engine/tween/TransformTweens.h"
 #include "game/MoneyCalculation/MoneyController.h"
 #include "utilities/Manager/AudioManager.h"
@@ -82,11 +83,7 @@ Routine MoneyReceiveAnimator::MoneyGraphicRoutine() {
         m_motionHandleList[i] = Tweens::LocalMove(*coin, target, kFlightSeconds)
                                     .SetEase(Ease::InQuart)
                                     .SetDelay(static_cast<float>(i) * kFlightStagger)
-                                    .OnComplete([self = Ref<MoneyReceiveAnimator>(this), i] {
-                                        if (self) {
-                                            self->CoinArrived(i);
-                                        }
-                                    })
+                                    .OnComplete(WhileAlive(*this, [this, i] { CoinArrived(i); }))
                                     .SetLink(coin->gameObject());
     }
 }

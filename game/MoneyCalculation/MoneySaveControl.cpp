@@ -22,9 +22,8 @@ void MoneySaveControl::LoadAndListen(Slot& slot, MoneyController* wallet, Loader
     }
     wallet->UpdateView(wallet->m_totalMoney);
     // Each handler writes its own wallet's total, whatever wallet the event names.
-    wallet->UpdateSaveMoney.AddListener([self = Ref<MoneySaveControl>(this), own = Ref<MoneyController>(wallet),
-                                         save](MoneyController*) {
-        if (self && own) {
+    wallet->UpdateSaveMoney.AddListener(*this, [own = Ref<MoneyController>(wallet), save](MoneyController*) {
+        if (own) {
             save(own->m_totalMoney);
         }
     });

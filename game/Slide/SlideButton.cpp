@@ -2,7 +2,6 @@
 
 #include "engine/core/GameObject.h"
 #include "game/Initializer/SlideStateMachineInitializer.h"
-#include "game/Initializer/WhileAlive.h"
 #include "game/States/SlideClimb.h"
 #include "utilities/UI/ButtonEffectLogic.h"
 
@@ -13,12 +12,11 @@ void SlideButton::Configure(SlideClimb* climbState, SlideStateMachineInitializer
 
 void SlideButton::Awake() {
     if (SlideClimb* climb = m_climbState.get()) {
-        climb->OnStateChanged().AddListener(
-            WhileAlive(this, [](SlideButton& self, bool climbing) { self.SetButton(climbing); }));
+        climb->OnStateChanged().AddListener(*this, [this](bool climbing) { SetButton(climbing); });
     }
     // Found while this object is still shown: it hides itself right after.
     if (auto* button = GetComponentInChildren<ButtonEffectLogic>(true)) {
-        button->onClick.AddListener(WhileAlive(this, [](SlideButton& self) { self.SetSlide(); }));
+        button->onClick.AddListener(*this, [this] { SetSlide(); });
     }
     gameObject().SetActive(false);
 }

@@ -1,11 +1,13 @@
 #include "platform/common/CallbackThread.h"
 
+#include "engine/core/GuardedCall.h"
 #include "platform/common/PlatformLog.h"
 
 #include <exception>
 #include <fmt/format.h>
 
-CallbackThread::CallbackThread(std::string name) : m_name(std::move(name)), m_thread([this] { Run(); }) {}
+CallbackThread::CallbackThread(std::string name)
+    : m_name(std::move(name)), m_callbackLabel("[" + m_name + "] callback"), m_thread([this] { Run(); }) {}
 
 CallbackThread::~CallbackThread() {
     Stop();
@@ -74,14 +76,8 @@ void CallbackThread::Run() {
         m_items.erase(m_items.begin() + static_cast<std::ptrdiff_t>(next));
         m_running = true;
         lock.unlock();
-        try {
-            work();
-        } catch (const std::exception& error) {
-            // A throwing SDK callback must not take the thread down; the log belongs to the main thread.
-            PlatformLog::Error(fmt::format("[{}] callback failed: {}", m_name, error.what()));
-        } catch (...) {
-            PlatformLog::Error(fmt::format("[{}] callback failed", m_name));
-        }
+        // A throwing SDK callback must not take the thread down; the log belongs to the main thread.
+        GuardedCall({m_callbackLabel, nullptr, &PlatformLog::Error}, work);
         lock.lock();
         m_running = false;
     }

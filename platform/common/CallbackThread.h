@@ -40,6 +40,7 @@ private:
     size_t NextDueIndex() const;
 
     std::string m_name;
+    std::string m_callbackLabel;  // names the thread in the line a failing callback logs
     std::mutex m_mutex;
     std::condition_variable m_wake;
     std::condition_variable m_idle;

@@ -1,6 +1,8 @@
 #include "platform/common/MainThreadTimers.h"
 
 #include "engine/core/Debug.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GuardedCall.h"
 #include "engine/core/MainThreadDispatcher.h"
 #include "engine/core/Time.h"
 
@@ -13,7 +15,7 @@ MainThreadTimers::MainThreadTimers() {
 }
 
 MainThreadTimers::~MainThreadTimers() {
-    if (Engine* engine = Engine::TryGet()) {
+    if (Engine* engine = Engine::Find()) {
         engine->RemoveHook(m_hook);
     }
 }
@@ -22,8 +24,8 @@ void MainThreadTimers::After(double delaySeconds, std::function<void()> work) {
     if (!work) {
         return;
     }
-    if (Engine* engine = Engine::TryGet()) {
-        engine->Service<MainThreadTimers>().Add(delaySeconds, std::move(work));
+    if (MainThreadTimers* timers = Engine::ServiceIfRunning<MainThreadTimers>()) {
+        timers->Add(delaySeconds, std::move(work));
     } else {
         MainThreadDispatcher::Post(std::move(work));
     }
@@ -50,10 +52,6 @@ void MainThreadTimers::RunDue() {
         return a.due != b.due ? a.due < b.due : a.order < b.order;
     });
     for (Pending& item : due) {
-        try {
-            item.work();
-        } catch (const std::exception& error) {
-            Debug::LogError(std::string("A platform callback failed: ") + error.what());
-        }
+        GuardedCall({"a platform timer"}, item.work);
     }
 }

@@ -2,7 +2,8 @@
 // Main-thread callbacks after a delay of unscaled engine time: how the stand-ins that answer on
 // the main thread (remote configuration, review, dependency check) add their latency.
 
-#include "engine/core/Engine.h"
+#include "engine/core/EngineService.h"
+#include "engine/core/Event.h"
 
 #include <functional>
 #include <vector>

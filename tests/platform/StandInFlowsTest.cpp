@@ -176,3 +176,12 @@ TEST_F(StandInFlowsTest, TheRegistryHandsOutWhatWasInstalledAndReplaced) {
 }
 
 } // namespace
+
+TEST(PlatformResetTest, ServicesInstalledForOneRunAreGoneWhenItsEngineEnds) {
+    auto engine = std::make_unique<Engine>();
+    const ScriptedPlatform scripted = Platform::InstallScripted();
+    EXPECT_EQ(Platform::Ads(), scripted.ads);
+    engine.reset();
+    EXPECT_NE(Platform::Ads(), scripted.ads);
+    Platform::Shutdown();
+}

@@ -1,9 +1,12 @@
 #include "utilities/Data/DataController.h"
 
 #include "engine/core/Application.h"
+#include "engine/core/ProcessStatics.h"
 #include "utilities/Data/PrefData.h"
 
 namespace {
+// The cache mirrors the preferences, which the engine unbinds when its run ends.
+const bool kCacheReset = ProcessStatics::Register(&DataController::ResetCache);
 constexpr float kHorizontalSpeedPerUnit = 0.2f;
 constexpr float kVerticalShare = 0.56f;
 constexpr int kTargetFrameRate = 60;

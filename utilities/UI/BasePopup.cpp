@@ -1,6 +1,7 @@
 #include "utilities/UI/BasePopup.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/WhileAlive.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/UITweens.h"
 #include "engine/ui/CanvasGroup.h"
@@ -25,12 +26,7 @@ Tween FadeGroup(CanvasGroup& group, float from, float to, float duration) {
 
 void BasePopup::Awake() {
     if (btnClose) {
-        Ref<BasePopup> self = this;
-        btnClose->onClick.AddListener([self] {
-            if (self) {
-                self->Hide();
-            }
-        });
+        btnClose->onClick.AddListener(*this, [this] { Hide(); });
     }
 }
 
@@ -44,12 +40,11 @@ void BasePopup::Show() {
         return;
     }
     KillAnimations();
-    Ref<BasePopup> self = this;
-    m_scaleHandle = ScaleMain(0.5f, kPopInPeak, kPopInStep).OnComplete([self] {
-        if (self && self->main) {
-            self->m_scaleHandle = self->ScaleMain(kPopInPeak, 1.0f, kPopInStep);
+    m_scaleHandle = ScaleMain(0.5f, kPopInPeak, kPopInStep).OnComplete(WhileAlive(*this, [this] {
+        if (main) {
+            m_scaleHandle = ScaleMain(kPopInPeak, 1.0f, kPopInStep);
         }
-    });
+    }));
     m_fadeHandle = FadeGroup(*main, 0.0f, 1.0f, kFadeInDuration);
 }
 
@@ -57,12 +52,8 @@ void BasePopup::Hide() {
     if (main) {
         KillAnimations();
         m_scaleHandle = ScaleMain(1.0f, 0.0f, kShrinkDuration);
-        Ref<BasePopup> self = this;
-        m_fadeHandle = FadeGroup(*main, 1.0f, 0.0f, kFadeOutDuration).OnComplete([self] {
-            if (self) {
-                self->OnHidden();
-            }
-        });
+        m_fadeHandle =
+            FadeGroup(*main, 1.0f, 0.0f, kFadeOutDuration).OnComplete(WhileAlive(*this, [this] { OnHidden(); }));
     }
     isShow = false;
 }
@@ -73,16 +64,15 @@ void BasePopup::ButtonCloseEffect() {
     if (!btnClose) {
         return;
     }
-    Ref<BasePopup> self = this;
-    Utils::LitVirtual(kCloseButtonDelay, [self] {
-        if (!self || !self->isShow || !self->btnClose) {
+    Utils::LitVirtual(kCloseButtonDelay, WhileAlive(*this, [this] {
+        if (!isShow || !btnClose) {
             return;
         }
-        Transform& button = self->btnClose->transform();
-        self->m_closeButtonHandle.Kill();
+        Transform& button = btnClose->transform();
+        m_closeButtonHandle.Kill();
         button.SetLocalScale(Vector3(0.0f));
-        self->m_closeButtonHandle = Tweens::Scale(button, 1.0f, kCloseButtonGrow).SetEase(Ease::Linear);
-    });
+        m_closeButtonHandle = Tweens::Scale(button, 1.0f, kCloseButtonGrow).SetEase(Ease::Linear);
+    }));
 }
 
 void BasePopup::KillAnimations() {

@@ -1,6 +1,7 @@
 #include "utilities/UI/ButtonEffectLogic.h"
 
 #include "engine/core/Transform.h"
+#include "engine/core/WhileAlive.h"
 #include "utilities/Manager/AudioManager.h"
 
 void ButtonEffectLogic::Awake() { _initScale = transform().localScale(); }
@@ -48,11 +49,9 @@ void ButtonEffectLogic::OnPointerExit(PointerEventData& eventData) {
 
 void ButtonEffectLogic::ScaleTo(const Vector3& from, const Vector3& to) {
     m_handle.Kill();
-    Ref<Transform> target = &transform();
-    m_handle = Tween::FromTo<Vector3>(from, to, [target](Vector3 scale) {
-                   if (target) {
-                       target->SetLocalScale(scale);
-                   }
-               }, kPressSeconds)
+    Transform* target = &transform();
+    m_handle = Tween::FromTo<Vector3>(
+                   from, to, WhileAlive(*target, [target](Vector3 scale) { target->SetLocalScale(scale); }),
+                   kPressSeconds)
                    .SetEase(Ease::Linear);
 }

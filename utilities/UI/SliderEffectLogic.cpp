@@ -11,12 +11,7 @@
 
 void SliderEffectLogic::Start() {
     if (slider) {
-        Ref<SliderEffectLogic> self = this;
-        slider->onValueChanged.AddListener([self](float value) {
-            if (self) {
-                self->SliderEffectChange(value);
-            }
-        });
+        slider->onValueChanged.AddListener(*this, [this](float value) { SliderEffectChange(value); });
         ShowValue(slider->value());
     }
     if (icon) {

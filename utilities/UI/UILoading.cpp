@@ -1,6 +1,7 @@
 #include "utilities/UI/UILoading.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/WhileAlive.h"
 #include "engine/tween/UITweens.h"
 #include "engine/ui/Image.h"
 #include "services/ads/AdsAdapter.h"
@@ -12,6 +13,16 @@ void WithAds(Fn&& call) {
     if (AdsAdapter* ads = AdsAdapter::Instance.get()) {
         call(*ads);
     }
+}
+
+// The caller's action runs even when the panel went first; the panel's own step is tied to its life.
+UILoading::Action ThenOwnStep(UILoading::Action action, std::function<void()> ownStep) {
+    return [action = std::move(action), ownStep = std::move(ownStep)] {
+        if (action) {
+            action();
+        }
+        ownStep();
+    };
 }
 }  // namespace
 
@@ -34,19 +45,21 @@ void UILoading::CallLoadingPlayGame(int /*indexGame*/, Action actionHide, bool a
     if (!process) {
         return;
     }
-    Ref<UILoading> self = this;
     process->SetFillAmount(0.0f);
     m_processHandle = Tweens::FillAmount(*process, 1.0f, kPlayGameBarSeconds)
                           .SetEase(Ease::Linear)
-                          .OnComplete([self, actionHide = std::move(actionHide), autoHide] {
-                              WithAds([](AdsAdapter& ads) { ads.HideMrec(true); });
-                              if (actionHide) {
-                                  actionHide();
-                              }
-                              if (autoHide && self) {
-                                  self->Hide();
-                              }
-                          });
+                          .OnComplete(ThenOwnStep(
+                              [actionHide = std::move(actionHide)] {
+                                  WithAds([](AdsAdapter& ads) { ads.HideMrec(true); });
+                                  if (actionHide) {
+                                      actionHide();
+                                  }
+                              },
+                              WhileAlive(*this, [this, autoHide] {
+                                  if (autoHide) {
+                                      Hide();
+                                  }
+                              })));
 }
 
 void UILoading::CallLoadingShowFade(Action action, bool autoHide) {
@@ -91,15 +104,12 @@ Tween UILoading::FadeImage(float from, float to) {
 
 void UILoading::FadeInThen(Action action, bool autoHide) {
     m_loadingFadeHandle.Kill();
-    Ref<UILoading> self = this;
-    m_loadingFadeHandle = FadeImage(0.0f, 1.0f).OnComplete([self, action = std::move(action), autoHide] {
-        if (action) {
-            action();
-        }
-        if (autoHide && self) {
-            self->FadeOutThenHide();
+    Action fadeOut = WhileAlive(*this, [this, autoHide] {
+        if (autoHide) {
+            FadeOutThenHide();
         }
     });
+    m_loadingFadeHandle = FadeImage(0.0f, 1.0f).OnComplete(ThenOwnStep(std::move(action), std::move(fadeOut)));
 }
 
 void UILoading::FadeOutThenHide() {
@@ -107,14 +117,10 @@ void UILoading::FadeOutThenHide() {
         Hide();
         return;
     }
-    Ref<UILoading> self = this;
-    m_loadingFadeHandle = FadeImage(1.0f, 0.0f).OnComplete([self] {
-        if (!self) {
-            return;
+    m_loadingFadeHandle = FadeImage(1.0f, 0.0f).OnComplete(WhileAlive(*this, [this] {
+        if (loadingFadeImage) {
+            loadingFadeImage->gameObject().SetActive(false);
         }
-        if (self->loadingFadeImage) {
-            self->loadingFadeImage->gameObject().SetActive(false);
-        }
-        self->Hide();
-    });
+        Hide();
+    }));
 }

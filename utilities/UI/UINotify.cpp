@@ -1,6 +1,7 @@
 #include "utilities/UI/UINotify.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/WhileAlive.h"
 #include "engine/ui/Text.h"
 #include "utilities/Manager/AudioManager.h"
 #include "utilities/Utils.h"
@@ -30,9 +31,5 @@ void UINotify::Notify(std::string_view text) {
     notice->SetActive(true);
     _index = (_index + 1) % notifies.size();
     // The notice object may go with its scene before the timer ends.
-    Utils::LitVirtual(kShowSeconds, [notice] {
-        if (notice) {
-            notice->SetActive(false);
-        }
-    });
+    Utils::LitVirtual(kShowSeconds, WhileAlive(*notice, [object = notice.get()] { object->SetActive(false); }));
 }

@@ -2,6 +2,7 @@
 #include "engine/core/Time.h"
 #include "tests/support/EngineFixture.h"
 
+#include <stdexcept>
 #include <vector>
 
 namespace {
@@ -103,7 +104,7 @@ TEST_F(RoutineTest, DeactivationStopsRoutinesButDisablingTheComponentDoesNot) {
     object->SetActive(true);
     Frames(3);
     EXPECT_EQ(counter, 4);
-    EXPECT_EQ(engine().world().RunningRoutineCount(), 0u);
+    EXPECT_EQ(engine().world().scheduler().RunningRoutineCount(), 0u);
 }
 
 TEST_F(RoutineTest, StopCoroutineAndStopAll) {
@@ -158,4 +159,33 @@ TEST_F(RoutineTest, RoutineThatDeactivatesItsOwnObjectEndsCleanly) {
     host->StartCoroutine(body(object, after));
     Frames(3);
     EXPECT_EQ(after, 1);
+}
+
+namespace {
+Routine ThrowsAfterAFrame() {
+    co_await NextFrame;
+    throw std::runtime_error("routine broke");
+}
+
+Routine WaitsOnAThrowingCondition(bool& resumed) {
+    co_await WaitUntil([]() -> bool { throw std::runtime_error("wait broke"); });
+    resumed = true;
+}
+}  // namespace
+
+TEST_F(RoutineTest, AFailingRoutineOrWaitIsLoggedAgainstItsObjectAndTheOthersRunOn) {
+    GameObject* object = GameObject::Create("Runner");
+    Host* host = object->AddComponent<Host>();
+    int counter = 0;
+    bool resumed = false;
+    host->StartCoroutine(ThrowsAfterAFrame());
+    host->StartCoroutine(WaitsOnAThrowingCondition(resumed));
+    host->StartCoroutine(Count(counter));
+    Frames(3);
+    EXPECT_TRUE(Logged("Exception in Runner.routine ("));
+    EXPECT_TRUE(Logged("routine broke"));
+    EXPECT_TRUE(Logged("Exception in Runner.routine wait ("));
+    EXPECT_FALSE(resumed);
+    EXPECT_EQ(counter, 4);
+    EXPECT_EQ(engine().world().scheduler().RunningRoutineCount(), 1u);
 }

@@ -28,7 +28,7 @@ TEST_F(MotorTest, OneStepCallsTheControllerInOrder) {
     player.controller->MoveVelocity = Vector3(0, 0, 5);
     PhysicsSteps(3);  // settle on the floor and reach the wall
     player.controller->Calls.clear();
-    engine().Service<PhysicsWorld>().Step(0.02f);
+    PhysicsWorld::Get().Step(0.02f);
 
     const std::vector<std::string> expected = {
         "BeforeCharacterUpdate", "IsColliderValidForCollisions", "OnGroundHit", "PostGroundingUpdate",

@@ -39,7 +39,7 @@ TEST_F(DrawListTest, ANestedCanvasWithItsOwnOrderDrawsApart) {
     EXPECT_EQ(&items[0]->gameObject(), back);
     EXPECT_EQ(&items[1]->gameObject(), front);
     EXPECT_EQ(&items[2]->gameObject(), raised);
-    EXPECT_EQ(EventSystem::current()->RaycastTopmost(Vector2(360, 640)), raised);
+    EXPECT_EQ(EventSystem::Get().RaycastTopmost(Vector2(360, 640)), raised);
 }
 
 TEST_F(DrawListTest, AGraphicOnAnObjectWithoutARectIsLeftOut) {
@@ -49,5 +49,5 @@ TEST_F(DrawListTest, AGraphicOnAnObjectWithoutARectIsLeftOut) {
     const auto items = UI::GraphicsInDrawOrder(false);
     ASSERT_EQ(items.size(), 1u);
     EXPECT_EQ(&items[0]->gameObject(), child);
-    EXPECT_NO_THROW(EventSystem::current()->RaycastTopmost(Vector2(360, 640)));
+    EXPECT_NO_THROW(EventSystem::Get().RaycastTopmost(Vector2(360, 640)));
 }

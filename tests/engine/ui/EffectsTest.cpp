@@ -156,7 +156,7 @@ TEST_F(ParticleEffectTest, ColoursComeFromThePaletteTimesTheGroupAlphaAndPointer
 
     Image* button = Box("Button", Vector2(360.0f, 640.0f), Vector2(200.0f))->GetComponent<Image>();
     effect->transform().SetAsLastSibling();
-    EXPECT_EQ(EventSystem::current()->RaycastTopmost(Vector2(360.0f, 640.0f)), &button->gameObject());
+    EXPECT_EQ(EventSystem::Get().RaycastTopmost(Vector2(360.0f, 640.0f)), &button->gameObject());
 }
 
 TEST_F(EffectsTest, ARawImageShowsACameraTextureInTheDrawList) {

@@ -80,7 +80,7 @@ TEST_F(EventSystemTest, RaycastsPassThroughNonTargetsAndGroupsThatDoNotBlock) {
     GameObject* back = Box("Back", Vector2(360, 640), Vector2(400, 400));
     GameObject* panel = Box("Panel", Vector2(360, 640), Vector2(300, 300));
     GameObject* inner = Box("Inner", Vector2(0, 0), Vector2(100, 100), &panel->transform());
-    EventSystem& events = *EventSystem::current();
+    EventSystem& events = EventSystem::Get();
     const Vector2 centre(360, 640);
     EXPECT_EQ(events.RaycastTopmost(centre), inner);
 
@@ -202,7 +202,7 @@ TEST_F(EventSystemTest, TheMouseHoversWithoutPressing) {
     Step();
     EventSystem::InjectPointerMove(-1, Vector2(360, 640));
     Step();
-    EXPECT_TRUE(EventSystem::current()->IsPointerOverGameObject(-1));
+    EXPECT_TRUE(EventSystem::Get().IsPointerOverGameObject(-1));
     EventSystem::InjectPointerMove(-1, Vector2(10, 10));
     Step();
     EXPECT_EQ(journal, (std::vector<std::string>{"Box:enter#-1", "Box:exit#-1"}));

@@ -69,14 +69,14 @@ TEST_F(LayoutTest, AScrollViewDragsItsContentWithinRangeAndClipsIt) {
     // Items below the viewport are clipped, and cannot be hit there.
     const Vector2 belowView(150, 1280 - 450);
     EXPECT_EQ(items[4]->GetComponent<Image>()->ClipRect(), UIRect::MinMax(Vector2(0, 880), Vector2(300, 1280)));
-    EXPECT_NE(EventSystem::current()->RaycastTopmost(belowView), items[4]);
+    EXPECT_NE(EventSystem::Get().RaycastTopmost(belowView), items[4]);
 
     EventSystem::InjectPointerDown(0, Vector2(150, 900));
     EventSystem::InjectPointerMove(0, Vector2(150, 1200));
     EventSystem::InjectPointerUp(0, Vector2(150, 1200));
     Step();
     EXPECT_NEAR(scroll->verticalNormalizedPosition(), 0.5f, 1e-4f);
-    EXPECT_EQ(EventSystem::current()->RaycastTopmost(Vector2(150, 1280 - 50)), items[3]);
+    EXPECT_EQ(EventSystem::Get().RaycastTopmost(Vector2(150, 1280 - 50)), items[3]);
 
     EventSystem::InjectPointerDown(0, Vector2(150, 900));
     EventSystem::InjectPointerMove(0, Vector2(150, 2000));

@@ -45,6 +45,45 @@ TEST(RichTextTest, WhatIsNotATagStaysAsWritten) {
     }
 }
 
+TEST(RichTextTest, ALargeTextOfTagsParsesLikeASmallOne) {
+    std::string repeated;
+    std::string unclosed;
+    std::string nested;
+    for (int i = 0; i < 5000; ++i) {
+        repeated += "<color=red>a</color>b";
+        unclosed += "<<x";
+        nested += "<shake><b>";
+    }
+    nested += "deep";
+    const auto colours = RichText::Parse(repeated);
+    ASSERT_EQ(colours.size(), 10000u);
+    EXPECT_EQ(colours[9998].text, "a");
+    EXPECT_EQ(colours[9998].color, Color(1, 0, 0));
+    EXPECT_FALSE(colours[9999].color.has_value());
+
+    EXPECT_EQ(RichText::StripTags(unclosed), unclosed);
+
+    // An effect opened many times plays once; the span still ends up bold.
+    const auto deep = RichText::Parse(nested);
+    ASSERT_EQ(deep.size(), 1u);
+    EXPECT_EQ(deep[0].text, "deep");
+    EXPECT_TRUE(deep[0].bold);
+    EXPECT_EQ(deep[0].effects, (std::vector<std::string>{"shake"}));
+}
+
+TEST(RichTextTest, AClosingTagEndsTheLatestOfItsNameWhateverOpenedAfter) {
+    const auto spans = RichText::Parse("<wave><color=red><shake><color=blue>a</color>b</wave>c</shake>d");
+    ASSERT_EQ(spans.size(), 4u);
+    EXPECT_EQ(spans[0].color, Color(0, 0, 1));
+    EXPECT_EQ(spans[0].effects, (std::vector<std::string>{"wave", "shake"}));
+    EXPECT_EQ(spans[1].color, Color(1, 0, 0));
+    EXPECT_EQ(spans[2].text, "c");
+    EXPECT_EQ(spans[2].effects, (std::vector<std::string>{"shake"}));
+    EXPECT_EQ(spans[3].text, "d");
+    EXPECT_EQ(spans[3].color, Color(1, 0, 0));
+    EXPECT_TRUE(spans[3].effects.empty());
+}
+
 using TextTest = UiFixture;
 
 TEST_F(TextTest, TheLabelKeepsTheRawTextAndOffersSpans) {
