@@ -132,6 +132,9 @@ protected:
     UINotify* notify = nullptr;
     AudioManager* audio = nullptr;
     const AudioClip* jumpClip = AudioClip::Create("jump", 0.2f);
+    const AudioClip* windClip = AudioClip::Create("wind", 2.0f);
+    const AudioClip* impactClip = AudioClip::Create("impact", 0.3f);
+    const AudioClip* footstepClip = AudioClip::Create("footsteps", 0.5f);
 
 private:
     void BuildNotices() {
@@ -153,7 +156,13 @@ private:
         for (int i = 0; i < 4; ++i) {
             audio->soundSources.emplace_back(holder->AddComponent<AudioSource>());
         }
+        for (int i = 0; i < 2; ++i) {
+            audio->loopSources.emplace_back(holder->AddComponent<AudioSource>());
+        }
         audio->m_jumpSound = jumpClip;
+        audio->m_windSound = windClip;
+        audio->m_fallImpactSound = impactClip;
+        audio->m_footStepSound = footstepClip;
         holder->SetActive(true);
     }
 };
