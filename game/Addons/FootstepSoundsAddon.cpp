@@ -25,8 +25,8 @@ void FootstepSoundsAddon::CheckState() {
         return;
     }
     const Vector3& velocity = motor->BaseVelocity;
-    const bool walking = velocity.x * velocity.x + velocity.z * velocity.z > kWalkingSqrSpeed &&
-                         motor->GroundingStatus.IsStableOnGround;
+    const bool walking =
+        velocity.x * velocity.x + velocity.z * velocity.z > kWalkingSqrSpeed && motor->GroundingStatus.IsStableOnGround;
     if (walking == m_currentState) {
         return;
     }

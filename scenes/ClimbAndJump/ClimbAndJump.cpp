@@ -25,6 +25,7 @@
 #include "game/Addons/CAJ_HeightMoneyClimbAddon.h"
 #include "game/Addons/ClimbFallReceiveAddon.h"
 #include "game/Addons/FootstepSoundsAddon.h"
+#include "game/Initializer/VezezIvuDidoStateMachineInitializer.h"
 #include "game/Injectors/CupInjector.h"
 #include "game/MoneyCalculation/CupController.h"
 #include "game/MoneyCalculation/CupScript.h"
@@ -33,7 +34,6 @@
 #include "game/MoneyCalculation/MoneySaveControl.h"
 #include "game/MoneyCalculation/MoneyUIView.h"
 #include "game/MoneyCalculation/ReceiveMoneyScript.h"
-#include "game/Initializer/VezezIvuDidoStateMachineInitializer.h"
 #include "game/States/ClimbFall.h"
 #include "game/States/SimpleTrussClimb.h"
 #include "scenes/prefabs/ClimbAndJumpPlayer.h"
@@ -61,8 +61,8 @@ constexpr int kLoopSources = 3;
 constexpr int kNoticeSlots = 3;
 constexpr int kFlyingCoins = 8;
 
-GameObject* Prop(PrimitiveType type, const std::string& name, const Color& color, Transform* parent,
-                 const Vector3& at, const Vector3& scale) {
+GameObject* Prop(PrimitiveType type, const std::string& name, const Color& color, Transform* parent, const Vector3& at,
+                 const Vector3& scale) {
     GameObject* prop = CreatePrimitive(type, name, color, parent);
     prop->transform().SetLocalPosition(at);
     prop->transform().SetLocalScale(scale);
@@ -228,10 +228,10 @@ Wallets BuildWallets() {
     // The coins the current height would pay, shown above the player while there are any.
     GameObject* jumpHolder = UI::CreateObject("Jump Coins Panel", &root);
     dynamic_cast<RectTransform&>(jumpHolder->transform()).Place({0.5f, 0.5f}, {0.0f, 260.0f}, {320.0f, 90.0f});
-    Text* jumpCoins = Label(kJumpCoinsName, jumpHolder->transform(), {0.5f, 0.5f}, {0.0f, 0.0f}, {320.0f, 90.0f},
-                            64.0f, kCoinColor);
-    Text* multiplier = Label("Coin Multiplier", root, {0.0f, 1.0f}, {125.0f, -130.0f}, {210.0f, 40.0f}, 28.0f,
-                             Color::white);
+    Text* jumpCoins =
+        Label(kJumpCoinsName, jumpHolder->transform(), {0.5f, 0.5f}, {0.0f, 0.0f}, {320.0f, 90.0f}, 64.0f, kCoinColor);
+    Text* multiplier =
+        Label("Coin Multiplier", root, {0.0f, 1.0f}, {125.0f, -130.0f}, {210.0f, 40.0f}, 28.0f, Color::white);
 
     Wallets wallets;
     GameObject* coinObject = GameObject::Create("Coin Wallet");

@@ -22,7 +22,8 @@ constexpr Color kLimbColor{0.14f, 0.28f, 0.70f, 1.0f};
 constexpr Color kEyeColor{0.08f, 0.08f, 0.10f, 1.0f};
 constexpr Color kBodyTrailColor{1.0f, 1.0f, 1.0f, 0.85f};
 // Blue, violet, then gold for the higher decades.
-constexpr Color kLightningColors[] = {{0.35f, 0.80f, 1.0f, 1.0f}, {0.75f, 0.40f, 1.0f, 1.0f}, {1.0f, 0.82f, 0.20f, 1.0f}};
+constexpr Color kLightningColors[] = {
+    {0.35f, 0.80f, 1.0f, 1.0f}, {0.75f, 0.40f, 1.0f, 1.0f}, {1.0f, 0.82f, 0.20f, 1.0f}};
 
 GameObject* Part(PrimitiveType type, const char* name, const Color& color, Transform& parent, const Vector3& at,
                  const Vector3& scale) {
@@ -48,8 +49,8 @@ void DressAvatar(Transform& root) {
     Part(PrimitiveType::Sphere, "Eye R", kEyeColor, root, {0.15f, 2.35f, 0.35f}, Vector3(0.12f));
     for (const float side : {-1.0f, 1.0f}) {
         const bool left = side < 0.0f;
-        Part(PrimitiveType::Capsule, left ? "Arm L" : "Arm R", kLimbColor, root,
-                               {0.62f * side, 1.25f, 0.0f}, {0.25f, 0.45f, 0.25f});
+        Part(PrimitiveType::Capsule, left ? "Arm L" : "Arm R", kLimbColor, root, {0.62f * side, 1.25f, 0.0f},
+             {0.25f, 0.45f, 0.25f});
         GameObject* hand = Part(PrimitiveType::Sphere, left ? "Hand L" : "Hand R", kSkinColor, root,
                                 {0.62f * side, 0.75f, 0.0f}, Vector3(0.25f));
         AddTrail(*hand, kBodyTrailColor, 0.18f, 0.6f)->SetEmitting(false);
@@ -63,8 +64,8 @@ void AddLightning(ClimbAndJumpPlayer& player, const ClimbAndJumpPlayerSettings& 
     player.lightningParent->transform().SetLocalPosition({0.0f, 1.0f, 0.0f});
     const int colours = static_cast<int>(std::size(kLightningColors));
     for (int decade = 0; decade < settings.lightningTrails; ++decade) {
-        GameObject* bolt = GameObject::Create("Lightning " + std::to_string(decade + 1),
-                                              &player.lightningParent->transform());
+        GameObject* bolt =
+            GameObject::Create("Lightning " + std::to_string(decade + 1), &player.lightningParent->transform());
         AddTrail(*bolt, kLightningColors[std::min(decade, colours - 1)], 0.35f + 0.15f * decade, 0.4f);
         bolt->SetActive(false);
         player.lightningTrails.push_back(bolt);

@@ -90,9 +90,9 @@ TEST_F(ClimbAndJumpSceneTest, TheTowerStandsOnTheGroundAndTopsOutAtItsHeightOnTh
     const GameObject* second = GameObject::Find("Truss Segment 1");
     ASSERT_NE(second, nullptr);
     EXPECT_NEAR(second->transform().position().y, ClimbAndJump::kSegmentSpacing, 1e-3f);
-    for (const char* name : {"Jump Button", "Camera Touch Area", "Joystick", ClimbAndJump::kCupName,
-                             ClimbAndJump::kCoinCounterName, ClimbAndJump::kGemCounterName,
-                             ClimbAndJump::kCupCounterName}) {
+    for (const char* name :
+         {"Jump Button", "Camera Touch Area", "Joystick", ClimbAndJump::kCupName, ClimbAndJump::kCoinCounterName,
+          ClimbAndJump::kGemCounterName, ClimbAndJump::kCupCounterName}) {
         EXPECT_NE(GameObject::Find(name), nullptr) << name;
     }
     EXPECT_TRUE(RunUntil([&] { return motor->GroundingStatus.IsStableOnGround; }, 1.0));
