@@ -1,5 +1,6 @@
 #include "scenes/BuildList.h"
 
+#include "scenes/ClimbAndJump/ClimbAndJump.h"
 #include "scenes/MainMenu/MainMenu.h"
 #include "scenes/Playground/Playground.h"
 #include "scenes/Sandbox/Sandbox.h"
@@ -13,6 +14,8 @@ std::vector<SceneDefinition> Scenes() {
         {kMenuScene, MainMenu::Build},
         {Sandbox::kSceneName, Sandbox::Build},
         {Playground::kSceneName, Playground::Build},
+        {ClimbAndJump::kSceneName, [] { ClimbAndJump::Build(); }},
+        {ClimbAndJump::kMidClimbSceneName, ClimbAndJump::BuildMidClimb},
     };
 }
 

@@ -1,8 +1,6 @@
 #include "scenes/Playground/Playground.h"
 
 #include "character/Inputs/PlayerKuboBrain.h"
-#include "character/UI/CameraTouchController.h"
-#include "character/UI/TarvoJoystick.h"
 #include "engine/camera/Camera.h"
 #include "engine/camera/FollowCamera.h"
 #include "engine/core/GameObject.h"
@@ -10,11 +8,8 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Light.h"
 #include "engine/render/Primitives.h"
-#include "engine/ui/Button.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/RectTransform.h"
-#include "engine/ui/UI.h"
 #include "scenes/prefabs/PlayerRig.h"
+#include "scenes/prefabs/TouchControls.h"
 
 namespace Playground {
 namespace {
@@ -22,7 +17,6 @@ namespace {
 constexpr Color kGroundColor{0.36f, 0.58f, 0.32f, 1.0f};
 constexpr Color kTrussColor{0.80f, 0.62f, 0.20f, 1.0f};
 constexpr Color kKillColor{0.85f, 0.12f, 0.12f, 1.0f};
-constexpr Color kControlColor{1.0f, 1.0f, 1.0f, 0.35f};
 
 GameObject* SolidBox(const char* name, const Vector3& center, const Vector3& size, const Color& color) {
     GameObject* box = CreatePrimitive(PrimitiveType::Box, name, color);
@@ -71,47 +65,6 @@ GameObject* BuildCamera() {
     return camera;
 }
 
-Image* ControlImage(const char* name, Transform& parent) {
-    GameObject* object = UI::CreateObject(name, &parent);
-    Image* image = object->AddComponent<Image>();
-    image->SetColor(kControlColor);
-    return image;
-}
-
-void BuildControls(PlayerKuboBrain& brain) {
-    GameObject* canvas = UI::CreateCanvas("Controls Canvas");
-
-    // First in draw order, so the joystick and the jump button sit on top of it.
-    Image* touchArea = ControlImage("Camera Touch Area", canvas->transform());
-    touchArea->SetAlpha(0.0f);
-    touchArea->rectTransform().Stretch();
-    touchArea->gameObject().AddComponent<CameraTouchController>();
-
-    // The lower left of the screen takes the thumb; the stick floats to where it lands.
-    Image* joystickZone = ControlImage("Joystick", canvas->transform());
-    joystickZone->SetAlpha(0.0f);
-    RectTransform& zoneRect = joystickZone->rectTransform();
-    zoneRect.SetAnchors({0.0f, 0.0f}, {0.5f, 0.45f});
-    zoneRect.SetSizeDelta({0.0f, 0.0f});
-    RectTransform& backgroundRect = ControlImage("Background", zoneRect)->rectTransform();
-    backgroundRect.Place({0.0f, 0.0f}, kJoystickRestPosition, {256.0f, 256.0f});
-    RectTransform& handleRect = ControlImage("Handle", backgroundRect)->rectTransform();
-    handleRect.Place({0.5f, 0.5f}, {0.0f, 0.0f}, {110.0f, 110.0f});
-    auto* joystick = joystickZone->gameObject().AddComponent<TarvoJoystick>();
-    joystick->SetBackground(&backgroundRect);
-    joystick->SetHandle(&handleRect);
-    brain.SetJoystick(joystick);
-
-    Image* jump = ControlImage("Jump Button", canvas->transform());
-    jump->rectTransform().Place({0.0f, 0.0f}, kJumpButtonPosition, {200.0f, 200.0f});
-    Ref<PlayerKuboBrain> jumper = &brain;
-    jump->gameObject().AddComponent<Button>()->onClick.AddPersistentListener([jumper] {
-        if (PlayerKuboBrain* target = jumper.get()) {
-            target->GetInputMobile();
-        }
-    });
-}
-
 }  // namespace
 
 void Build() {
@@ -119,7 +72,10 @@ void Build() {
     GameObject* camera = BuildCamera();
     PlayerKuboBrain& brain = BuildPlayer(camera->transform());
     camera->AddComponent<FollowCamera>()->SetFollow(&brain.transform());
-    BuildControls(brain);
+    TouchControlsSettings controls;
+    controls.joystickRestPosition = kJoystickRestPosition;
+    controls.jumpButtonPosition = kJumpButtonPosition;
+    TouchControls::Build(brain, controls);
 }
 
 }  // namespace Playground

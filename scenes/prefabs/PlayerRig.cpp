@@ -51,11 +51,13 @@ PlayerRig PlayerRig::Build(const PlayerRigSettings& settings) {
     rig.brain->SetExternalRotationReference(settings.rotationReference);
 
     rig.normal = rig.object->AddComponent<NormalMovement>();
-    rig.climbing = rig.object->AddComponent<TrussClimbing>();
-    rig.climbing->m_climbSpeed = settings.climbSpeed;
-    rig.climbing->m_verticalAcceleration = settings.climbAcceleration;
-    rig.death = rig.object->AddComponent<DeathState>();
-    rig.death->m_respawnTime = settings.respawnTime;
+    if (settings.withDefaultStates) {
+        rig.climbing = rig.object->AddComponent<TrussClimbing>();
+        rig.climbing->m_climbSpeed = settings.climbSpeed;
+        rig.climbing->m_verticalAcceleration = settings.climbAcceleration;
+        rig.death = rig.object->AddComponent<DeathState>();
+        rig.death->m_respawnTime = settings.respawnTime;
+    }
 
     rig.controller = rig.object->AddComponent<KuboStateController>();
     rig.controller->SetBrain(rig.brain);
@@ -65,11 +67,11 @@ PlayerRig PlayerRig::Build(const PlayerRigSettings& settings) {
     board.Animator = rig.animator;
     board.m_trussLayer = LayerMask::FromLayer(settings.trussLayer);
 
-    if (settings.withStateGraph) {
+    if (settings.withStateGraph && settings.withDefaultStates) {
         rig.graph = rig.object->AddComponent<StateMachineInitializer>();
         rig.graph->Configure(rig.controller, rig.normal, rig.climbing, rig.death);
     }
-    if (settings.drive == PlayerRigDrive::Player) {
+    if (settings.drive == PlayerRigDrive::Player && settings.withDefaultStates) {
         rig.object->AddComponent<KuboDeathComponent>();
     }
     return rig;

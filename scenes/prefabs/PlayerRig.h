@@ -1,6 +1,7 @@
 #pragma once
 // The player character, built in one place for every scene and test: motor, animator, brain, the
-// three movement states, the state controller and the default state graph.
+// three movement states, the state controller and the default state graph (or only the walking state, for
+// modes that add their own).
 
 #include "engine/math/Math.h"
 
@@ -35,6 +36,8 @@ struct PlayerRigSettings {
     float respawnTime = 2.0f;
     // Off for tests that wire the transitions themselves.
     bool withStateGraph = true;
+    // Off for modes that bring their own climb and graph: the rig then has only the walking state.
+    bool withDefaultStates = true;
     // The brain moves relative to where this faces (the camera); null: the world axes.
     Transform* rotationReference = nullptr;
 };
@@ -48,8 +51,8 @@ struct PlayerRig {
     Animator* animator = nullptr;
     KuboBrain* brain = nullptr;
     NormalMovement* normal = nullptr;
-    TrussClimbing* climbing = nullptr;
-    DeathState* death = nullptr;
+    TrussClimbing* climbing = nullptr;  // null without the default states
+    DeathState* death = nullptr;        // null without the default states
     KuboStateController* controller = nullptr;
-    StateMachineInitializer* graph = nullptr;  // null without the state graph
+    StateMachineInitializer* graph = nullptr;  // null without the state graph or the default states
 };

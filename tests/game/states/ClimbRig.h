@@ -1,5 +1,5 @@
 #pragma once
-// A climb-and-jump test character on a scripted motor, with a toast manager and an audio manager that record.
+// The climb-and-jump player on a scripted motor, with a toast manager and an audio manager that record.
 
 #include "character/Inputs/KuboBrain.h"
 #include "character/StateMachine/KuboStateController.h"
@@ -19,6 +19,7 @@
 #include "game/States/ClimbFall.h"
 #include "game/States/ClimbJump.h"
 #include "game/States/SimpleTrussClimb.h"
+#include "scenes/prefabs/ClimbAndJumpPlayer.h"
 #include "tests/utilities/UtilitiesFixture.h"
 #include "utilities/Manager/AudioManager.h"
 #include "utilities/UI/UINotify.h"
@@ -30,27 +31,21 @@ struct ClimbRig {
     static constexpr int kTrussLayer = 9;
 
     ClimbRig() {
-        World::BuildScope scope;
-        object = GameObject::Create("Player");
-        motor = object->AddComponent<ScriptedCharacterMotor>();
-        animator = object->AddComponent<Animator>();
-        brain = object->AddComponent<KuboBrain>();
-        normal = object->AddComponent<NormalMovement>();
-        climb = object->AddComponent<SimpleTrussClimb>();
-        climb->m_baseClimbSpeed = 10.0f;
-        climb->m_climbSpeed = 10.0f;
-        climb->m_maxStamina = 10.0f;
-        fall = object->AddComponent<ClimbFall>();
-        jump = object->AddComponent<ClimbJump>();
-        controller = object->AddComponent<KuboStateController>();
-        controller->SetBrain(brain);
-        controller->SetInitialState(normal);
-        KuboStateBlackboard& board = controller->blackboard();
-        board.Motor = motor;
-        board.Animator = animator;
-        board.m_trussLayer = LayerMask::FromLayer(kTrussLayer);
-        graph = object->AddComponent<VezezIvuDidoStateMachineInitializer>();
-        graph->Configure(controller, normal, climb, fall, jump);
+        ClimbAndJumpPlayerSettings settings;
+        settings.rig.drive = PlayerRigDrive::Scripted;
+        settings.rig.trussLayer = kTrussLayer;
+        settings.maxStamina = 10.0f;
+        const ClimbAndJumpPlayer player = ClimbAndJumpPlayer::Build(settings);
+        object = player.rig.object;
+        motor = static_cast<ScriptedCharacterMotor*>(player.rig.motor);
+        animator = player.rig.animator;
+        brain = player.rig.brain;
+        normal = player.rig.normal;
+        controller = player.rig.controller;
+        climb = player.climb;
+        fall = player.fall;
+        jump = player.jump;
+        graph = player.graph;
     }
 
     KuboInputHolder& input() const { return *brain->InputHolder(); }
@@ -137,6 +132,9 @@ protected:
     UINotify* notify = nullptr;
     AudioManager* audio = nullptr;
     const AudioClip* jumpClip = AudioClip::Create("jump", 0.2f);
+    const AudioClip* windClip = AudioClip::Create("wind", 2.0f);
+    const AudioClip* impactClip = AudioClip::Create("impact", 0.3f);
+    const AudioClip* footstepClip = AudioClip::Create("footsteps", 0.5f);
 
 private:
     void BuildNotices() {
@@ -158,7 +156,13 @@ private:
         for (int i = 0; i < 4; ++i) {
             audio->soundSources.emplace_back(holder->AddComponent<AudioSource>());
         }
+        for (int i = 0; i < 2; ++i) {
+            audio->loopSources.emplace_back(holder->AddComponent<AudioSource>());
+        }
         audio->m_jumpSound = jumpClip;
+        audio->m_windSound = windClip;
+        audio->m_fallImpactSound = impactClip;
+        audio->m_footStepSound = footstepClip;
         holder->SetActive(true);
     }
 };

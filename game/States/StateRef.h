@@ -1,0 +1,21 @@
+#pragma once
+// A weak handle to a movement state seen through one of its interfaces: empty once the state is destroyed.
+
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+
+template <typename Interface>
+class StateRef {
+public:
+    StateRef() = default;
+    template <typename State>
+    StateRef(State* state) : m_state(state), m_interface(state) {}  // NOLINT: implicit, like Ref
+
+    Interface* get() const { return m_state ? m_interface : nullptr; }
+    Interface* operator->() const { return get(); }
+    explicit operator bool() const { return get() != nullptr; }
+
+private:
+    Ref<Component> m_state;
+    Interface* m_interface = nullptr;
+};

@@ -1,0 +1,45 @@
+#pragma once
+// The climb-and-jump minigame: a tower of trusses from the ground to the sky. Climb it, jump off, and the
+// height climbed is paid out in coins on landing; the cup waits at the top.
+
+#include "engine/math/Math.h"
+
+namespace ClimbAndJump {
+// As the minigame registry names the scene: skytruss --scene ClimbAndJump.
+inline constexpr const char* kSceneName = "ClimbAndJump";
+// The same scene with the player already halfway up the tower, for pictures of the climb.
+inline constexpr const char* kMidClimbSceneName = "ClimbAndJumpMidClimb";
+inline constexpr float kMidClimbHeight = 60.0f;
+
+inline constexpr int kTrussLayer = 9;
+inline constexpr const char* kTrussLayerName = "Truss";
+
+// The ground is the plane at height 0; the tower stands ahead of the start and tops out at 2170.
+inline constexpr float kTowerTop = 2170.0f;
+inline constexpr float kSegmentSpacing = 14.654f;
+inline constexpr float kTowerWidth = 4.0f;
+inline constexpr Vector3 kTowerBase{0.0f, 0.0f, 6.0f};
+inline constexpr Vector3 kPlayerStart{0.0f, 0.0f, 0.0f};
+
+inline constexpr float kBaseClimbSpeed = 10.0f;
+inline constexpr float kMaxStamina = 20.0f;
+// Height that earns one coin at map multiplier 1.
+inline constexpr float kHeightPerCoin = 10.0f;
+
+// The scene's objects, by name, for tests.
+inline constexpr const char* kTowerColliderName = "Truss Collider";
+inline constexpr const char* kCupName = "Cup";
+inline constexpr const char* kCoinCounterName = "Coin Counter";
+inline constexpr const char* kGemCounterName = "Gem Counter";
+inline constexpr const char* kCupCounterName = "Cup Counter";
+inline constexpr const char* kJumpCoinsName = "Jump Coins";
+
+struct Options {
+    // The player's start height: 0 stands at the foot; above it the player hangs on the tower's face.
+    float startHeight = 0.0f;
+};
+
+void Build(const Options& options);
+inline void Build() { Build(Options{}); }
+inline void BuildMidClimb() { Build(Options{kMidClimbHeight}); }
+}  // namespace ClimbAndJump

@@ -1,0 +1,148 @@
+#include "character/StateMachine/KuboStateController.h"
+#include "character/StateMachine/States/NormalMovement.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/audio/RecordingAudioBackend.h"
+#include "engine/core/GameObject.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/ICharacterMotor.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Text.h"
+#include "game/Data/IdleGameBase_PrefData.h"
+#include "game/MoneyCalculation/HeightMoneyController.h"
+#include "game/States/ClimbFall.h"
+#include "game/States/ClimbJump.h"
+#include "game/States/SimpleTrussClimb.h"
+#include "scenes/BuildList.h"
+#include "scenes/ClimbAndJump/ClimbAndJump.h"
+#include "scenes/prefabs/TouchControls.h"
+#include "tests/support/EngineFixture.h"
+#include "utilities/UI/UINotify.h"
+
+#include <functional>
+#include <set>
+#include <string>
+
+namespace {
+
+class ClimbAndJumpSceneTest : public EngineFixture {
+protected:
+    void SetUp() override {
+        EngineFixture::SetUp();
+        BuildList::Install();
+        Open();
+    }
+
+    void Open() {
+        SceneManager::LoadScene(ClimbAndJump::kSceneName);
+        Step();
+        Step();
+        controller = FindObjectOfType<KuboStateController>();
+        ASSERT_NE(controller, nullptr);
+        normal = controller->GetComponent<NormalMovement>();
+        climb = controller->GetComponent<SimpleTrussClimb>();
+        jump = controller->GetComponent<ClimbJump>();
+        fall = controller->GetComponent<ClimbFall>();
+        motor = controller->GetComponent<ICharacterMotor>();
+        coins = HeightMoneyController::Instance.get();
+        ASSERT_TRUE(normal && climb && jump && fall && motor && coins);
+    }
+
+    bool RunUntil(const std::function<bool()>& condition, double seconds) {
+        for (double t = 0.0; t < seconds; t += 1.0 / 60.0) {
+            Step();
+            if (condition()) {
+                return true;
+            }
+        }
+        return false;
+    }
+    bool In(const BaseMovementKuboState* state) const { return controller->currentState() == state; }
+    int Played(const char* clip) const {
+        const AudioSystem* audio = AudioSystem::Find();
+        return audio && audio->recording() ? audio->recording()->CountOf(clip) : 0;
+    }
+    // What the notice slots show or showed last.
+    std::set<std::string> Notices() const {
+        std::set<std::string> shown;
+        for (const Ref<Text>& slot : UINotify::Instance->txtNotifies) {
+            shown.insert(slot->text());
+        }
+        return shown;
+    }
+
+    KuboStateController* controller = nullptr;
+    NormalMovement* normal = nullptr;
+    SimpleTrussClimb* climb = nullptr;
+    ClimbJump* jump = nullptr;
+    ClimbFall* fall = nullptr;
+    ICharacterMotor* motor = nullptr;
+    HeightMoneyController* coins = nullptr;
+};
+
+}  // namespace
+
+TEST_F(ClimbAndJumpSceneTest, TheTowerStandsOnTheGroundAndTopsOutAtItsHeightOnTheTrussLayer) {
+    const auto* truss = GameObject::Find(ClimbAndJump::kTowerColliderName)->GetComponent<BoxCollider>();
+    ASSERT_NE(truss, nullptr);
+    EXPECT_EQ(truss->gameObject().layer(), ClimbAndJump::kTrussLayer);
+    EXPECT_NEAR(truss->bounds().max().y, ClimbAndJump::kTowerTop, 1e-3f);
+    EXPECT_NEAR(truss->bounds().min().y, 0.0f, 1e-3f);
+    const GameObject* second = GameObject::Find("Truss Segment 1");
+    ASSERT_NE(second, nullptr);
+    EXPECT_NEAR(second->transform().position().y, ClimbAndJump::kSegmentSpacing, 1e-3f);
+    for (const char* name :
+         {"Jump Button", "Camera Touch Area", "Joystick", ClimbAndJump::kCupName, ClimbAndJump::kCoinCounterName,
+          ClimbAndJump::kGemCounterName, ClimbAndJump::kCupCounterName}) {
+        EXPECT_NE(GameObject::Find(name), nullptr) << name;
+    }
+    EXPECT_TRUE(RunUntil([&] { return motor->GroundingStatus.IsStableOnGround; }, 1.0));
+    EXPECT_TRUE(In(normal));
+}
+
+TEST_F(ClimbAndJumpSceneTest, AScriptedClimbRestsJumpsFallsLandsAndKeepsThePayoutAcrossAReload) {
+    ASSERT_TRUE(RunUntil([&] { return motor->GroundingStatus.IsStableOnGround; }, 1.0));
+    const double before = IdleGameBase_PrefData::GetCoins();
+
+    // The thumb pushes the stick straight up: walk into the tower and climb it.
+    const Vector2 thumb{200.0f, 300.0f};
+    EventSystem::InjectPointerDown(0, thumb);
+    Step();
+    EventSystem::InjectPointerMove(0, thumb + Vector2(0.0f, 200.0f));
+    ASSERT_TRUE(RunUntil([&] { return In(climb); }, 4.0)) << "never reached the tower";
+    EXPECT_TRUE(RunUntil([&] { return motor->TransientPosition.y > 50.0f; }, 8.0));
+    EXPECT_GT(coins->m_currentPotentialMoney, 4.0);
+
+    // Keep pushing until the stamina runs out, then let go and rest.
+    ASSERT_TRUE(RunUntil([&] { return climb->isTired(); }, ClimbAndJump::kMaxStamina + 1.0)) << "never tired";
+    EventSystem::InjectPointerUp(0, thumb + Vector2(0.0f, 200.0f));
+    ASSERT_TRUE(RunUntil([&] { return !climb->isTired(); }, SimpleTrussClimb::kRestSeconds + 0.5));
+    EXPECT_TRUE(In(climb));
+    const std::set<std::string> notices = Notices();
+    EXPECT_TRUE(notices.count(SimpleTrussClimb::NEED_TO_REST));
+    EXPECT_TRUE(notices.count(SimpleTrussClimb::RESTED));
+
+    // The jump button: off the tower backwards, into the fast fall, and down to the ground.
+    const float jumpHeight = motor->TransientPosition.y;
+    const TouchControlsSettings controls;
+    EventSystem::InjectPointerDown(1, controls.jumpButtonPosition);
+    Step();
+    EventSystem::InjectPointerUp(1, controls.jumpButtonPosition);
+    ASSERT_TRUE(RunUntil([&] { return In(jump); }, 0.5)) << "never jumped off";
+    const double earned = coins->m_currentPotentialMoney;
+    EXPECT_NEAR(earned, jumpHeight / ClimbAndJump::kHeightPerCoin, 0.2);
+    ASSERT_TRUE(RunUntil([&] { return In(fall); }, 3.0)) << "never fell fast";
+    ASSERT_TRUE(RunUntil([&] { return In(normal); }, 10.0)) << "never landed";
+    EXPECT_LT(motor->TransientPosition.y, 0.5f);
+
+    Frames(5);
+    EXPECT_DOUBLE_EQ(coins->m_totalMoney, before + earned);
+    EXPECT_EQ(coins->m_currentPotentialMoney, 0.0);
+    EXPECT_DOUBLE_EQ(IdleGameBase_PrefData::GetCoins(), before + earned);
+    EXPECT_GE(Played("jump"), 1);
+    EXPECT_EQ(Played("wind"), 1);
+    EXPECT_GE(Played("fall_impact"), 1);
+    EXPECT_GE(Played("footsteps"), 1);
+
+    Open();
+    EXPECT_DOUBLE_EQ(coins->m_totalMoney, before + earned);
+}
