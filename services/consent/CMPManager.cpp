@@ -28,7 +28,8 @@ Routine CMPManager::PauseRoutine() {
         co_return;
     }
     Hold(true);
-    co_await WaitUntil([ended = _continue] { return ended->load(); });
+    // Captures only this: GCC 12 destroys a co_await's lambda temporary twice, captured shared state included.
+    co_await WaitUntil([this] { return _continue->load(); });
     Hold(false);
 }
 
