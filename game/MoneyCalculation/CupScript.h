@@ -6,7 +6,6 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 
-
 class Collider;
 class MeshRenderer;
 class MoneyReceiveAnimator;
