@@ -190,6 +190,16 @@ TEST_F(ConsentGateTest, TheUnderAgeTagIsASettingThatDefaultsToOff) {
     }
 }
 
+TEST_F(ConsentGateTest, AFlowWithoutACallbackStillSetsItsFlags) {
+    Install({{}, ConsentStatus::Required, PrivacyOptionsRequirementStatus::Required, {}, {}, false},
+            CallbackThreadKind::Caller);
+    UMP::ShowConsentForm(nullptr);
+    EXPECT_TRUE(CMPManager::Pause);
+    EXPECT_TRUE(CMPManager::RequireCmp);
+    EXPECT_EQ(CMPManager::Answer.load(), ConsentAnswer::Refused);
+    EXPECT_FALSE(CMPManager::Initialized);  // only the gate's own callback ends the gate
+}
+
 TEST_F(ConsentGateTest, ThePrivacyOptionsFormMovesOnlyTheAnswer) {
     const auto consent = Install({{}, ConsentStatus::Required, PrivacyOptionsRequirementStatus::Required, {}, {}, true},
                                  CallbackThreadKind::Caller);
