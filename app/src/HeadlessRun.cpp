@@ -1,5 +1,6 @@
 #include "app/src/HeadlessRun.h"
 
+#include "engine/core/Application.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Time.h"
@@ -33,6 +34,8 @@ HeadlessSummary RunHeadless(const AppOptions& options) {
     for (int i = 0; i < frames; ++i) {
         engine.Step(kFrameSeconds);
     }
+    // The run ends as an app does when it quits, while its objects are still there to hear it.
+    Application::RaiseQuit();
     summary.frames = Time::frameCount();
     summary.simulatedSeconds = Time::unscaledTimeAsDouble();
     summary.scene = SceneManager::GetActiveScene().name;

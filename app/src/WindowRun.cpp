@@ -4,7 +4,6 @@
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
 #include "scenes/BuildList.h"
-#include "scenes/Sandbox/Sandbox.h"
 
 #include <cstdlib>
 
@@ -34,8 +33,8 @@ void LoadFirstScene(const AppOptions& options) {
     if (!options.scene.empty()) {
         SceneManager::LoadScene(options.scene);
     } else {
-        // The sandbox until the game's own scenes can be played in a window.
-        SceneManager::LoadScene(Sandbox::kSceneName);
+        // A launch starts where the phone's does: the start-up scene, with the consent form on a first launch.
+        SceneManager::LoadScene(0);
     }
 }
 

@@ -6,7 +6,6 @@
 #include "engine/render/MeshRenderer.h"
 #include "game/Data/VezezIvuDido_DataController.h"
 #include "game/Effects/ParticleManager.h"
-#include "game/GameManager.h"
 #include "game/MoneyCalculation/MoneyReceiveAnimator.h"
 #include "services/analytics/TrackingEvent.h"
 #include "utilities/Manager/AudioManager.h"
@@ -16,17 +15,11 @@ void CupScript::Awake() {
     m_renderer = GetComponent<MeshRenderer>();
 }
 
-std::string CupScript::PickupEventName(int minigame, int map) {
-    return "climb_take_cup_game_" + std::to_string(minigame) + "_map_" + std::to_string(map);
-}
-
 void CupScript::OnTriggerEnter(Collider* other) {
     if (!m_currentState || !other || !other->gameObject().CompareTag(kPlayerTag)) {
         return;
     }
-    const GameManager* manager = GameManager::Instance.get();
-    TrackingEvent::LogFirebase(PickupEventName(manager ? manager->miniGameIndex : -1,
-                                               VezezIvuDido_DataController::CurrentMap()));
+    TrackingEvent::CupTaken(TrackingEvent::CurrentGame(), VezezIvuDido_DataController::CurrentMap());
     if (ParticleManager* particles = ParticleManager::Instance.get()) {
         particles->PlayConfetti();
     }

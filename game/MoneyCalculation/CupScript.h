@@ -6,8 +6,6 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 
-#include <string>
-
 class Collider;
 class MeshRenderer;
 class MoneyReceiveAnimator;
@@ -31,7 +29,4 @@ public:
     // Switches the trigger, the model and the first child together.
     void EnableCollider(bool state);
     void SetCupMultiplier(int multiplier) { m_cupMultiplier = multiplier; }
-
-    // "climb_take_cup_game_{minigame}_map_{map}".
-    static std::string PickupEventName(int minigame, int map);
 };

@@ -1,6 +1,7 @@
 #include "platform/consent/DesktopConsentService.h"
 
 #include "engine/core/MainThreadDispatcher.h"
+#include "platform/common/MainThreadTimers.h"
 #include "platform/common/PlatformLog.h"
 #include "platform/common/WholeFile.h"
 
@@ -81,7 +82,7 @@ void DesktopConsentService::RequestConsentInfoUpdate(const ConsentRequestParamet
         const std::lock_guard lock{m_mutex};
         m_underAge = parameters.tagForUnderAgeOfConsent;
     }
-    m_thread.Post([this, onUpdated = std::move(onUpdated)] {
+    AfterLatency([this, onUpdated = std::move(onUpdated)] {
         {
             const std::lock_guard lock{m_mutex};
             m_updated = true;
@@ -89,7 +90,7 @@ void DesktopConsentService::RequestConsentInfoUpdate(const ConsentRequestParamet
         if (onUpdated) {
             onUpdated(std::nullopt);
         }
-    }, m_settings.latencySeconds);
+    });
 }
 
 ConsentStatus DesktopConsentService::consentStatus() const {
@@ -111,11 +112,23 @@ PrivacyOptionsRequirementStatus DesktopConsentService::privacyOptionsRequirement
 
 void DesktopConsentService::LoadConsentForm(ConsentFormLoadCallback onLoaded) {
     auto form = std::make_shared<DesktopConsentForm>(weak_from_this());
-    m_thread.Post([form, onLoaded = std::move(onLoaded)] {
+    AfterLatency([form, onLoaded = std::move(onLoaded)] {
         if (onLoaded) {
             onLoaded(form, std::nullopt);
         }
-    }, m_settings.latencySeconds);
+    });
+}
+
+void DesktopConsentService::AfterLatency(std::function<void()> work) {
+    // The latency runs on the engine's unscaled clock, so a stepped run (a screenshot of a set frame) sees the
+    // form at the same frame every time; the answer still comes on the service's own thread, as the SDK's does.
+    MainThreadDispatcher::Post([weak = weak_from_this(), latency = m_settings.latencySeconds, work = std::move(work)] {
+        MainThreadTimers::After(latency, [weak, work] {
+            if (const auto self = weak.lock()) {
+                self->m_thread.Post(work);
+            }
+        });
+    });
 }
 
 void DesktopConsentService::ShowPrivacyOptionsForm(FormErrorCallback onDismissed) {

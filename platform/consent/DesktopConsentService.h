@@ -1,6 +1,7 @@
 #pragma once
 // Consent on the desktop: a real dialog asks the question, the answer is kept in a file of the
-// data folder and read back at the next start; callbacks come on the service's own thread.
+// data folder and read back at the next start; callbacks come on the service's own thread, after a
+// latency of unscaled engine time.
 
 #include "platform/common/CallbackThread.h"
 #include "platform/consent/IConsentService.h"
@@ -34,6 +35,8 @@ public:
     void WaitIdle() { m_thread.WaitIdle(); }
 
 private:
+    // Any thread: runs work on the service's thread once the latency has passed on the engine's clock.
+    void AfterLatency(std::function<void()> work);
     void ReadAnswer();
     void StoreAnswer(bool consent);
 

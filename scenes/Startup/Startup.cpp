@@ -6,6 +6,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UI.h"
+#include "services/consent/ConsentAndNotifications.h"
 #include "utilities/Data/DataController.h"
 #include "utilities/F_Init.h"
 
@@ -47,6 +48,7 @@ void Build() {
     GameObject* root = GameObject::Create("Startup");
     root->AddComponent<DataController>()->m_minigames = LoadMiniGames();
     BuildBootLoader(*root);
+    AddConsentAndNotifications(*root);
 }
 
 }  // namespace Startup
