@@ -4,7 +4,6 @@
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
 #include "scenes/BuildList.h"
-#include "scenes/Sandbox/Sandbox.h"
 
 #include <cstdlib>
 
@@ -34,8 +33,7 @@ void LoadFirstScene(const AppOptions& options) {
     if (!options.scene.empty()) {
         SceneManager::LoadScene(options.scene);
     } else {
-        // The sandbox until the game's own scenes can be played in a window.
-        SceneManager::LoadScene(Sandbox::kSceneName);
+        SceneManager::LoadScene(0);
     }
 }
 
