@@ -122,7 +122,10 @@ Routine RateManager::InitReview(bool force) {
     _reviewManager->RequestReviewFlow([answer](std::optional<ReviewInfo> info, ReviewErrorCode error) {
         answer->value = Reply{info, error};
     });
-    co_await WaitUntil([answer] { return answer->value.has_value(); });
+    // Polled rather than handed to a wait: the answer stays owned by this frame alone.
+    while (!answer->value) {
+        co_await NextFrame;
+    }
     const auto& [info, error] = *answer->value;
     if (error == ReviewErrorCode::NoError && info) {
         _playReviewInfo = info;
@@ -143,7 +146,9 @@ Routine RateManager::LaunchReview() {
     }
     auto answer = std::make_shared<Answer<ReviewErrorCode>>();
     _reviewManager->LaunchReviewFlow(*_playReviewInfo, [answer](ReviewErrorCode error) { answer->value = error; });
-    co_await WaitUntil([answer] { return answer->value.has_value(); });
+    while (!answer->value) {
+        co_await NextFrame;
+    }
     _playReviewInfo.reset();
     if (*answer->value != ReviewErrorCode::NoError) {
         DirectlyOpen();
