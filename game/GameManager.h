@@ -1,11 +1,17 @@
 #pragma once
-// Knows which minigame is being played (-1 on the home screen); scene switching builds on it.
+// Knows which minigame is being played (-1 on the home screen) and switches between the menu and the minigames.
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 
+#include <functional>
+#include <string>
+#include <string_view>
+
 class GameManager : public Component {
 public:
+    static constexpr const char* kMenuScene = "MainMenu";
+
     // The game manager; a later one overwrites it.
     static inline Ref<GameManager> Instance;
 
@@ -17,4 +23,15 @@ public:
     int MiniGameIndex() const { return miniGameIndex; }
 
     void Awake() override { Instance = this; }
+
+    // Records the index, makes it the suffix of the per-minigame keys (index 0 included) and loads the scene.
+    // A scene the build lacks changes nothing but the log, and the play-game panel is taken down.
+    void PlayMiniGame(const std::string& nameScene, int index);
+    // Loads the menu, records -1, then offers the rating prompt or else a back-home interstitial, then the banner.
+    void BackToMenu();
+    // Loads the scene with activation held for at least 1 s; hides the play-game panel once it has loaded.
+    void LoadScene(const std::string& sceneName);
+
+private:
+    Routine LoadingScene(std::string sceneName, std::function<void()> onLoaded);
 };

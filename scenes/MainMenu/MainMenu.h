@@ -1,5 +1,5 @@
 #pragma once
-// The home scene the boot loader opens; for now only its root object.
+// The home scene: the app's interface (built once; it outlives the scene) with the list of minigames.
 
 namespace MainMenu {
 inline constexpr const char* kSceneName = "MainMenu";

@@ -1,0 +1,12 @@
+#pragma once
+// The app's interface that outlives the menu scene: the home panel with its minigame list, the loading panels,
+// the notices, and the forced-update and no-internet popups, under the HomeUIController.
+
+class HomeUIController;
+
+namespace HomeInterface {
+inline constexpr const char* kRootName = "HomeInterface";
+
+// Builds the interface and marks it to survive scene loads.
+HomeUIController& Build();
+}  // namespace HomeInterface
