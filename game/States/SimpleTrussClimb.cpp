@@ -1,9 +1,9 @@
 #include "game/States/SimpleTrussClimb.h"
 
 #include "engine/animation/Animator.h"
-#include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/BoxCollider.h"
+#include "game/States/ClimbSpeed.h"
 #include "game/States/SpeedTrails.h"
 #include "utilities/DebugLogger.h"
 #include "utilities/UI/UINotify.h"
@@ -28,18 +28,12 @@ void SimpleTrussClimb::ShowNotice(const char* text) {
 }
 
 void SimpleTrussClimb::SetSpeed(float multiplier) {
-    m_climbSpeed = (m_baseClimbSpeed + multiplier) * m_currentGlobalMultiplier;
+    m_climbSpeed = ClimbSpeed::WithBonus(m_baseClimbSpeed, multiplier, m_currentGlobalMultiplier);
     SetTrails(m_baseClimbSpeed + multiplier);
 }
 
 void SimpleTrussClimb::SetCurrentGlobalMultiplier(float multiplier) {
-    // The factor is divided out again by the next call, so a 0 would leave the speed at 0 or infinity for good.
-    if (!(multiplier > 0.0f) || !std::isfinite(multiplier)) {
-        Debug::LogWarning(fmt::format("SimpleTrussClimb: climb speed factor {} refused", multiplier));
-        return;
-    }
-    m_climbSpeed = m_climbSpeed * multiplier / m_currentGlobalMultiplier;
-    m_currentGlobalMultiplier = multiplier;
+    ClimbSpeed::Rescale(m_climbSpeed, m_currentGlobalMultiplier, multiplier, "SimpleTrussClimb");
 }
 
 void SimpleTrussClimb::SetUnlimitedStamina() {

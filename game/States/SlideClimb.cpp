@@ -1,18 +1,17 @@
 #include "game/States/SlideClimb.h"
 
 #include "engine/animation/Animator.h"
-#include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/Collider.h"
 #include "engine/ui/Image.h"
 #include "game/States/Facing.h"
+#include "game/States/ClimbSpeed.h"
 #include "game/States/SpeedTrails.h"
 #include "utilities/DebugLogger.h"
 #include "utilities/UI/UINotify.h"
 
 #include <algorithm>
 #include <cmath>
-#include <fmt/format.h>
 
 namespace {
 // Stick values this close to 0 count as idle (auto-climb then decides).
@@ -34,18 +33,12 @@ void SlideClimb::SetShown(const Ref<GameObject>& object, bool shown) {
 }
 
 void SlideClimb::SetSpeed(float multiplier) {
-    m_climbSpeed = (m_baseClimbSpeed + multiplier) * m_currentGlobalMultiplier;
+    m_climbSpeed = ClimbSpeed::WithBonus(m_baseClimbSpeed, multiplier, m_currentGlobalMultiplier);
     SetTrails(m_baseClimbSpeed + multiplier);
 }
 
 void SlideClimb::SetCurrentGlobalMultiplier(float multiplier) {
-    // The factor is divided out again by the next call, so a 0 would leave the speed at 0 or infinity for good.
-    if (!(multiplier > 0.0f) || !std::isfinite(multiplier)) {
-        Debug::LogWarning(fmt::format("SlideClimb: climb speed factor {} refused", multiplier));
-        return;
-    }
-    m_climbSpeed = m_climbSpeed * multiplier / m_currentGlobalMultiplier;
-    m_currentGlobalMultiplier = multiplier;
+    ClimbSpeed::Rescale(m_climbSpeed, m_currentGlobalMultiplier, multiplier, "SlideClimb");
 }
 
 void SlideClimb::SetUnlimitedStamina() {
