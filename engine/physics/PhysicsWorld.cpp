@@ -168,6 +168,9 @@ PhysicsWorld::PhysicsWorld()
       m_broadphase(std::make_unique<btDbvtBroadphase>(m_pairCache.get())),
       m_world(std::make_unique<btCollisionWorld>(m_dispatcher.get(), m_broadphase.get(), m_configuration.get())) {
     m_world->setForceUpdateAllAabbs(false);
+    // Overlapping pairs are never kept (queries walk the tree themselves), so moving a collider
+    // need not search the tree for the pairs it would make.
+    m_broadphase->m_deferedcollide = true;
     m_hook = Engine::Get().AddHook(EnginePhase::FixedStep, [this] { Step(Time::fixedDeltaTime()); });
 }
 
@@ -191,6 +194,11 @@ void PhysicsWorld::Step(float deltaTime) {
 }
 
 void PhysicsWorld::SyncColliders() {
+    if (m_treeChanged) {
+        // Colliders added one by one make a deep tree that every sweep and ray then walks.
+        m_treeChanged = false;
+        m_broadphase->optimize();
+    }
     for (Collider* collider : m_colliders) {
         if (collider->SyncPoseIfMoved()) {
             m_world->updateSingleAabb(&collider->body());
@@ -204,6 +212,10 @@ void PhysicsWorld::AddCollider(Collider& collider) {
     }
     collider.SyncPose();
     m_colliders.push_back(&collider);
+    if (collider.isTrigger()) {
+        m_triggers.push_back(&collider);
+    }
+    m_treeChanged = true;
     m_world->addCollisionObject(&collider.body(), btBroadphaseProxy::AllFilter, btBroadphaseProxy::AllFilter);
 }
 
@@ -213,6 +225,7 @@ void PhysicsWorld::RemoveCollider(Collider& collider) {
         return;
     }
     m_colliders.erase(found);
+    std::erase(m_triggers, &collider);
     m_world->removeCollisionObject(&collider.body());
     EndPairsOf(collider);
 }
@@ -221,6 +234,18 @@ void PhysicsWorld::UpdateCollider(Collider& collider) {
     collider.SyncPose();
     if (collider.registered()) {
         m_world->updateSingleAabb(&collider.body());
+    }
+}
+
+void PhysicsWorld::TriggerChanged(Collider& collider) {
+    std::erase(m_triggers, &collider);
+    if (collider.isTrigger()) {
+        // Registration order, as the walk over every collider had it.
+        const auto later = std::find_if(m_triggers.begin(), m_triggers.end(), [&](Collider* trigger) {
+            return std::find(m_colliders.begin(), m_colliders.end(), trigger) >
+                   std::find(m_colliders.begin(), m_colliders.end(), &collider);
+        });
+        m_triggers.insert(later, &collider);
     }
 }
 
@@ -250,8 +275,8 @@ void PhysicsWorld::RunMotors(float deltaTime) {
 
 void PhysicsWorld::UpdateTriggers() {
     std::map<Pair, PairState> current;
-    for (Collider* trigger : m_colliders) {
-        if (!trigger->isTrigger() || !trigger->participates()) {
+    for (Collider* trigger : m_triggers) {
+        if (!trigger->participates()) {
             continue;
         }
         ContactCollector collector(trigger->body(), LayerMask::Everything(), true);
