@@ -4,6 +4,11 @@ option(SKYTRUSS_WERROR "Treat warnings in the project's code as errors" ${PROJEC
 set(SKYTRUSS_WARNINGS -Wall -Wextra -Wpedantic -Wno-missing-field-initializers)
 if(SKYTRUSS_WERROR)
   list(APPEND SKYTRUSS_WARNINGS -Werror)
+  # GCC 12 at -O3 misreads libstdc++'s own string copies as overlapping (-Wrestrict, a known false
+  # positive); it is left a warning so an optimised build does not stop on it.
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    list(APPEND SKYTRUSS_WARNINGS -Wno-error=restrict)
+  endif()
 endif()
 
 # skytruss_library(NAME DIR [DEPS ...]): a static library of every .cpp below DIR.

@@ -12,17 +12,80 @@
 #include "engine/window/DesktopWindow.h"
 #include "engine/window/FramePacer.h"
 #include "engine/window/MixerAudioBackend.h"
+#elif defined(SKYTRUSS_WINDOW_EXECUTABLE)
+#include "platform/Platform.h"
+
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
 #endif
 
-bool WindowAvailable() {
-#if SKYTRUSS_HAS_WINDOW
+namespace {
+bool DisplayNamed() {
     const char* x11 = std::getenv("DISPLAY");
     const char* wayland = std::getenv("WAYLAND_DISPLAY");
     return (x11 && *x11) || (wayland && *wayland);
-#else
-    return false;
-#endif
 }
+}  // namespace
+
+#if SKYTRUSS_HAS_WINDOW
+bool WindowAvailable() { return DisplayNamed(); }
+#elif defined(SKYTRUSS_WINDOW_EXECUTABLE)
+// This executable has no window code, so a headless run never loads SDL and the sound and GL
+// libraries behind it: a window run is handed to the window build installed beside it.
+namespace {
+std::filesystem::path WindowExecutable() {
+    std::error_code error;
+    const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", error);
+    return error ? std::filesystem::path() : self.parent_path() / SKYTRUSS_WINDOW_EXECUTABLE;
+}
+
+// This process's own arguments, so the window build starts exactly as this one was asked to.
+std::vector<std::string> OwnArguments() {
+    std::ifstream file("/proc/self/cmdline", std::ios::binary);
+    const std::string all((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    std::vector<std::string> arguments;
+    for (size_t start = 0; start < all.size();) {
+        const size_t end = all.find('\0', start);
+        arguments.push_back(all.substr(start, end - start));
+        start = end == std::string::npos ? all.size() : end + 1;
+    }
+    return arguments;
+}
+}  // namespace
+
+bool WindowAvailable() {
+    const std::filesystem::path window = WindowExecutable();
+    return DisplayNamed() && !window.empty() && ::access(window.c_str(), X_OK) == 0;
+}
+
+int RunWindow(const AppOptions&) {
+    const std::filesystem::path window = WindowExecutable();
+    std::vector<std::string> arguments = OwnArguments();
+    if (arguments.empty()) {
+        arguments.push_back(window.string());
+    }
+    std::vector<char*> argv;
+    for (std::string& argument : arguments) {
+        argv.push_back(argument.data());
+    }
+    argv.push_back(nullptr);
+    // The window build installs its own services; these end cleanly before the process is replaced.
+    Platform::Shutdown();
+    std::fflush(nullptr);
+    ::execv(window.c_str(), argv.data());
+    Debug::LogError("Could not start " + window.string() + ": " + std::strerror(errno));
+    return 1;
+}
+#else
+bool WindowAvailable() { return false; }
+#endif
 
 #if SKYTRUSS_HAS_WINDOW
 namespace {
@@ -79,7 +142,7 @@ int RunWindow(const AppOptions& options) {
     }
     return 0;
 }
-#else
+#elif !defined(SKYTRUSS_WINDOW_EXECUTABLE)
 int RunWindow(const AppOptions&) {
     Debug::LogError("This build has no window; run with --headless");
     return 1;

@@ -10,6 +10,10 @@
 
 #include <algorithm>
 
+Camera::Camera() { s_cameras.push_back(this); }
+
+Camera::~Camera() { std::erase(s_cameras, this); }
+
 void Camera::SetFieldOfView(float degrees) { m_fieldOfView = std::clamp(degrees, 1e-3f, 179.0f); }
 
 Vector2 Camera::pixelSize() const {
@@ -31,6 +35,28 @@ bool Camera::TakeRenderRequests() {
 }
 
 Camera* Camera::main() {
+    // One tagged camera, or one camera at all, is the answer whatever the scene order.
+    Camera* tagged = nullptr;
+    Camera* any = nullptr;
+    int taggedCount = 0;
+    int enabledCount = 0;
+    for (Camera* camera : s_cameras) {
+        if (!camera->IsAlive() || !camera->isActiveAndEnabled()) {
+            continue;
+        }
+        ++enabledCount;
+        any = camera;
+        if (camera->gameObject().CompareTag("MainCamera")) {
+            ++taggedCount;
+            tagged = camera;
+        }
+    }
+    if (taggedCount == 1) {
+        return tagged;
+    }
+    if (enabledCount <= 1) {
+        return any;
+    }
     Camera* first = nullptr;
     for (Camera* camera : FindObjectsOfType<Camera>()) {
         if (!camera->isActiveAndEnabled()) {

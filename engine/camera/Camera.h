@@ -9,11 +9,15 @@
 #include <glm/mat4x4.hpp>
 
 #include <memory>
+#include <vector>
 
 struct RenderTexture;
 
 class Camera : public Component {
 public:
+    Camera();
+    ~Camera() override;
+
     // Vertical field of view in degrees.
     float fieldOfView() const { return m_fieldOfView; }
     void SetFieldOfView(float degrees);
@@ -39,6 +43,7 @@ public:
     bool TakeRenderRequests();
 
     // The first enabled camera tagged "MainCamera", else the first enabled camera; null when none.
+    // Looks through the cameras that exist, and walks the scene only when the order decides.
     static Camera* main();
 
     glm::mat4 projectionMatrix() const;
@@ -56,4 +61,6 @@ private:
     Color m_background{0.19f, 0.3f, 0.47f, 1.0f};
     std::shared_ptr<RenderTexture> m_targetTexture;
     int m_renderRequests = 0;
+    // Every camera object in the process; each removes itself when destroyed, so none dangles.
+    inline static std::vector<Camera*> s_cameras;
 };

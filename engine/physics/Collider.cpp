@@ -17,6 +17,16 @@ Collider::~Collider() {
     }
 }
 
+void Collider::SetIsTrigger(bool isTrigger) {
+    if (isTrigger == m_isTrigger) {
+        return;
+    }
+    m_isTrigger = isTrigger;
+    if (m_world) {
+        m_world->TriggerChanged(*this);
+    }
+}
+
 Vector3 Collider::ClosestPoint(const Vector3& point) const { return bounds().ClosestPoint(point); }
 
 bool Collider::participates() const {

@@ -28,7 +28,7 @@ public:
 
     // A trigger reports overlaps (OnTriggerEnter/Exit) and never blocks a character.
     bool isTrigger() const { return m_isTrigger; }
-    void SetIsTrigger(bool isTrigger) { m_isTrigger = isTrigger; }
+    void SetIsTrigger(bool isTrigger);
 
     // The world-space box that encloses the collider at its object's current pose.
     virtual Bounds bounds() const = 0;

@@ -42,6 +42,68 @@ struct FilteredRay : Base {
     bool hitTriggers;
 };
 
+// The ends of a capsule's segment in world space; false for any other shape.
+bool CapsuleSegment(const btCollisionShape& shape, const btTransform& pose, btVector3& a, btVector3& b,
+                    btScalar& radius) {
+    const auto* capsule = dynamic_cast<const btCapsuleShape*>(&shape);
+    if (!capsule) {
+        return false;
+    }
+    const btVector3 half = pose.getBasis().getColumn(capsule->getUpAxis()) * capsule->getHalfHeight();
+    a = pose.getOrigin() - half;
+    b = pose.getOrigin() + half;
+    radius = capsule->getRadius();
+    return true;
+}
+
+// Whether one of a box's face planes keeps every point given, grown by radius, more than a hair
+// away from the box: then a capsule through those points cannot touch it, and Bullet's far dearer
+// GJK query is skipped. Anything closer, or any other shape, goes to Bullet as before.
+bool BoxFaceSeparates(const btCollisionObject& object, const btVector3* points, int count, btScalar radius) {
+    // Wider than the distance at which Bullet's casts already count a hit (a millimetre).
+    constexpr btScalar kHair = 5e-3f;
+    const btCollisionShape* shape = object.getCollisionShape();
+    if (!shape || shape->getShapeType() != BOX_SHAPE_PROXYTYPE) {
+        return false;
+    }
+    const btVector3 half = static_cast<const btBoxShape*>(shape)->getHalfExtentsWithMargin();
+    const btTransform& pose = object.getWorldTransform();
+    for (int axis = 0; axis < 3; ++axis) {
+        const btVector3 direction = pose.getBasis().getColumn(axis);
+        const btScalar centre = direction.dot(pose.getOrigin());
+        btScalar low = BT_LARGE_FLOAT;
+        btScalar high = -BT_LARGE_FLOAT;
+        for (int i = 0; i < count; ++i) {
+            const btScalar along = direction.dot(points[i]) - centre;
+            low = std::min(low, along);
+            high = std::max(high, along);
+        }
+        if (low - radius > half[axis] + kHair || high + radius < -half[axis] - kHair) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// The capsule's segment, where it starts and ends a motion, for the quick rejection above.
+struct CapsuleMotion {
+    btVector3 points[4];
+    int count = 0;
+    btScalar radius = 0;
+
+    CapsuleMotion(const btCollisionShape& shape, const btTransform& from, const btVector3& motion) {
+        if (CapsuleSegment(shape, from, points[0], points[1], radius)) {
+            points[2] = points[0] + motion;
+            points[3] = points[1] + motion;
+            count = motion.isZero() ? 2 : 4;
+        }
+    }
+    bool Misses(const btBroadphaseProxy* proxy) const {
+        return count > 0 && BoxFaceSeparates(*static_cast<const btCollisionObject*>(proxy->m_clientObject), points,
+                                             count, radius);
+    }
+};
+
 // A hit at a fraction of a ray of the given length along unit, facing back along the ray.
 RaycastHit RayHit(const btCollisionObject* object, const Vector3& origin, const Vector3& unit, float length,
                   btScalar fraction, const btVector3& normal) {
@@ -57,15 +119,19 @@ RaycastHit RayHit(const btCollisionObject* object, const Vector3& origin, const 
 }
 
 struct ClosestSweep : btCollisionWorld::ClosestConvexResultCallback {
-    ClosestSweep(const btVector3& from, const btVector3& to, LayerMask mask, const btCollisionObject* skip,
-                 const PhysicsWorld::ColliderFilter& accept)
-        : ClosestConvexResultCallback(from, to), layerMask(mask), ignore(skip), filter(accept) {}
+    ClosestSweep(const btConvexShape& shape, const btTransform& from, const btTransform& to, LayerMask mask,
+                 const btCollisionObject* skip, const PhysicsWorld::ColliderFilter& accept)
+        : ClosestConvexResultCallback(from.getOrigin(), to.getOrigin()),
+          motion(shape, from, to.getOrigin() - from.getOrigin()),
+          layerMask(mask),
+          ignore(skip),
+          filter(accept) {}
     bool needsCollision(btBroadphaseProxy* proxy) const override {
         if (proxy->m_clientObject == ignore) {
             return false;
         }
         Collider* collider = ColliderOf(proxy);
-        return Accepts(collider, layerMask, false) && (!filter || filter(*collider));
+        return Accepts(collider, layerMask, false) && !motion.Misses(proxy) && (!filter || filter(*collider));
     }
     btScalar addSingleResult(btCollisionWorld::LocalConvexResult& result, bool normalInWorldSpace) override {
         const btVector3 normal = normalInWorldSpace
@@ -78,6 +144,7 @@ struct ClosestSweep : btCollisionWorld::ClosestConvexResultCallback {
         }
         return ClosestConvexResultCallback::addSingleResult(result, normalInWorldSpace);
     }
+    CapsuleMotion motion;
     LayerMask layerMask;
     const btCollisionObject* ignore;
     const PhysicsWorld::ColliderFilter& filter;
@@ -87,13 +154,18 @@ struct ClosestSweep : btCollisionWorld::ClosestConvexResultCallback {
 struct ContactCollector : btCollisionWorld::ContactResultCallback {
     ContactCollector(const btCollisionObject& self, LayerMask mask, bool triggers,
                      const PhysicsWorld::ColliderFilter* accept = nullptr)
-        : object(&self), layerMask(mask), hitTriggers(triggers), filter(accept) {}
+        : object(&self),
+          layerMask(mask),
+          hitTriggers(triggers),
+          filter(accept),
+          shape(*self.getCollisionShape(), self.getWorldTransform(), btVector3(0, 0, 0)) {}
     bool needsCollision(btBroadphaseProxy* proxy) const override {
         if (proxy->m_clientObject == object) {
             return false;
         }
         Collider* collider = ColliderOf(proxy);
-        return Accepts(collider, layerMask, hitTriggers) && (!filter || !*filter || (*filter)(*collider));
+        return Accepts(collider, layerMask, hitTriggers) && !shape.Misses(proxy) &&
+               (!filter || !*filter || (*filter)(*collider));
     }
     btScalar addSingleResult(btManifoldPoint& point, const btCollisionObjectWrapper* wrap0, int, int,
                              const btCollisionObjectWrapper* wrap1, int, int) override {
@@ -110,6 +182,7 @@ struct ContactCollector : btCollisionWorld::ContactResultCallback {
     LayerMask layerMask;
     bool hitTriggers;
     const PhysicsWorld::ColliderFilter* filter;
+    CapsuleMotion shape;
     std::vector<OverlapContact> contacts;
 };
 
@@ -168,6 +241,9 @@ PhysicsWorld::PhysicsWorld()
       m_broadphase(std::make_unique<btDbvtBroadphase>(m_pairCache.get())),
       m_world(std::make_unique<btCollisionWorld>(m_dispatcher.get(), m_broadphase.get(), m_configuration.get())) {
     m_world->setForceUpdateAllAabbs(false);
+    // Overlapping pairs are never kept (queries walk the tree themselves), so moving a collider
+    // need not search the tree for the pairs it would make.
+    m_broadphase->m_deferedcollide = true;
     m_hook = Engine::Get().AddHook(EnginePhase::FixedStep, [this] { Step(Time::fixedDeltaTime()); });
 }
 
@@ -191,6 +267,11 @@ void PhysicsWorld::Step(float deltaTime) {
 }
 
 void PhysicsWorld::SyncColliders() {
+    if (m_treeChanged) {
+        // Colliders added one by one make a deep tree that every sweep and ray then walks.
+        m_treeChanged = false;
+        m_broadphase->optimize();
+    }
     for (Collider* collider : m_colliders) {
         if (collider->SyncPoseIfMoved()) {
             m_world->updateSingleAabb(&collider->body());
@@ -204,6 +285,10 @@ void PhysicsWorld::AddCollider(Collider& collider) {
     }
     collider.SyncPose();
     m_colliders.push_back(&collider);
+    if (collider.isTrigger()) {
+        m_triggers.push_back(&collider);
+    }
+    m_treeChanged = true;
     m_world->addCollisionObject(&collider.body(), btBroadphaseProxy::AllFilter, btBroadphaseProxy::AllFilter);
 }
 
@@ -213,6 +298,7 @@ void PhysicsWorld::RemoveCollider(Collider& collider) {
         return;
     }
     m_colliders.erase(found);
+    std::erase(m_triggers, &collider);
     m_world->removeCollisionObject(&collider.body());
     EndPairsOf(collider);
 }
@@ -221,6 +307,18 @@ void PhysicsWorld::UpdateCollider(Collider& collider) {
     collider.SyncPose();
     if (collider.registered()) {
         m_world->updateSingleAabb(&collider.body());
+    }
+}
+
+void PhysicsWorld::TriggerChanged(Collider& collider) {
+    std::erase(m_triggers, &collider);
+    if (collider.isTrigger()) {
+        // Registration order, as the walk over every collider had it.
+        const auto later = std::find_if(m_triggers.begin(), m_triggers.end(), [&](Collider* trigger) {
+            return std::find(m_colliders.begin(), m_colliders.end(), trigger) >
+                   std::find(m_colliders.begin(), m_colliders.end(), &collider);
+        });
+        m_triggers.insert(later, &collider);
     }
 }
 
@@ -250,8 +348,8 @@ void PhysicsWorld::RunMotors(float deltaTime) {
 
 void PhysicsWorld::UpdateTriggers() {
     std::map<Pair, PairState> current;
-    for (Collider* trigger : m_colliders) {
-        if (!trigger->isTrigger() || !trigger->participates()) {
+    for (Collider* trigger : m_triggers) {
+        if (!trigger->participates()) {
             continue;
         }
         ContactCollector collector(trigger->body(), LayerMask::Everything(), true);
@@ -441,7 +539,7 @@ bool PhysicsWorld::SweepConvex(const btConvexShape& shape, const Vector3& from, 
     }
     const btTransform start(ToBullet(rotation), ToBullet(from));
     const btTransform end(ToBullet(rotation), ToBullet(to));
-    ClosestSweep result(start.getOrigin(), end.getOrigin(), layerMask, ignore, filter);
+    ClosestSweep result(shape, start, end, layerMask, ignore, filter);
     m_world->convexSweepTest(&shape, start, end, result);
     if (!result.hasHit()) {
         return false;

@@ -34,7 +34,7 @@
 class btCollisionWorld;
 class btCollisionConfiguration;
 class btDispatcher;
-class btBroadphaseInterface;
+struct btDbvtBroadphase;
 class btOverlappingPairCache;
 class btCollisionObject;
 class btConvexShape;
@@ -75,6 +75,8 @@ public:
     // Brings one collider to its transform's pose and shape, and a registered one's place in the
     // broadphase with it (after a shape change, or a motor moving its object).
     void UpdateCollider(Collider& collider);
+    // A registered collider became a trigger or stopped being one.
+    void TriggerChanged(Collider& collider);
     void AddMotor(ICharacterMotor& motor);
     void RemoveMotor(ICharacterMotor& motor);
 
@@ -124,11 +126,13 @@ private:
     std::unique_ptr<btCollisionConfiguration> m_configuration;
     std::unique_ptr<btDispatcher> m_dispatcher;
     std::unique_ptr<btOverlappingPairCache> m_pairCache;
-    std::unique_ptr<btBroadphaseInterface> m_broadphase;
+    std::unique_ptr<btDbvtBroadphase> m_broadphase;
     std::unique_ptr<btCollisionWorld> m_world;
     std::vector<Collider*> m_colliders;      // registered, in registration order
+    std::vector<Collider*> m_triggers;       // the registered triggers, in registration order
     std::vector<ICharacterMotor*> m_motors;  // enabled, in creation order
     std::map<Pair, PairState> m_triggerPairs;
     std::map<Pair, ContactState> m_contacts;
+    bool m_treeChanged = false;  // colliders came or went since the broadphase tree was last rebuilt
     ListenerToken m_hook = 0;
 };

@@ -118,6 +118,23 @@ TEST_F(CameraRigTest, TheLookAimTurnsByTheReaderTimesItsMaximumSpeeds) {
     EXPECT_GT(camera->transform().forward().y, 0.9f);
 }
 
+TEST_F(CameraRigTest, MainCameraFollowsSceneOrderWhenSeveralCouldBeIt) {
+    GameObject* parent = GameObject::Create("Parent");
+    Camera* later = GameObject::Create("Later")->AddComponent<Camera>();
+    // Made after the other one, but first in the scene's order as a child of the first root.
+    Camera* earlier = GameObject::Create("Earlier", &parent->transform())->AddComponent<Camera>();
+    EXPECT_EQ(Camera::main(), earlier);
+    later->gameObject().SetTag("MainCamera");
+    EXPECT_EQ(Camera::main(), later);
+    earlier->gameObject().SetTag("MainCamera");
+    EXPECT_EQ(Camera::main(), earlier);
+    earlier->gameObject().SetActive(false);
+    EXPECT_EQ(Camera::main(), later);
+    Destroy(&later->gameObject());
+    Step();
+    EXPECT_EQ(Camera::main(), nullptr);
+}
+
 TEST_F(CameraRigTest, MainCameraProjectsAndCastsRaysThroughTheScreen) {
     EXPECT_EQ(Camera::main(), nullptr);
     Camera* other = GameObject::Create("Other")->AddComponent<Camera>();
