@@ -1,0 +1,27 @@
+#include "services/ads/EventAds.h"
+
+#include "engine/core/ProcessStatics.h"
+
+void EventAds::Clear() {
+    OnShowSuccessAppopen.RemoveAllListeners();
+    OnShowSuccessMrec.RemoveAllListeners();
+    OnShowFailMrec.RemoveAllListeners();
+    OnHideMrec.RemoveAllListeners();
+    OnResetTimeInter.RemoveAllListeners();
+    OnLoadFailInter.RemoveAllListeners();
+    OnLoadSuccessInter.RemoveAllListeners();
+    OnShowFailInter.RemoveAllListeners();
+    OnShowSuccessInter.RemoveAllListeners();
+    OnClickInter.RemoveAllListeners();
+    OnLoadFailReward.RemoveAllListeners();
+    OnLoadSuccessReward.RemoveAllListeners();
+    OnNotiFailReward.RemoveAllListeners();
+    OnShowFailReward.RemoveAllListeners();
+    OnShowSuccessReward.RemoveAllListeners();
+    OnClickReward.RemoveAllListeners();
+    OnCompleteReward.RemoveAllListeners();
+}
+
+namespace {
+const bool kReset = ProcessStatics::Register(&EventAds::Clear);
+}  // namespace
