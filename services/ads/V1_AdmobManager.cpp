@@ -393,7 +393,9 @@ void V1_AdmobManager::ShowRewardedAd(AdPlacement where, Action onRwComplete, Act
 Routine V1_AdmobManager::CheckReward(AdPlacement where, std::shared_ptr<RewardRequest> request, Action onRwComplete,
                                      Action onRwFail) {
     co_await WaitForSeconds(kRewardCheckDelay);
-    co_await WaitUntil([request] { return request->status != StatusAds::None; });
+    // The frame holds the request; the wait reads it through a plain pointer, as a temporary of a co_await
+    // expression must own nothing.
+    co_await WaitUntil([state = request.get()] { return state->status != StatusAds::None; });
     if (request->status == StatusAds::ShowSuccess) {
         if (EventAds::OnCompleteReward.HasListeners()) {
             EventAds::OnCompleteReward.Invoke(where, onRwComplete);

@@ -22,6 +22,8 @@
 #include "services/startup/InitGame.h"
 #include "tests/support/EngineFixture.h"
 #include "utilities/Data/DataController.h"
+#include "utilities/UI/UINotify.h"
+#include "engine/ui/Text.h"
 
 #include <algorithm>
 #include <cmath>
@@ -75,6 +77,18 @@ protected:
         InitGame::InitAds = true;
         Frames(4);
         return parts;
+    }
+
+    // A toast manager with one notice; the label shows the last toast.
+    Text& AddToasts() {
+        GameObject* root = GameObject::Create("Notify");
+        GameObject* notice = GameObject::Create("Notice", &root->transform());
+        notice->SetActive(false);
+        Text* label = notice->AddComponent<Text>();
+        UINotify* notify = root->AddComponent<UINotify>();
+        notify->notifies = {notice};
+        notify->txtNotifies = {label};
+        return *label;
     }
 
     // The no-interstitial window of the launch has passed.
