@@ -63,6 +63,7 @@ void AdsAdapter::ResetStatics() {
     rewardStatus = ads_status::loading;
     backAppNotAdsResume = false;
     showingMRec = false;
+    EventAds::Clear();
 }
 
 // Creation and start ---------------------------------------------------------------------------------------------

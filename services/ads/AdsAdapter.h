@@ -99,7 +99,7 @@ public:
     // The member name of a placement, e.g. "inter_back_home".
     static const char* ToString(where placement);
     static const char* ToString(ads_where step);
-    // Statuses and flags back to their launch values (a run's end).
+    // Statuses, flags and the hub's listeners back to their launch values (a run's end).
     static void ResetStatics();
 
     void Awake() override;

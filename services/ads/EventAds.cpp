@@ -1,7 +1,5 @@
 #include "services/ads/EventAds.h"
 
-#include "engine/core/ProcessStatics.h"
-
 void EventAds::Clear() {
     OnShowSuccessAppopen.RemoveAllListeners();
     OnShowSuccessMrec.RemoveAllListeners();
@@ -21,7 +19,3 @@ void EventAds::Clear() {
     OnClickReward.RemoveAllListeners();
     OnCompleteReward.RemoveAllListeners();
 }
-
-namespace {
-const bool kReset = ProcessStatics::Register(&EventAds::Clear);
-}  // namespace

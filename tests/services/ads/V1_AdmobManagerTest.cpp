@@ -133,7 +133,7 @@ TEST_F(V1_AdmobManagerTest, NothingIsReloadedBeforeTheNetworkHasInitialised) {
 TEST_F(V1_AdmobManagerTest, TheMediumRectangleIsNotedOnlyWhenAnExistingViewIsShown) {
     V1_AdmobManager& wrapper = *GameObject::Create("Ads")->AddComponent<V1_AdmobManager>();
     int hidden = 0;
-    EventAds::OnHideMrec.AddListener([&] { ++hidden; });
+    EventAds::OnHideMrec.AddListener(wrapper, [&] { ++hidden; });
     wrapper.HideMRec();
     EXPECT_EQ(hidden, 0);  // no view: nothing hidden, nothing raised
 
