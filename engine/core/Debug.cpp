@@ -43,7 +43,9 @@ void Debug::Write(LogLevel level, std::string_view message) { Write(level, messa
 
 void Debug::Write(LogLevel level, std::string_view message, const Object* context) {
     LogState& state = State();
-    if (!state.enabled) {
+    // Errors pass a switched-off log: a release build still says why something failed (a damaged file, a table
+    // that cannot be used), while its chatter stays quiet.
+    if (!state.enabled && level != LogLevel::Error) {
         return;
     }
     LogEntry entry{level, std::string(message)};

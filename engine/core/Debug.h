@@ -40,7 +40,7 @@ public:
         Log(fmt::format(format, std::forward<Args>(args)...));
     }
 
-    // The switch the ad layer turns off in release builds.
+    // The switch the ad layer turns off in release builds; errors are written either way.
     static void SetLogEnabled(bool enabled);
     static bool IsLogEnabled();
 

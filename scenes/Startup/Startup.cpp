@@ -9,8 +9,7 @@
 #include "engine/ui/UI.h"
 #include "game/GameManager.h"
 #include "scenes/Startup/RatePopup.h"
-#include "services/ads/AdsAdapter.h"
-#include "services/ads/V1_AdmobManager.h"
+#include "services/ads/AdLayer.h"
 #include "services/consent/ConsentAndNotifications.h"
 #include "services/rate/PWRate.h"
 #include "services/remoteconfig/FireBaseRemote.h"
@@ -84,8 +83,7 @@ void Build() {
     root->AddComponent<FireBaseRemote>();
     AddConsentAndNotifications(*root);
     root->AddComponent<GameManager>();
-    root->AddComponent<AdsAdapter>();
-    root->AddComponent<V1_AdmobManager>();
+    AddAdLayer(*root);
     BuildLoadingCanvas(*root, *driver);
     BuildRatePrompt(*root);
 }

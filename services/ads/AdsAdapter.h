@@ -1,39 +1,29 @@
 #pragma once
-// The only ad interface the game uses: rewarded, interstitial, banner, medium-rectangle and app-open requests.
+// The only ad interface the game uses: decides whether and when rewarded, interstitial, banner,
+// medium-rectangle and app-open requests reach the ad-network wrapper, and runs the ad layer's clocks
+// (no-interstitial window, ad breaks, the engaged-user bonus, resume ads, engagement events).
 //
-// Until the ad network is wired in, every request is inert but never leaves a caller waiting: a rewarded
-// request runs its failure action on the next frame, an interstitial is refused (neither action runs),
-// banner and medium-rectangle calls do nothing. Subclasses (the ad layer, test doubles) override the calls.
+// The game-facing calls are virtual only so that test doubles can stand in for the layer.
 
 #include "engine/core/Component.h"
+#include "engine/core/Event.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Routine.h"
+#include "platform/ads/AdTypes.h"
+#include "services/ads/AdPlacement.h"
 #include "services/ads/ads_status.h"
 
+#include <atomic>
 #include <functional>
+#include <memory>
+
+class AdOverlays;
+class IAdNetwork;
+class V1_AdmobManager;
 
 class AdsAdapter : public Component {
 public:
-    // The placement of a request; its member name is the analytics value "placement".
-    enum class where {
-        inter_resume_app = 0,
-        inter_ad_break = 1,
-        inter_play_game = 2,
-        inter_back_home = 3,
-        inter_back_up_reward = 4,
-        inter_setting_popup = 5,
-        inter_unlock_pet_popup = 6,
-        inter_unlock_skin_popup = 7,
-        inter_free_popup = 8,
-        inter_stamina_popup = 9,
-        inter_zonkle_buy = 10,
-        rw_climb_buy_pet = 11,
-        rw_climb_buy_skin = 12,
-        rw_climb_auto_climb = 13,
-        rw_climb_auto_hatch_egg = 14,
-        rw_climb_stamina = 15,
-        rw_climb_free_spin = 16,
-        rw_climb_free = 17,
-    };
+    using where = AdPlacement;
 
     // The analytics event names of ad steps.
     enum class ads_where {
@@ -59,23 +49,70 @@ public:
 
     using Action = std::function<void()>;
 
+    static constexpr float kRewardDebounceSeconds = 1.0f;
+    static constexpr float kAdBreakStepSeconds = 5.0f;
+    static constexpr float kEngagementStepSeconds = 300.0f;
+    static constexpr float kResumeDelaySeconds = 0.2f;
+    static constexpr float kOfflineRetrySeconds = 1.0f;
+
     static inline Ref<AdsAdapter> Instance;
-    static inline ads_status aoaStatus = ads_status::loading;
-    static inline ads_status interStatus = ads_status::loading;
-    static inline ads_status rewardStatus = ads_status::loading;
-    static inline bool backAppNotAdsResume = false;
-    static inline bool showingMRec = false;
+    // Written by the wrapper and the hub handlers, polled by the start-up driver and the clocks.
+    static inline std::atomic<ads_status> aoaStatus{ads_status::loading};
+    static inline std::atomic<ads_status> interStatus{ads_status::loading};
+    static inline std::atomic<ads_status> rewardStatus{ads_status::loading};
+    // An ad was clicked: the next return to the foreground shows no resume ad.
+    static inline std::atomic<bool> backAppNotAdsResume{false};
+    // The medium rectangle opened full-screen content.
+    static inline std::atomic<bool> showingMRec{false};
+
+    // From the scene (AddAdLayer): the wrapper and the overlays that precede ad-break and resume ads.
+    Ref<V1_AdmobManager> v1AdmobManager;
+    Ref<AdOverlays> overlays;
+
+    bool resumeApp = false;
+    bool _onOffAds = false;
+    bool _bannerOnOff = false;
+    bool _mrecBannerOnOff = false;
+    bool _interAdOnOff = false;
+    bool _onOffAdsBreak = false;
+    int _noInterDuration = 0;
+    int _interCappingTime = 0;
+    int _adsBreakTime = 0;
+    float _waitInter2Time = 0.7f;
+    float _timeClickedAd = 0.0f;
+    float _lastTimeShowAoa = -100.0f;
+    float _lastTimeShowInter = -100.0f;
+    float _lastTimeShowRw = -100.0f;
+    float _lastTimeNoInter = 0.0f;
+    int _userHighlyEngagementTime = 0;
+    int _userHighlyEngagementInterAdBreakCapping = 0;
+    float _lastTimeShowInter2 = 0.0f;
+    bool _inter2OnOff = false;
+    bool _hasInter2 = false;
+    bool _canShowInter2 = false;
+    bool _resumeAds = false;
+    int _index5min = 1;
+    float adsTimer = 0.0f;
+    float ads_break_timer = 0.0f;
+    bool mrecShowing = false;
 
     // The member name of a placement, e.g. "inter_back_home".
     static const char* ToString(where placement);
     static const char* ToString(ads_where step);
+    // Statuses, flags and the hub's listeners back to their launch values (a run's end).
+    static void ResetStatics();
 
     void Awake() override;
+    void Start() override;
+    void Update() override;
+    void OnDestroy() override;
 
     // level: the minigame index (-1 on the home screen). Game screens pass immediately false, no actions, inter2 false.
+    // A refused interstitial runs neither action; a shown one runs onInterComplete when it starts.
     virtual void ShowInterstitial(int level, where placement, bool immediately, Action onInterComplete,
                                   Action onInterFail, bool inter2);
-    // Exactly one of the actions runs once the request ends, unless the request is refused outright.
+    // Once accepted, exactly one of the actions runs when the request ends; ads switched off or a request within
+    // a second of the last one runs neither.
     virtual void ShowRewardedVideo(int gameID, Action onRwComplete, Action onRwFail, where placement);
     virtual void ShowBanner();
     virtual void HideBanner();
@@ -85,4 +122,36 @@ public:
     virtual void ForceHideMrec();
     virtual void ShowAoa();
     virtual void ResetTimeInter();
+
+    // The ad-break interstitial, behind the ad-break overlay.
+    void ShowInterstitialAdsBreak(int level, where placement, bool immediately, Action onInterComplete,
+                                  Action onInterFail);
+    void OffAllAds();
+    void OnAppStateChanged(AppState state);
+    void ShowAdsResume();
+    // The resume overlay's ad: an interstitial, or the app-open ad when the settings say so.
+    void ShowResumeAd();
+    void CheckMrecShowAfterResume();
+    bool PassConditionInter() const;
+    void SetData();
+
+    // The ad network has been started (consent ended, start-up allowed it, the device was online).
+    bool started() const { return m_started; }
+
+private:
+    Routine StartRoutine();
+    void AddCallback();
+    void Init();
+    // Steps shared by the interstitial requests up to the show: the rule, the events, loaded, the capping time.
+    bool PassInterRequest(where placement, bool immediately, bool bonus);
+    void ShowInter(where placement, int level, Action onInterComplete, Action onInterFail, bool inter2);
+    void GrantBonus();
+    void FailBeforeStart(Action onRwFail);
+    void RunAction(const Action& action, const char* label);
+    bool ResumeOverlayUp() const;
+    int MiniGameIndex() const;
+
+    bool m_started = false;
+    std::shared_ptr<IAdNetwork> m_appStateNetwork;
+    ListenerToken m_appStateToken = 0;
 };

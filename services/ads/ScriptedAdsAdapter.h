@@ -1,5 +1,6 @@
 #pragma once
 // Test double of the ad layer: records every request and completes or fails rewarded ads on command.
+// It runs none of the layer's rules or clocks and never starts the ad network.
 
 #include "services/ads/AdsAdapter.h"
 
@@ -34,6 +35,10 @@ public:
     int mrecShows = 0;
     int mrecHides = 0;
     int aoaRequests = 0;
+
+    void Awake() override { Instance = this; }
+    void Start() override {}
+    void Update() override {}
 
     void ShowInterstitial(int level, where placement, bool immediately, Action onInterComplete, Action onInterFail,
                           bool inter2) override;

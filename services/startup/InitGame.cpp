@@ -94,7 +94,8 @@ Routine InitGame::StartUp() {
 bool InitGame::AppOpenAdQualifies() const {
     const int launches = PrefData::count_open_app;
     const bool launchQualifies = (launches == 1 && PrefData::show_open_ads_first_open) || launches >= 2;
-    const V1_AdmobManager* wrapper = V1_AdmobManager::Instance.get();
+    const AdsAdapter* ads = AdsAdapter::Instance.get();
+    const V1_AdmobManager* wrapper = ads ? ads->v1AdmobManager.get() : nullptr;
     return PrefData::open_ad_on_off && launchQualifies && wrapper && wrapper->IsAdsOpenAvailable() &&
            CMPManager::Initialized;
 }

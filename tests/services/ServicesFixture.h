@@ -7,7 +7,6 @@
 #include "platform/device/ScriptedDevice.h"
 #include "platform/remoteconfig/ScriptedRemoteConfig.h"
 #include "platform/review/ScriptedReview.h"
-#include "services/ads/V1_AdmobManager.h"
 #include "services/consent/CMPManager.h"
 #include "services/rate/PWRate.h"
 #include "services/remoteconfig/FireBaseRemote.h"
@@ -31,7 +30,6 @@ protected:
         FireBaseRemote::ResetLaunchState();
         PWRate::Instance = nullptr;
         PWRate::PopupShowing = false;
-        V1_AdmobManager::Instance = nullptr;
         CMPManager::Initialized = false;
         Time::SetTimeScale(1.0f);
     }

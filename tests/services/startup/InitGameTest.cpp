@@ -6,6 +6,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/UI.h"
 #include "services/ads/ScriptedAdsAdapter.h"
+#include "services/ads/V1_AdmobManager.h"
 #include "tests/services/ServicesFixture.h"
 #include "utilities/Data/PrefData.h"
 
@@ -32,7 +33,7 @@ protected:
         auto* driver = root->AddComponent<InitGame>();
         ads = root->AddComponent<ScriptedAdsAdapter>();
         if (appOpenHeld) {
-            root->AddComponent<HeldAppOpen>();
+            ads->v1AdmobManager = root->AddComponent<HeldAppOpen>();
         }
         GameObject* canvas = UI::CreateCanvas("Loading");
         canvas->transform().SetParent(&root->transform());
