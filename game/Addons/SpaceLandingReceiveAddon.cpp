@@ -9,7 +9,8 @@
 void SpaceLandingReceiveAddon::Awake() {
     FlyToSpaceStateMachineInitializer* graph = m_stateIniter.get();
     if (!graph || !m_spaceMoney || !m_coinAnimator) {
-        Debug::LogError("SpaceLandingReceiveAddon: the state graph, the flight's wallet or the coin animator is not set");
+        Debug::LogError(
+            "SpaceLandingReceiveAddon: the state graph, the flight's wallet or the coin animator is not set");
         return;
     }
     graph->OnGroundHitEvent.AddListener(*this, [this] { LandingEvent(); });

@@ -257,11 +257,15 @@ void BuildPayout(const SlidePlayer& player, const MinigameHud& hud) {
 }
 
 void BuildCup(const SlidePlayer& player, const MinigameHud& hud) {
-    GameObject* cup =
-        Prop(PrimitiveType::Cylinder, kCupName, kCupColor, nullptr, kTopExit + Vector3(0.0f, 0.5f, 0.0f), {0.8f, 0.6f, 0.8f});
-    cup->AddComponent<SphereCollider>()->SetIsTrigger(true);
+    GameObject* cup = Prop(PrimitiveType::Cylinder, kCupName, kCupColor, nullptr, kTopExit + Vector3(0.0f, 0.5f, 0.0f),
+                           {0.8f, 0.6f, 0.8f});
+    // Wide enough to take the climber wherever along the top edge the climb steps it off.
+    auto* trigger = cup->AddComponent<SphereCollider>();
+    trigger->SetRadius(2.5f);
+    trigger->SetIsTrigger(true);
     // The first child is the cup's glow; it hides with the cup.
-    Prop(PrimitiveType::Sphere, "Cup Glow", kCupColor.WithAlpha(0.35f), &cup->transform(), Vector3(0.0f), Vector3(2.0f));
+    Prop(PrimitiveType::Sphere, "Cup Glow", kCupColor.WithAlpha(0.35f), &cup->transform(), Vector3(0.0f),
+         Vector3(2.0f));
     cup->AddComponent<CupScript>()->m_cupAnimator = hud.cupAnimator;
     cup->AddComponent<SlideCupInjector>()->m_slideState = player.slide;
 }
