@@ -1,8 +1,12 @@
 #include "character/StateMachine/KuboStateController.h"
 #include "character/StateMachine/States/NormalMovement.h"
+#include "engine/camera/Camera.h"
+#include "engine/camera/FollowCamera.h"
+#include "engine/camera/LookAim.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/ICharacterMotor.h"
 #include "engine/ui/EventSystem.h"
+#include "game/Camera/CameraSensSetter.h"
 #include "game/Data/IdleGameBase_PrefData.h"
 #include "game/MoneyCalculation/HeightMoneyController.h"
 #include "game/MoneyCalculation/SpaceMoneyController.h"
@@ -13,6 +17,7 @@
 #include "scenes/BuildList.h"
 #include "scenes/FlyToSpace/FlyToSpace.h"
 #include "tests/support/EngineFixture.h"
+#include "utilities/Data/DataController.h"
 
 #include <functional>
 
@@ -67,6 +72,19 @@ protected:
 };
 
 }  // namespace
+
+TEST_F(FlyToSpaceSceneTest, TheRunwayHasTwoBoostersAndTheRespawnPointAndTheCameraFollowsTheSensitivity) {
+    for (const char* name : {FlyToSpace::kFirstBoosterName, FlyToSpace::kSecondBoosterName,
+                             FlyToSpace::kRespawnPointName, "Jump Button", "Camera Touch Area", "Joystick"}) {
+        EXPECT_NE(GameObject::Find(name), nullptr) << name;
+    }
+    EXPECT_LT(GameObject::Find(FlyToSpace::kFirstBoosterName)->transform().position().z,
+              GameObject::Find(FlyToSpace::kSecondBoosterName)->transform().position().z);
+    LookAim& aim = FindObjectOfType<FollowCamera>()->GetLookAim();
+    EXPECT_FLOAT_EQ(aim.HorizontalAxis.MaxSpeed,
+                    DataController::Setting_Sensitivity() * CameraSensSetter::kSpeedPerUnit);
+    EXPECT_FLOAT_EQ(aim.VerticalAxis.MaxSpeed, aim.HorizontalAxis.MaxSpeed * CameraSensSetter::kVerticalShare);
+}
 
 TEST_F(FlyToSpaceSceneTest, AWalkOntoTheBoostersRunsLaunchesLandsAndPaysTheFlightIntoTheSavedCoins) {
     ASSERT_TRUE(RunUntil([&] { return motor->GroundingStatus.IsStableOnGround; }, 1.0));

@@ -2,10 +2,14 @@
 #include "character/StateMachine/States/NormalMovement.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/RecordingAudioBackend.h"
+#include "engine/camera/Camera.h"
+#include "engine/camera/FollowCamera.h"
+#include "engine/camera/LookAim.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/ICharacterMotor.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
+#include "game/Camera/CameraSensSetter.h"
 #include "game/Data/IdleGameBase_PrefData.h"
 #include "game/MoneyCalculation/CupController.h"
 #include "game/MoneyCalculation/HeightMoneyController.h"
@@ -16,6 +20,7 @@
 #include "scenes/Slide/Slide.h"
 #include "scenes/prefabs/SlidePlayer.h"
 #include "tests/support/EngineFixture.h"
+#include "utilities/Data/DataController.h"
 
 #include <functional>
 
@@ -99,6 +104,11 @@ TEST_F(SlideSceneTest, TheMarkersLayTheSlopeAndTheSlideAlongXAndTheLandingOnTheG
                              "Camera Touch Area", "Joystick"}) {
         EXPECT_NE(GameObject::Find(name), nullptr) << name;
     }
+    // The camera turns at the stored sensitivity.
+    LookAim& aim = FindObjectOfType<FollowCamera>()->GetLookAim();
+    const float sensitivity = DataController::Setting_Sensitivity();
+    EXPECT_FLOAT_EQ(aim.HorizontalAxis.MaxSpeed, sensitivity * CameraSensSetter::kSpeedPerUnit);
+    EXPECT_FLOAT_EQ(aim.VerticalAxis.MaxSpeed, aim.HorizontalAxis.MaxSpeed * CameraSensSetter::kVerticalShare);
     // The slide button waits, hidden, until the player climbs.
     EXPECT_EQ(GameObject::Find(Slide::kSlideButtonName), nullptr);
     EXPECT_TRUE(In(normal));
