@@ -1,9 +1,11 @@
 #include "scenes/BuildList.h"
 
 #include "scenes/ClimbAndJump/ClimbAndJump.h"
+#include "scenes/FlyToSpace/FlyToSpace.h"
 #include "scenes/MainMenu/MainMenu.h"
 #include "scenes/Playground/Playground.h"
 #include "scenes/Sandbox/Sandbox.h"
+#include "scenes/Slide/Slide.h"
 #include "scenes/Startup/Startup.h"
 
 namespace BuildList {
@@ -16,6 +18,8 @@ std::vector<SceneDefinition> Scenes() {
         {Playground::kSceneName, Playground::Build},
         {ClimbAndJump::kSceneName, [] { ClimbAndJump::Build(); }},
         {ClimbAndJump::kMidClimbSceneName, ClimbAndJump::BuildMidClimb},
+        {Slide::kSceneName, Slide::Build},
+        {FlyToSpace::kSceneName, FlyToSpace::Build},
     };
 }
 

@@ -9,4 +9,6 @@
 class WingsContainer : public Component {
 public:
     StateRef<ISpeedChanger> m_stats;
+    // The index, in the minigame's wing catalogue, of the wing item worn.
+    int m_id = 0;
 };

@@ -1,0 +1,167 @@
+#include "scenes/prefabs/MinigameHud.h"
+
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UI.h"
+#include "game/MoneyCalculation/CupController.h"
+#include "game/MoneyCalculation/HeightMoneyController.h"
+#include "game/MoneyCalculation/MoneyReceiveAnimator.h"
+#include "game/MoneyCalculation/MoneySaveControl.h"
+#include "game/MoneyCalculation/MoneyUIView.h"
+#include "utilities/Manager/AudioManager.h"
+#include "utilities/UI/UINotify.h"
+
+#include <string>
+
+namespace {
+
+constexpr Color kPanelColor{0.05f, 0.10f, 0.20f, 0.55f};
+constexpr Color kCoinColor{1.0f, 0.85f, 0.25f, 1.0f};
+constexpr Color kGemColor{0.45f, 0.85f, 1.0f, 1.0f};
+constexpr Color kCupColor{1.0f, 0.80f, 0.15f, 1.0f};
+constexpr int kEffectSources = 6;
+constexpr int kLoopSources = 3;
+constexpr int kNoticeSlots = 3;
+constexpr int kFlyingCoins = 8;
+
+void BuildAudio() {
+    GameObject* holder = GameObject::Create("Audio Manager");
+    auto* audio = holder->AddComponent<AudioManager>();
+    audio->musicSource = holder->AddComponent<AudioSource>();
+    for (int i = 0; i < kEffectSources; ++i) {
+        audio->soundSources.emplace_back(holder->AddComponent<AudioSource>());
+    }
+    for (int i = 0; i < kLoopSources; ++i) {
+        audio->loopSources.emplace_back(holder->AddComponent<AudioSource>());
+    }
+    audio->buttonSound = AudioClip::Load("button");
+    audio->m_footStepSound = AudioClip::Load("footsteps");
+    audio->m_windSound = AudioClip::Load("wind");
+    audio->m_fallImpactSound = AudioClip::Load("fall_impact");
+    audio->m_coinCollectSound = AudioClip::Load("coin_collect");
+    audio->m_jumpSound = AudioClip::Load("jump");
+    audio->m_congrats = AudioClip::Load("congrats");
+    audio->m_notify = AudioClip::Load("notify");
+    audio->SetMusic(AudioClip::Load("minigame_music"));
+}
+
+Text* Label(const std::string& name, Transform& parent, const Vector2& anchor, const Vector2& at, const Vector2& size,
+            float fontSize, const Color& color) {
+    GameObject* object = UI::CreateObject(name, &parent);
+    dynamic_cast<RectTransform&>(object->transform()).Place(anchor, at, size);
+    auto* text = object->AddComponent<Text>();
+    text->SetFontSize(fontSize);
+    text->SetColor(color);
+    text->SetRaycastTarget(false);
+    return text;
+}
+
+void BuildNotices() {
+    GameObject* canvas = UI::CreateCanvas("Notice Canvas");
+    GameObject* root = UI::CreateObject("Notices", &canvas->transform());
+    dynamic_cast<RectTransform&>(root->transform()).Stretch();
+    auto* notify = root->AddComponent<UINotify>();
+    for (int i = 0; i < kNoticeSlots; ++i) {
+        Text* slot = Label("Notice " + std::to_string(i), root->transform(), {0.5f, 0.5f},
+                           {0.0f, 120.0f - 70.0f * static_cast<float>(i)}, {680.0f, 64.0f}, 40.0f, Color::white);
+        slot->gameObject().SetActive(false);
+        notify->txtNotifies.emplace_back(slot);
+        notify->notifies.emplace_back(&slot->gameObject());
+    }
+}
+
+// A counter in the top bar: a dark pill, a coloured icon and the total.
+Text* Counter(const char* name, Transform& parent, float x, const Color& iconColor, Transform*& icon) {
+    GameObject* pill = UI::CreateObject(std::string(name) + " Panel", &parent);
+    dynamic_cast<RectTransform&>(pill->transform()).Place({0.0f, 1.0f}, {x, -70.0f}, {210.0f, 76.0f});
+    auto* background = pill->AddComponent<Image>();
+    background->SetColor(kPanelColor);
+    background->SetRaycastTarget(false);
+    GameObject* iconObject = UI::CreateObject(std::string(name) + " Icon", &pill->transform());
+    dynamic_cast<RectTransform&>(iconObject->transform()).Place({0.0f, 0.5f}, {40.0f, 0.0f}, {52.0f, 52.0f});
+    auto* iconImage = iconObject->AddComponent<Image>();
+    iconImage->SetColor(iconColor);
+    iconImage->SetRaycastTarget(false);
+    icon = &iconObject->transform();
+    return Label(name, pill->transform(), {0.5f, 0.5f}, {28.0f, 0.0f}, {140.0f, 70.0f}, 40.0f, Color::white);
+}
+
+MoneyUIView* View(GameObject& holder, Text* total) {
+    auto* view = holder.AddComponent<MoneyUIView>();
+    view->m_totalCoinTxt = total;
+    return view;
+}
+
+MoneyReceiveAnimator* Animator(const char* name, MoneyController* wallet, Transform* target, Transform& canvas,
+                               const Color& color) {
+    GameObject* flying = UI::CreateObject(std::string(name) + " Flying", &canvas);
+    auto* animator = GameObject::Create(name)->AddComponent<MoneyReceiveAnimator>();
+    animator->m_controller = wallet;
+    animator->m_moneyTarget = target;
+    for (int i = 0; i < kFlyingCoins; ++i) {
+        GameObject* coin = UI::CreateObject("Coin " + std::to_string(i), &flying->transform());
+        dynamic_cast<RectTransform&>(coin->transform()).Place({0.5f, 0.5f}, {0.0f, 0.0f}, {44.0f, 44.0f});
+        coin->AddComponent<Image>()->SetColor(color);
+        coin->SetActive(false);
+        animator->m_moneyGraphics.emplace_back(&coin->transform());
+    }
+    return animator;
+}
+
+}  // namespace
+
+MinigameHud MinigameHud::Build(const MinigameHudSettings& settings) {
+    BuildAudio();
+    BuildNotices();
+    MinigameHud hud;
+    GameObject* canvas = UI::CreateCanvas("Money Canvas");
+    Transform& root = canvas->transform();
+    hud.canvas = &root;
+    Transform* coinIcon = nullptr;
+    Transform* gemIcon = nullptr;
+    Transform* cupIcon = nullptr;
+    Text* coinTotal = Counter(kCoinCounterName, root, 125.0f, kCoinColor, coinIcon);
+    Text* gemTotal = Counter(kGemCounterName, root, 360.0f, kGemColor, gemIcon);
+    Text* cupTotal = Counter(kCupCounterName, root, 595.0f, kCupColor, cupIcon);
+
+    GameObject* jumpHolder = UI::CreateObject("Jump Coins Panel", &root);
+    dynamic_cast<RectTransform&>(jumpHolder->transform()).Place({0.5f, 0.5f}, {0.0f, 260.0f}, {320.0f, 90.0f});
+    Text* jumpCoins =
+        Label(kJumpCoinsName, jumpHolder->transform(), {0.5f, 0.5f}, {0.0f, 0.0f}, {320.0f, 90.0f}, 64.0f, kCoinColor);
+    Text* multiplier =
+        Label("Coin Multiplier", root, {0.0f, 1.0f}, {125.0f, -130.0f}, {210.0f, 40.0f}, 28.0f, Color::white);
+
+    GameObject* coinObject = GameObject::Create("Coin Wallet");
+    MoneyUIView* coinView = View(*coinObject, coinTotal);
+    coinView->m_jumpCoinTxt = jumpCoins;
+    coinView->m_multiplierTxt = multiplier;
+    coinView->m_jumpCoinObject = jumpHolder;
+    hud.potentialView = coinView;
+    hud.potentialLabel = jumpCoins;
+    hud.potentialPanel = jumpHolder;
+    hud.coins = coinObject->AddComponent<HeightMoneyController>();
+    hud.coins->m_view = coinView;
+    hud.coins->m_moneyMultiplier = 1;
+    hud.coins->m_heightPerMoney = settings.heightPerCoin;
+
+    GameObject* gemObject = GameObject::Create("Gem Wallet");
+    hud.gems = gemObject->AddComponent<MoneyController>();
+    hud.gems->m_view = View(*gemObject, gemTotal);
+    GameObject* cupObject = GameObject::Create("Cup Wallet");
+    hud.cups = cupObject->AddComponent<CupController>();
+    hud.cups->m_view = View(*cupObject, cupTotal);
+    hud.cups->m_moneyMultiplier = 1;
+
+    hud.coinAnimator = Animator("Coin Animator", hud.coins, coinIcon, root, kCoinColor);
+    hud.cupAnimator = Animator("Cup Animator", hud.cups, cupIcon, root, kCupColor);
+
+    auto* saver = GameObject::Create("Money Saver")->AddComponent<MoneySaveControl>();
+    saver->m_coinMoney = hud.coins;
+    saver->m_gemMoney = hud.gems;
+    saver->m_cupMoney = hud.cups;
+    return hud;
+}

@@ -1,0 +1,173 @@
+#include "character/StateMachine/KuboStateController.h"
+#include "character/StateMachine/States/NormalMovement.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/audio/RecordingAudioBackend.h"
+#include "engine/camera/Camera.h"
+#include "engine/camera/FollowCamera.h"
+#include "engine/camera/LookAim.h"
+#include "engine/core/GameObject.h"
+#include "engine/physics/ICharacterMotor.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Image.h"
+#include "game/Camera/CameraSensSetter.h"
+#include "game/Data/IdleGameBase_PrefData.h"
+#include "game/MoneyCalculation/CupController.h"
+#include "game/MoneyCalculation/HeightMoneyController.h"
+#include "game/Slide/SlideData.h"
+#include "game/States/SlideClimb.h"
+#include "game/States/SlideDown.h"
+#include "scenes/BuildList.h"
+#include "scenes/Slide/Slide.h"
+#include "scenes/prefabs/SlidePlayer.h"
+#include "tests/support/EngineFixture.h"
+#include "utilities/Data/DataController.h"
+
+#include <functional>
+
+namespace {
+
+class SlideSceneTest : public EngineFixture {
+protected:
+    void SetUp() override {
+        EngineFixture::SetUp();
+        BuildList::Install();
+        Open();
+    }
+
+    void Open() {
+        SceneManager::LoadScene(Slide::kSceneName);
+        Step();
+        Step();
+        controller = FindObjectOfType<KuboStateController>();
+        ASSERT_NE(controller, nullptr);
+        normal = controller->GetComponent<NormalMovement>();
+        climb = controller->GetComponent<SlideClimb>();
+        slide = controller->GetComponent<SlideDown>();
+        motor = controller->GetComponent<ICharacterMotor>();
+        coins = HeightMoneyController::Instance.get();
+        ASSERT_TRUE(normal && climb && slide && motor && coins);
+    }
+
+    bool RunUntil(const std::function<bool()>& condition, double seconds, double dt = 1.0 / 60.0) {
+        for (double t = 0.0; t < seconds; t += dt) {
+            Step(dt);
+            if (condition()) {
+                return true;
+            }
+        }
+        return false;
+    }
+    bool In(const BaseMovementKuboState* state) const { return controller->currentState() == state; }
+    int Played(const char* clip) const {
+        const AudioSystem* audio = AudioSystem::Find();
+        return audio && audio->recording() ? audio->recording()->CountOf(clip) : 0;
+    }
+    // The thumb pushes the stick straight up: the camera looks up the slope, so the player walks into it.
+    void PushStick() {
+        EventSystem::InjectPointerDown(0, kThumb);
+        Step();
+        EventSystem::InjectPointerMove(0, kThumb + Vector2(0.0f, 200.0f));
+    }
+    void ReleaseStick() { EventSystem::InjectPointerUp(0, kThumb + Vector2(0.0f, 200.0f)); }
+    void ClimbOnto() {
+        ASSERT_TRUE(RunUntil([&] { return motor->GroundingStatus.IsStableOnGround; }, 1.0));
+        PushStick();
+        ASSERT_TRUE(RunUntil([&] { return In(climb); }, 4.0)) << "never reached the slope";
+    }
+    static const Transform* Part(const char* name) {
+        const GameObject* part = GameObject::Find(name);
+        return part ? &part->transform() : nullptr;
+    }
+    static const Transform* Floatie() { return Part(SlidePlayer::kFloatieName); }
+
+    static constexpr Vector2 kThumb{200.0f, 300.0f};
+    KuboStateController* controller = nullptr;
+    NormalMovement* normal = nullptr;
+    SlideClimb* climb = nullptr;
+    SlideDown* slide = nullptr;
+    ICharacterMotor* motor = nullptr;
+    HeightMoneyController* coins = nullptr;
+};
+
+}  // namespace
+
+TEST_F(SlideSceneTest, TheMarkersLayTheSlopeAndTheSlideAlongXAndTheLandingOnTheGround) {
+    const auto* data = GameObject::Find(Slide::kSlideDataName)->GetComponent<SlideData>();
+    ASSERT_NE(data, nullptr);
+    EXPECT_LT(data->GetClimbDirection().x, 0.0f);
+    EXPECT_GT(data->GetClimbDirection().y, 0.0f);
+    EXPECT_GT(data->GetSlideDirection().x, 0.0f);
+    EXPECT_LT(data->GetSlideDirection().y, 0.0f);
+    EXPECT_GE(data->m_waypoints.size(), 2u);
+    EXPECT_FLOAT_EQ(SlideData::PositionOf(data->m_slideLandPoint).y, 0.0f);
+    for (const char* name : {Slide::kClimbVolumeName, Slide::kSlideVolumeName, Slide::kCupName, "Jump Button",
+                             "Camera Touch Area", "Joystick"}) {
+        EXPECT_NE(GameObject::Find(name), nullptr) << name;
+    }
+    // The camera turns at the stored sensitivity.
+    LookAim& aim = FindObjectOfType<FollowCamera>()->GetLookAim();
+    const float sensitivity = DataController::Setting_Sensitivity();
+    EXPECT_FLOAT_EQ(aim.HorizontalAxis.MaxSpeed, sensitivity * CameraSensSetter::kSpeedPerUnit);
+    EXPECT_FLOAT_EQ(aim.VerticalAxis.MaxSpeed, aim.HorizontalAxis.MaxSpeed * CameraSensSetter::kVerticalShare);
+    // The slide button waits, hidden, until the player climbs.
+    EXPECT_EQ(GameObject::Find(Slide::kSlideButtonName), nullptr);
+    EXPECT_TRUE(In(normal));
+}
+
+TEST_F(SlideSceneTest, AScriptedClimbToTheTopSlidesDownLandsAndKeepsThePayoutAcrossAReload) {
+    const double before = IdleGameBase_PrefData::GetCoins();
+    ClimbOnto();
+    EXPECT_NE(GameObject::Find(Slide::kSlideButtonName), nullptr) << "the slide button shows while climbing";
+    const auto* bar = GameObject::Find(Slide::kStaminaBarName)->GetComponent<Image>();
+    ASSERT_TRUE(RunUntil([&] { return motor->TransientPosition.y > 20.0f; }, 6.0));
+    EXPECT_LT(bar->fillAmount(), 1.0f) << "the stamina counts down";
+    EXPECT_GT(coins->m_currentPotentialMoney, 1.0);
+
+    // Over the top: the climb steps the player off into the slide volume, and the slide starts by itself.
+    ASSERT_TRUE(RunUntil([&] { return In(slide); }, Slide::kMaxStamina)) << "never slid";
+    ReleaseStick();
+    const double earned = coins->m_currentPotentialMoney;
+    EXPECT_NEAR(earned, (Slide::kTopHeight + 0.5) / Slide::kHeightPerCoin, 1e-3);
+    EXPECT_TRUE(GameObject::Find(SlidePlayer::kSlideEffectName)->activeSelf());
+    EXPECT_EQ(Floatie()->parent(), Part(SlidePlayer::kSittingAnchorName));
+
+    ASSERT_TRUE(RunUntil([&] { return In(normal); }, 5.0)) << "the slide never ended";
+    EXPECT_NEAR(motor->TransientPosition.y, 0.0f, 1e-4f);
+    EXPECT_EQ(Floatie()->parent(), Part(SlidePlayer::kStandingAnchorName));
+    Frames(5);
+    EXPECT_DOUBLE_EQ(coins->m_totalMoney, before + earned);
+    EXPECT_EQ(coins->m_currentPotentialMoney, 0.0);
+    EXPECT_DOUBLE_EQ(IdleGameBase_PrefData::GetCoins(), before + earned);
+    EXPECT_EQ(Played("wind"), 1);
+    EXPECT_EQ(Played("fall_impact"), 1);
+    // The cup waits where the climb steps off at the top.
+    EXPECT_GE(GameObject::Find("Cup Wallet")->GetComponent<CupController>()->m_totalMoney, 1.0);
+
+    Open();
+    EXPECT_DOUBLE_EQ(coins->m_totalMoney, before + earned);
+}
+
+// The slide ends at the landing height however coarse or fine the frames are.
+TEST_F(SlideSceneTest, TheSlideButtonMidClimbSlidesAndTheSlideEndsAtCoarseAndFineFrames) {
+    for (const double dt : {1.0 / 10.0, 1.0 / 240.0}) {
+        SCOPED_TRACE(dt);
+        Open();
+        const double before = coins->m_totalMoney;
+        ClimbOnto();
+        ASSERT_TRUE(RunUntil([&] { return motor->TransientPosition.y > 25.0f; }, 6.0, dt));
+        ReleaseStick();
+        Step(dt);
+        GameObject* button = GameObject::Find(Slide::kSlideButtonName);
+        ASSERT_NE(button, nullptr);
+        const Vector2 at = button->transform().position();
+        EventSystem::InjectPointerDown(1, at);
+        Step(dt);
+        EventSystem::InjectPointerUp(1, at);
+        ASSERT_TRUE(RunUntil([&] { return In(slide); }, 1.0, dt)) << "the button never started the slide";
+        const double earned = coins->m_currentPotentialMoney;
+        EXPECT_GT(earned, 2.0);
+        ASSERT_TRUE(RunUntil([&] { return In(normal); }, 5.0, dt)) << "the slide never ended";
+        EXPECT_NEAR(motor->TransientPosition.y, 0.0f, 1e-4f);
+        EXPECT_DOUBLE_EQ(coins->m_totalMoney, before + earned);
+    }
+}
