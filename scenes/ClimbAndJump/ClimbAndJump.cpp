@@ -71,7 +71,8 @@ void BuildSky() {
     look.fogStartDistance = 30.0f;
     look.fogEndDistance = 900.0f;
     GameObject* sun = GameObject::Create("Sun");
-    sun->transform().SetEulerAngles({50.0f, -30.0f, 0.0f});
+    // From behind the camera's usual side, so the faces the player sees are the lit ones.
+    sun->transform().SetEulerAngles({42.0f, -25.0f, 0.0f});
     sun->AddComponent<Light>()->color = Look::ColorOf("light.sun");
 }
 
