@@ -10,16 +10,15 @@
 #include "game/States/ClimbFall.h"
 #include "game/States/ClimbJump.h"
 #include "game/States/SimpleTrussClimb.h"
+#include "utilities/Look/Look.h"
 
 #include <algorithm>
 #include <iterator>
 #include <string>
 
 namespace {
-constexpr Color kBodyTrailColor{1.0f, 1.0f, 1.0f, 0.85f};
 // Blue, violet, then gold for the higher decades.
-constexpr Color kLightningColors[] = {
-    {0.35f, 0.80f, 1.0f, 1.0f}, {0.75f, 0.40f, 1.0f, 1.0f}, {1.0f, 0.82f, 0.20f, 1.0f}};
+constexpr const char* kLightningColors[] = {"effect.lightning.1", "effect.lightning.2", "effect.lightning.3"};
 
 TrailRenderer* AddTrail(GameObject& holder, const Color& color, float width, float seconds) {
     auto* trail = holder.AddComponent<TrailRenderer>();
@@ -33,7 +32,7 @@ TrailRenderer* AddTrail(GameObject& holder, const Color& color, float width, flo
 // The fall draws white streaks from both hands.
 void AddHandTrails(const AvatarParts& avatar) {
     for (Transform* hand : {avatar.handLeft, avatar.handRight}) {
-        AddTrail(hand->gameObject(), kBodyTrailColor, 0.18f, 0.6f)->SetEmitting(false);
+        AddTrail(hand->gameObject(), Look::ColorOf("effect.fallTrail"), 0.18f, 0.6f)->SetEmitting(false);
     }
 }
 
@@ -44,7 +43,7 @@ void AddLightning(ClimbAndJumpPlayer& player, const ClimbAndJumpPlayerSettings& 
     for (int decade = 0; decade < settings.lightningTrails; ++decade) {
         GameObject* bolt =
             GameObject::Create("Lightning " + std::to_string(decade + 1), &player.lightningParent->transform());
-        AddTrail(*bolt, kLightningColors[std::min(decade, colours - 1)], 0.35f + 0.15f * decade, 0.4f);
+        AddTrail(*bolt, Look::ColorOf(kLightningColors[std::min(decade, colours - 1)]), 0.35f + 0.15f * decade, 0.4f);
         bolt->SetActive(false);
         player.lightningTrails.push_back(bolt);
         player.climb->m_lightningTrails.emplace_back(bolt);
