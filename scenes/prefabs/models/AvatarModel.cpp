@@ -58,7 +58,7 @@ std::shared_ptr<const Mesh> Head() {
 // Hangs down from the pivot: sleeve then a round hand.
 std::shared_ptr<const Mesh> Arm() {
     MeshKit kit;
-    kit.Lathe({{0.0f, -0.5f}, {0.13f, -0.46f}, {0.15f, -0.2f}, {0.15f, -0.02f}, {0.0f, 0.1f}}, 10,
+    kit.Lathe({{0.0f, -0.5f}, {0.13f, -0.46f}, {0.15f, -0.2f}, {0.15f, -0.02f}, {0.12f, 0.07f}, {0.0f, 0.12f}}, 10,
               Look::ColorOf("avatar.body"));
     kit.Sphere({0.0f, -kArmLength + 0.08f, 0.0f}, 0.15f, Look::ColorOf("avatar.skin"), 10);
     return kit.Build();

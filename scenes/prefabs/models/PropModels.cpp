@@ -98,4 +98,22 @@ std::shared_ptr<const Mesh> SlideSlope(float length, float width, float drop) {
     return kit.Build();
 }
 
+std::shared_ptr<const Mesh> Runway(float length, float width) {
+    const Color deck = Look::ColorOf("space.runway");
+    const Color paint = Look::ColorOf("white");
+    constexpr float kThickness = 0.3f;
+    constexpr float kLine = 0.2f;
+    constexpr float kDash = 3.0f;
+    MeshKit kit;
+    kit.Box({0.0f, -kThickness * 0.5f, length * 0.5f}, {width, kThickness, length}, deck);
+    // The lines stand a hair proud of the deck, so they never fight it for depth.
+    for (const float side : {-1.0f, 1.0f}) {
+        kit.Box({side * (width * 0.5f - kLine), 0.01f, length * 0.5f}, {kLine, 0.02f, length}, paint);
+    }
+    for (float z = kDash * 0.5f; z + kDash <= length; z += 2.0f * kDash) {
+        kit.Box({0.0f, 0.01f, z + kDash * 0.5f}, {kLine, 0.02f, kDash}, paint);
+    }
+    return kit.Build();
+}
+
 }  // namespace PropModels

@@ -1,7 +1,7 @@
 #pragma once
 // The minigames' props as meshes painted from the look table: the truss tower's storeys, the cup, the floatie,
-// the booster and the slide's slope with rails. Each is centred on X and Z and stands on y = 0 unless it says
-// otherwise.
+// the booster, the slide's slope with rails and the launch runway. Each is centred on X and Z and stands on
+// y = 0 unless it says otherwise.
 
 #include "engine/render/Mesh.h"
 
@@ -20,4 +20,6 @@ std::shared_ptr<const Mesh> Booster();
 // A slide's run: a deck of the given width going down `drop` over `length` along +Z from the origin, with a rail
 // on posts along both edges.
 std::shared_ptr<const Mesh> SlideSlope(float length, float width, float drop);
+// A launch runway along +Z from the origin, its top at y = 0: a dark deck with a dashed centre line and edge lines.
+std::shared_ptr<const Mesh> Runway(float length, float width);
 }  // namespace PropModels

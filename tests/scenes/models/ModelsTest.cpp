@@ -40,6 +40,7 @@ TEST_F(ModelsTest, PropsStandWhereTheySayWithTheirSizesAndPaletteColours) {
         {"booster", PropModels::Booster(), {-0.55f, -0.45f, -0.55f}, {0.55f, 1.42f, 0.55f}, "booster.fin"},
         {"slope", PropModels::SlideSlope(30.0f, 3.0f, 10.0f), {-1.6f, -10.2f, -0.2f}, {1.6f, 0.9f, 30.2f},
          "slide.rail"},
+        {"runway", PropModels::Runway(60.0f, 6.0f), {-3, -0.3f, 0}, {3, 0.02f, 60}, "space.runway"},
     };
     for (const auto& c : cases) {
         ASSERT_GT(c.mesh->triangleCount(), 0) << c.name;
