@@ -14,9 +14,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/ICharacterMotor.h"
 #include "engine/physics/SphereCollider.h"
-#include "engine/render/Light.h"
 #include "engine/render/MeshKit.h"
-#include "engine/render/RenderSettings.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -40,6 +38,7 @@
 #include "scenes/prefabs/TouchControls.h"
 #include "scenes/prefabs/models/ModelObject.h"
 #include "scenes/prefabs/models/PropModels.h"
+#include "scenes/prefabs/models/SceneLook.h"
 #include "utilities/Look/Look.h"
 #include "utilities/Manager/AudioManager.h"
 #include "utilities/UI/UINotify.h"
@@ -55,31 +54,15 @@ constexpr int kLoopSources = 3;
 constexpr int kNoticeSlots = 3;
 constexpr int kFlyingCoins = 8;
 // Wide enough that its far edge is lost in the fog.
-constexpr float kGroundScale = 400.0f;
+constexpr float kGroundSide = 4000.0f;
+// Near enough that the tower's upper half melts into the sky.
+constexpr float kFogStart = 30.0f;
+constexpr float kFogEnd = 900.0f;
 constexpr float kCupHeightAboveRoof = 0.5f;
 
-void BuildSky() {
-    RenderSettings& look = RenderSettings::Get();
-    look.skyColor = Look::ColorOf("sky.zenith");
-    look.skyHorizonColor = Look::ColorOf("sky.horizon");
-    look.ambientLight = Look::ColorOf("light.sky");
-    look.groundAmbientLight = Look::ColorOf("light.ground");
-    // The fog takes the sky's colour behind each point, so the tower's upper half and the far ground melt into it.
-    look.fogColor = look.skyHorizonColor;
-    look.fogMatchesSky = true;
-    look.fog = true;
-    look.fogStartDistance = 30.0f;
-    look.fogEndDistance = 900.0f;
-    GameObject* sun = GameObject::Create("Sun");
-    // From behind the camera's usual side, so the faces the player sees are the lit ones.
-    sun->transform().SetEulerAngles({42.0f, -25.0f, 0.0f});
-    sun->AddComponent<Light>()->color = Look::ColorOf("light.sun");
-}
-
 void BuildGround() {
-    GameObject* ground = ModelObject::Create("Ground", Mesh::Primitive(PrimitiveType::Plane), "ground", nullptr);
-    ground->transform().SetLocalScale({kGroundScale, 1.0f, kGroundScale});
-    // The plane is 10 x 10 units at scale 1; a thick box below it carries the collision, its top at 0.
+    SceneLook::BuildGround(kGroundSide);
+    // A thick box below the plane carries the collision, its top at 0.
     GameObject* floor = GameObject::Create("Ground Collider");
     floor->transform().SetPosition({0.0f, -1.0f, 0.0f});
     floor->AddComponent<BoxCollider>()->SetSize({300.0f, 2.0f, 300.0f});
@@ -331,7 +314,7 @@ void FollowPlayer(GameObject& camera, const ClimbAndJumpPlayer& player) {
 }  // namespace
 
 void Build(const Options& options) {
-    BuildSky();
+    SceneLook::BuildSky(kFogStart, kFogEnd);
     BuildGround();
     BoxCollider* truss = BuildTower();
     BuildAudio();
