@@ -1,7 +1,10 @@
-// Frame time of the sandbox in a 720 x 1280 window: the engine's CPU side alone, and with drawing.
+// Frame time in a 720 x 1280 window: the sandbox's engine CPU side alone and with drawing, and a whole frame of
+// the climb-and-jump scene at the foot of the tower and halfway up (run under xvfb-run with Mesa's software
+// renderer for the phone-like worst case: 60 fps needs under 16.7 ms).
 #include "engine/core/Engine.h"
 #include "engine/window/DesktopWindow.h"
 #include "scenes/BuildList.h"
+#include "scenes/ClimbAndJump/ClimbAndJump.h"
 #include "scenes/Sandbox/Sandbox.h"
 
 #include <benchmark/benchmark.h>
@@ -16,7 +19,7 @@ bool HasDisplay() {
     return display && *display;
 }
 
-std::unique_ptr<DesktopWindow> OpenSandbox(Engine& engine, benchmark::State& state) {
+std::unique_ptr<DesktopWindow> OpenScene(Engine& engine, benchmark::State& state, const char* scene) {
     if (!HasDisplay()) {
         state.SkipWithError("no display (run under xvfb-run)");
         return nullptr;
@@ -27,14 +30,14 @@ std::unique_ptr<DesktopWindow> OpenSandbox(Engine& engine, benchmark::State& sta
         return nullptr;
     }
     BuildList::Install();
-    SceneManager::LoadScene(Sandbox::kSceneName);
+    SceneManager::LoadScene(scene);
     engine.RunFrames(2);
     return window;
 }
 
 void BM_SandboxFrameCpu(benchmark::State& state) {
     Engine engine;
-    const auto window = OpenSandbox(engine, state);
+    const auto window = OpenScene(engine, state, Sandbox::kSceneName);
     if (!window) {
         return;
     }
@@ -46,7 +49,7 @@ BENCHMARK(BM_SandboxFrameCpu);
 
 void BM_SandboxFrameTotal(benchmark::State& state) {
     Engine engine;
-    const auto window = OpenSandbox(engine, state);
+    const auto window = OpenScene(engine, state, Sandbox::kSceneName);
     if (!window) {
         return;
     }
@@ -58,4 +61,28 @@ void BM_SandboxFrameTotal(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_SandboxFrameTotal)->Unit(benchmark::kMillisecond);
+
+void DrawFrames(benchmark::State& state, const char* scene) {
+    Engine engine;
+    const auto window = OpenScene(engine, state, scene);
+    if (!window) {
+        return;
+    }
+    // Past the first frames, which upload the meshes and pictures.
+    engine.RunFrames(30);
+    for (auto _ : state) {
+        window->PumpEvents();
+        engine.Step(1.0 / 60.0);
+        window->Present();
+        glFinish();
+    }
+}
+
+void BM_ClimbAndJumpFrameTotal(benchmark::State& state) { DrawFrames(state, ClimbAndJump::kSceneName); }
+BENCHMARK(BM_ClimbAndJumpFrameTotal)->Unit(benchmark::kMillisecond);
+
+void BM_ClimbAndJumpMidClimbFrameTotal(benchmark::State& state) {
+    DrawFrames(state, ClimbAndJump::kMidClimbSceneName);
+}
+BENCHMARK(BM_ClimbAndJumpMidClimbFrameTotal)->Unit(benchmark::kMillisecond);
 }  // namespace

@@ -11,4 +11,9 @@ struct Material {
     std::string texture;
     // Unlit surfaces show their colour as is (sky domes, glowing pickups).
     bool unlit = false;
+    // A light edge where the surface turns away from the camera, so characters stand out from the scenery.
+    bool rim = false;
+    // Tiles drawn in world space on top of the colour (side in world units, 0 for none), so motion over
+    // a wide surface reads.
+    float tileSize = 0.0f;
 };

@@ -11,6 +11,8 @@ struct MeshVertex {
     Vector3 position{0.0f};
     Vector3 normal{0.0f, 1.0f, 0.0f};
     Vector2 uv{0.0f};
+    // Multiplies the material's colour, so one mesh can carry several paints.
+    Color color = Color::white;
 };
 
 enum class PrimitiveType { Box, Sphere, Capsule, Cylinder, Plane, Cone, Ramp };

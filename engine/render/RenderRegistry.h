@@ -11,6 +11,7 @@ class TrailRenderer;
 class ParticleSystem;
 class Light;
 class SpriteRenderer;
+class BlobShadow;
 
 class RenderRegistry final : public EngineService {
 public:
@@ -28,6 +29,8 @@ public:
         return std::get<std::vector<SpriteRenderer*>>(m_lists);
     }
 
+    const std::vector<BlobShadow*>& blobShadows() const { return std::get<std::vector<BlobShadow*>>(m_lists); }
+
     // Called from OnEnable and OnDisable, so no entry outlives its component.
     template <typename T>
     void Add(T* item) {
@@ -41,7 +44,7 @@ public:
 private:
     // In the order enabled.
     std::tuple<std::vector<MeshRenderer*>, std::vector<TrailRenderer*>, std::vector<ParticleSystem*>,
-               std::vector<Light*>, std::vector<SpriteRenderer*>>
+               std::vector<Light*>, std::vector<SpriteRenderer*>, std::vector<BlobShadow*>>
         m_lists;
 };
 

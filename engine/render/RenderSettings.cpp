@@ -3,6 +3,7 @@
 #include "engine/core/Engine.h"
 
 #include <algorithm>
+#include <cmath>
 
 RenderSettings& RenderSettings::Get() { return Engine::RunningService<RenderSettings>(); }
 RenderSettings* RenderSettings::Find() { return Engine::FindRunningService<RenderSettings>(); }
@@ -16,4 +17,10 @@ float RenderSettings::FogAmount(float distance) const {
         return distance >= fogEndDistance ? 1.0f : 0.0f;
     }
     return std::clamp((distance - fogStartDistance) / span, 0.0f, 1.0f);
+}
+
+Color RenderSettings::SkyAt(float elevation) const {
+    // Most of the change happens low in the sky, as it does outdoors.
+    const float t = std::sqrt(std::clamp(elevation, 0.0f, 1.0f));
+    return Color::Lerp(skyHorizonColor, skyColor, t);
 }

@@ -23,6 +23,9 @@ public:
     void SetFillOrigin(int origin) { m_fillOrigin = origin; }
     bool preserveAspect() const { return m_preserveAspect; }
     void SetPreserveAspect(bool value) { m_preserveAspect = value; }
+    // Without a picture to show, a rounded panel rather than a square one.
+    bool rounded() const { return m_rounded; }
+    void SetRounded(bool value) { m_rounded = value; }
     // Sizes the rect to the sprite's pixel size.
     void SetNativeSize();
 
@@ -33,4 +36,5 @@ private:
     FillMethod m_fillMethod = FillMethod::Radial360;
     int m_fillOrigin = 0;
     bool m_preserveAspect = false;
+    bool m_rounded = false;
 };

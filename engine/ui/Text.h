@@ -41,6 +41,14 @@ public:
     void SetRichText(bool value);
     bool wordWrap() const { return m_wordWrap; }
     void SetWordWrap(bool value) { m_wordWrap = value; }
+    // A copy of the glyphs drawn behind them in one colour, offset in pixels (x right, y up), so a label
+    // reads over a busy 3D scene. A clear colour (the default) draws none.
+    const Color& shadowColor() const { return m_shadowColor; }
+    const Vector2& shadowOffset() const { return m_shadowOffset; }
+    void SetShadow(const Color& color, const Vector2& offset = Vector2(2.0f, -3.0f)) {
+        m_shadowColor = color;
+        m_shadowOffset = offset;
+    }
 
     const std::vector<TextSpan>& spans() const { return m_spans; }
     // What the reader sees: the text without the understood tags.
@@ -60,5 +68,7 @@ private:
     std::string m_font = "DejaVuSans";
     bool m_richText = true;
     bool m_wordWrap = true;
+    Color m_shadowColor = Color::clear;
+    Vector2 m_shadowOffset{2.0f, -3.0f};
     std::vector<TextSpan> m_spans;
 };

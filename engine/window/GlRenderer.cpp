@@ -7,6 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/data/AssetPaths.h"
 #include "engine/data/RegularFile.h"
+#include "engine/render/BlobShadow.h"
 #include "engine/render/Light.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshFilter.h"
@@ -16,6 +17,7 @@
 #include "engine/render/RenderSettings.h"
 #include "engine/render/TrailRenderer.h"
 #include "engine/ui/UI.h"
+#include "engine/window/BlobShadowDisc.h"
 #include "engine/window/SpriteDrawBuilder.h"
 #include "engine/window/TextAtlas.h"
 #include "engine/window/UiDrawBuilder.h"
@@ -36,50 +38,106 @@ const char* kMeshVertex = R"(#version 330 core
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec2 aUv;
+layout(location = 3) in vec4 aColor;
 uniform mat4 uModel;
 uniform mat4 uViewProjection;
 uniform mat3 uNormalMatrix;
 out vec3 vWorld;
 out vec3 vNormal;
 out vec2 vUv;
+out vec4 vColor;
 void main() {
     vec4 world = uModel * vec4(aPosition, 1.0);
     vWorld = world.xyz;
     vNormal = uNormalMatrix * aNormal;
     vUv = aUv;
+    vColor = aColor;
     gl_Position = uViewProjection * world;
 })";
 
+// Sun plus hemisphere light (sky colour from above, ground colour from below), optional world-space tiles and
+// a rim light, then fog towards the horizon colour.
 const char* kMeshFragment = R"(#version 330 core
 in vec3 vWorld;
 in vec3 vNormal;
 in vec2 vUv;
+in vec4 vColor;
 uniform vec4 uColor;
 uniform vec3 uLightDirection;
 uniform vec3 uLightColor;
 uniform vec3 uAmbient;
+uniform vec3 uGroundAmbient;
 uniform vec3 uFogColor;
 uniform vec2 uFogRange;
 uniform int uFog;
+uniform int uFogMatchesSky;
+uniform vec3 uHorizon;
+uniform vec3 uZenith;
 uniform int uUnlit;
 uniform int uTextured;
+uniform int uRim;
+uniform float uTileSize;
 uniform sampler2D uTexture;
 uniform vec3 uCamera;
 out vec4 fragColor;
 void main() {
-    vec4 albedo = uColor;
+    vec4 albedo = uColor * vColor;
     if (uTextured != 0) albedo *= texture(uTexture, vUv);
+    if (uTileSize > 0.0) {
+        vec2 cell = vWorld.xz / uTileSize;
+        float checker = mod(floor(cell.x) + floor(cell.y), 2.0);
+        vec2 edge = abs(fract(cell) - 0.5);
+        vec2 width = fwidth(cell) * 1.5;
+        float line = 1.0 - min(smoothstep(0.5 - width.x - 0.02, 0.5 - 0.02, edge.x) +
+                               smoothstep(0.5 - width.y - 0.02, 0.5 - 0.02, edge.y), 1.0);
+        albedo.rgb *= mix(0.93, 1.0, checker) * mix(0.82, 1.0, line);
+    }
     vec3 lit = albedo.rgb;
+    vec3 toCamera = normalize(uCamera - vWorld);
     if (uUnlit == 0) {
-        float diffuse = max(dot(normalize(vNormal), -uLightDirection), 0.0);
-        lit = albedo.rgb * (uAmbient + uLightColor * diffuse);
+        vec3 n = normalize(vNormal);
+        if (dot(n, toCamera) < 0.0) n = -n;
+        float diffuse = max(dot(n, -uLightDirection), 0.0);
+        vec3 ambient = mix(uGroundAmbient, uAmbient, n.y * 0.5 + 0.5);
+        lit = albedo.rgb * (ambient + uLightColor * diffuse);
+        if (uRim != 0) {
+            float rim = pow(1.0 - max(dot(n, toCamera), 0.0), 3.0);
+            lit += vec3(0.45) * rim;
+        }
     }
     if (uFog != 0) {
         float span = max(uFogRange.y - uFogRange.x, 0.001);
         float amount = clamp((distance(vWorld, uCamera) - uFogRange.x) / span, 0.0, 1.0);
-        lit = mix(lit, uFogColor, amount);
+        vec3 fogColor = uFogColor;
+        if (uFogMatchesSky != 0) {
+            float elevation = -toCamera.y;
+            fogColor = mix(uHorizon, uZenith, sqrt(clamp(elevation, 0.0, 1.0)));
+        }
+        lit = mix(lit, fogColor, amount);
     }
     fragColor = vec4(lit, albedo.a);
+})";
+
+// A full-screen triangle; each pixel's view direction picks its sky colour (as RenderSettings::SkyAt does).
+const char* kSkyVertex = R"(#version 330 core
+uniform mat4 uInverseViewProjection;
+out vec3 vDirection;
+void main() {
+    vec2 corner = vec2((gl_VertexID == 1) ? 3.0 : -1.0, (gl_VertexID == 2) ? 3.0 : -1.0);
+    vec4 farPoint = uInverseViewProjection * vec4(corner, 1.0, 1.0);
+    vec4 nearPoint = uInverseViewProjection * vec4(corner, -1.0, 1.0);
+    vDirection = farPoint.xyz / farPoint.w - nearPoint.xyz / nearPoint.w;
+    gl_Position = vec4(corner, 0.0, 1.0);
+})";
+
+const char* kSkyFragment = R"(#version 330 core
+in vec3 vDirection;
+uniform vec3 uHorizon;
+uniform vec3 uZenith;
+out vec4 fragColor;
+void main() {
+    float elevation = normalize(vDirection).y;
+    fragColor = vec4(mix(uHorizon, uZenith, sqrt(clamp(elevation, 0.0, 1.0))), 1.0);
 })";
 
 const char* kFlatVertex = R"(#version 330 core
@@ -153,6 +211,7 @@ void AppendQuad(std::vector<float>& out, const Vector3& a, const Vector3& b, con
 GlRenderer::GlRenderer()
     : m_meshProgram(Link(kMeshVertex, kMeshFragment)),
       m_flatProgram(Link(kFlatVertex, kFlatFragment)),
+      m_skyProgram(Link(kSkyVertex, kSkyFragment)),
       m_font(std::make_unique<TextAtlas>(AssetPaths::File("fonts/DejaVuSans.ttf"))),
       m_uiBuilder(std::make_unique<UiDrawBuilder>(m_font.get(), [this](const std::string& name) {
           return TextureFor(name) != 0;
@@ -194,6 +253,7 @@ GlRenderer::~GlRenderer() {
     glDeleteVertexArrays(1, &m_dynamicVao);
     glDeleteProgram(m_meshProgram);
     glDeleteProgram(m_flatProgram);
+    glDeleteProgram(m_skyProgram);
 }
 
 CameraView GlRenderer::ViewOf(const Camera& camera) {
@@ -269,6 +329,8 @@ const GlRenderer::GpuMesh& GlRenderer::Upload(const Mesh& mesh) {
     glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(MeshVertex, normal)));
     glEnableVertexAttribArray(2);
     glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(MeshVertex, uv)));
+    glEnableVertexAttribArray(3);
+    glVertexAttribPointer(3, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(MeshVertex, color)));
     glBindVertexArray(0);
     gpu.indexCount = static_cast<int>(mesh.indices().size());
     return m_meshes.emplace(mesh.id(), gpu).first->second;
@@ -303,7 +365,7 @@ void GlRenderer::Render(int width, int height) {
     ReleaseExpiredTargets();
     RenderRequestedCameras();
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    DrawWorld(FindCameraView(), width, height, RenderSettings::Get().skyColor.WithAlpha(1.0f));
+    DrawWorld(FindCameraView(), width, height, RenderSettings::Get().skyColor.WithAlpha(1.0f), true);
     DrawUi(width, height);
 }
 
@@ -315,24 +377,29 @@ void GlRenderer::RenderRequestedCameras() {
         }
         const RenderTexture& texture = *camera->targetTexture();
         glBindFramebuffer(GL_FRAMEBUFFER, TargetFor(camera->targetTexture()).framebuffer);
-        DrawWorld(ViewOf(*camera), texture.width, texture.height, camera->backgroundColor());
+        DrawWorld(ViewOf(*camera), texture.width, texture.height, camera->backgroundColor(), false);
     }
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 
-void GlRenderer::DrawWorld(const CameraView& view, int width, int height, const Color& clearColor) {
+void GlRenderer::DrawWorld(const CameraView& view, int width, int height, const Color& clearColor, bool sky) {
     glViewport(0, 0, width, height);
     glClearColor(clearColor.r, clearColor.g, clearColor.b, clearColor.a);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     const glm::mat4 viewProjection = ViewProjection(view, static_cast<float>(width) / static_cast<float>(std::max(height, 1)));
-    glEnable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
     glDisable(GL_BLEND);
+    m_skyPass = sky;
+    if (sky) {
+        DrawSky(viewProjection);
+    }
+    glEnable(GL_DEPTH_TEST);
     DrawMeshes(viewProjection, view);
     glEnable(GL_BLEND);
     // Alpha adds up as coverage, so a texture keeps an opaque background opaque under see-through strips.
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_FALSE);
+    DrawShadows(viewProjection);
     DrawSprites(viewProjection, view);
     DrawStrips(viewProjection, view);
     glDepthMask(GL_TRUE);
@@ -404,9 +471,15 @@ void GlRenderer::DrawMeshes(const glm::mat4& viewProjection, const CameraView& v
     glUniform3f(Uniform(m_meshProgram, "uLightColor"), lightColor.r, lightColor.g, lightColor.b);
     glUniform3f(Uniform(m_meshProgram, "uAmbient"), settings.ambientLight.r, settings.ambientLight.g,
                 settings.ambientLight.b);
+    glUniform3f(Uniform(m_meshProgram, "uGroundAmbient"), settings.groundAmbientLight.r,
+                settings.groundAmbientLight.g, settings.groundAmbientLight.b);
     glUniform3f(Uniform(m_meshProgram, "uFogColor"), settings.fogColor.r, settings.fogColor.g, settings.fogColor.b);
     glUniform2f(Uniform(m_meshProgram, "uFogRange"), settings.fogStartDistance, settings.fogEndDistance);
     glUniform1i(Uniform(m_meshProgram, "uFog"), settings.fog ? 1 : 0);
+    glUniform1i(Uniform(m_meshProgram, "uFogMatchesSky"), settings.fogMatchesSky && m_skyPass ? 1 : 0);
+    glUniform3f(Uniform(m_meshProgram, "uHorizon"), settings.skyHorizonColor.r, settings.skyHorizonColor.g,
+                settings.skyHorizonColor.b);
+    glUniform3f(Uniform(m_meshProgram, "uZenith"), settings.skyColor.r, settings.skyColor.g, settings.skyColor.b);
     glUniform3f(Uniform(m_meshProgram, "uCamera"), view.position.x, view.position.y, view.position.z);
     glUniform1i(Uniform(m_meshProgram, "uTexture"), 0);
     const RenderRegistry* registry = RenderRegistry::Find();
@@ -427,6 +500,8 @@ void GlRenderer::DrawMeshes(const glm::mat4& viewProjection, const CameraView& v
         glUniform4f(Uniform(m_meshProgram, "uColor"), material.color.r, material.color.g, material.color.b,
                     material.color.a);
         glUniform1i(Uniform(m_meshProgram, "uUnlit"), material.unlit ? 1 : 0);
+        glUniform1i(Uniform(m_meshProgram, "uRim"), material.rim ? 1 : 0);
+        glUniform1f(Uniform(m_meshProgram, "uTileSize"), std::max(material.tileSize, 0.0f));
         glUniform1i(Uniform(m_meshProgram, "uTextured"), texture != 0 ? 1 : 0);
         glBindTexture(GL_TEXTURE_2D, texture);
         const GpuMesh& gpu = Upload(*filter->mesh());
@@ -434,6 +509,35 @@ void GlRenderer::DrawMeshes(const glm::mat4& viewProjection, const CameraView& v
         glDrawElements(GL_TRIANGLES, gpu.indexCount, GL_UNSIGNED_INT, nullptr);
     }
     glBindVertexArray(0);
+}
+
+void GlRenderer::DrawSky(const glm::mat4& viewProjection) {
+    const RenderSettings& settings = RenderSettings::Get();
+    const glm::mat4 inverse = glm::inverse(viewProjection);
+    glUseProgram(m_skyProgram);
+    glUniformMatrix4fv(Uniform(m_skyProgram, "uInverseViewProjection"), 1, GL_FALSE, glm::value_ptr(inverse));
+    glUniform3f(Uniform(m_skyProgram, "uHorizon"), settings.skyHorizonColor.r, settings.skyHorizonColor.g,
+                settings.skyHorizonColor.b);
+    glUniform3f(Uniform(m_skyProgram, "uZenith"), settings.skyColor.r, settings.skyColor.g, settings.skyColor.b);
+    glDisable(GL_DEPTH_TEST);
+    // The triangle's corners come from the vertex index; any bound array will do.
+    glBindVertexArray(m_dynamicVao);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    glBindVertexArray(0);
+}
+
+void GlRenderer::DrawShadows(const glm::mat4& viewProjection) {
+    const RenderRegistry* registry = RenderRegistry::Find();
+    if (!registry || registry->blobShadows().empty()) {
+        return;
+    }
+    std::vector<float> vertices;
+    for (const BlobShadow* shadow : registry->blobShadows()) {
+        BlobShadowDisc::Append(shadow->spot(), vertices);
+    }
+    glUseProgram(m_flatProgram);
+    glUniformMatrix4fv(Uniform(m_flatProgram, "uMatrix"), 1, GL_FALSE, glm::value_ptr(viewProjection));
+    DrawQuads(vertices, false);
 }
 
 void GlRenderer::DrawSprites(const glm::mat4& viewProjection, const CameraView& view) {

@@ -1,5 +1,5 @@
 #pragma once
-// Draws the running engine's world and UI with OpenGL 3.3 core: lit meshes with fog, unlit see-through
+// Draws the running engine's world and UI with OpenGL 3.3 core: a gradient sky, lit meshes with fog, blob shadows, unlit see-through
 // sprites, trails, particles, then the UI canvases on top; cameras asked for a picture draw into their render textures first.
 
 #include "engine/math/Math.h"
@@ -60,7 +60,10 @@ private:
     };
     const GpuMesh& Upload(const Mesh& mesh);
     void RenderRequestedCameras();
-    void DrawWorld(const CameraView& view, int width, int height, const Color& clearColor);
+    // sky: the gradient sky behind the world (the screen); else the clear colour (a camera's texture).
+    void DrawWorld(const CameraView& view, int width, int height, const Color& clearColor, bool sky);
+    void DrawSky(const glm::mat4& viewProjection);
+    void DrawShadows(const glm::mat4& viewProjection);
     const GpuTarget& TargetFor(const std::shared_ptr<RenderTexture>& texture);
     static void ReleaseTarget(const GpuTarget& target);
     void ReleaseExpiredTargets();
@@ -74,6 +77,9 @@ private:
 
     unsigned m_meshProgram = 0;
     unsigned m_flatProgram = 0;
+    unsigned m_skyProgram = 0;
+    // Whether the world being drawn has the gradient sky behind it (the screen), which the fog then matches.
+    bool m_skyPass = false;
     unsigned m_dynamicVao = 0;
     unsigned m_dynamicVbo = 0;
     std::unordered_map<uint64_t, GpuMesh> m_meshes;

@@ -261,8 +261,8 @@ void UiDrawBuilder::AppendImage(const Image& image, const Color& color, std::vec
                                               : Vector2(spriteAspect / rectAspect, 1.0f);
         innerMin = (Vector2(1.0f) - innerSize) * 0.5f;
     }
-    // A named sprite without a picture stands in as a rounded panel; no sprite is a plain rect.
-    const bool rounded = !textured && !sprite.empty();
+    // A named sprite without a picture stands in as a rounded panel; no sprite is a plain rect unless asked.
+    const bool rounded = !textured && (!sprite.empty() || image.rounded());
     const Polygon shape = rounded ? RoundedSquare(pixels * innerSize) : UnitSquare();
     for (const Polygon& piece : FilledPieces(image, shape)) {
         AppendPolygon(out, piece, frame, innerMin, innerSize, color);
@@ -279,5 +279,18 @@ void UiDrawBuilder::AppendText(const Text& text, const Color& color, float time,
         TextLayout::Lay(text.spans(), *m_font, {text.fontSize(), scale, box.x, text.wordWrap()});
     const std::vector<LinePlacement> placements =
         TextAlignment::Place(lines, *m_font, frame.origin, box, text.alignment());
+    if (text.shadowColor().a > 0.0f) {
+        // The shadow copies the glyphs' shape and coverage, in its own colour, under them.
+        std::vector<float> glyphs;
+        TextEmission::Emit(lines, placements, *m_font, color, time, glyphs);
+        const Color& shade = text.shadowColor();
+        const Vector2 offset = text.shadowOffset() * scale;
+        for (size_t i = 0; i + UiBatch::kStride <= glyphs.size(); i += UiBatch::kStride) {
+            out.insert(out.end(), {glyphs[i] + offset.x, glyphs[i + 1] + offset.y, glyphs[i + 2], glyphs[i + 3],
+                                   glyphs[i + 4], shade.r, shade.g, shade.b, glyphs[i + 8] * shade.a});
+        }
+        out.insert(out.end(), glyphs.begin(), glyphs.end());
+        return;
+    }
     TextEmission::Emit(lines, placements, *m_font, color, time, out);
 }

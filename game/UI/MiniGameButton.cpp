@@ -26,19 +26,10 @@ const MiniGameData* Record(int id) {
     return &data->m_minigames->miniGameList[static_cast<size_t>(id)];
 }
 
+constexpr int kIconPixels = 128;
+
 bool BusyHour(int hour) { return hour == 11 || hour == 12 || hour == 21; }
 
-// A colour per minigame, standing in for its picture when the sprite is missing.
-Color IconColor(int id) {
-    static constexpr std::array<Color, 5> kColors{{
-        {0.95f, 0.55f, 0.20f, 1.0f},
-        {0.25f, 0.65f, 0.95f, 1.0f},
-        {0.55f, 0.35f, 0.90f, 1.0f},
-        {0.30f, 0.80f, 0.45f, 1.0f},
-        {0.90f, 0.35f, 0.55f, 1.0f},
-    }};
-    return kColors[static_cast<size_t>(id >= 0 ? id : 0) % kColors.size()];
-}
 }  // namespace
 
 void MiniGameButton::Awake() {
@@ -65,7 +56,9 @@ void MiniGameButton::Init(int id) {
         gameNameText->SetText(record->name);
     }
     if (gameIconImage) {
-        gameIconImage->SetColor(IconColor(id));
+        // The pictures are drawn from the palette by scripts/make-icons; the image shows them untinted.
+        gameIconImage->SetSprite(Sprite{record->gameIcon, kIconPixels, kIconPixels});
+        gameIconImage->SetColor(Color::white);
     }
     sceneGameName = record->sceneName;
     isLocked = record->isLocked;

@@ -14,9 +14,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/ICharacterMotor.h"
 #include "engine/physics/SphereCollider.h"
-#include "engine/render/Light.h"
-#include "engine/render/Primitives.h"
-#include "engine/render/RenderSettings.h"
+#include "engine/render/MeshKit.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -38,6 +36,10 @@
 #include "game/States/SimpleTrussClimb.h"
 #include "scenes/prefabs/ClimbAndJumpPlayer.h"
 #include "scenes/prefabs/TouchControls.h"
+#include "scenes/prefabs/models/ModelObject.h"
+#include "scenes/prefabs/models/PropModels.h"
+#include "scenes/prefabs/models/SceneLook.h"
+#include "utilities/Look/Look.h"
 #include "utilities/Manager/AudioManager.h"
 #include "utilities/UI/UINotify.h"
 
@@ -47,86 +49,42 @@
 namespace ClimbAndJump {
 namespace {
 
-constexpr Color kGroundColor{0.40f, 0.66f, 0.34f, 1.0f};
-// The truss segments alternate between two paints.
-constexpr Color kTrussColors[] = {{0.93f, 0.36f, 0.22f, 1.0f}, {0.96f, 0.94f, 0.90f, 1.0f}};
-constexpr Color kCupColor{1.0f, 0.80f, 0.15f, 1.0f};
-constexpr Color kPanelColor{0.05f, 0.10f, 0.20f, 0.55f};
-constexpr Color kCoinColor{1.0f, 0.85f, 0.25f, 1.0f};
-constexpr Color kGemColor{0.45f, 0.85f, 1.0f, 1.0f};
-constexpr float kPostWidth = 0.35f;
-constexpr float kBarWidth = 0.25f;
 constexpr int kEffectSources = 6;
 constexpr int kLoopSources = 3;
 constexpr int kNoticeSlots = 3;
 constexpr int kFlyingCoins = 8;
-
-GameObject* Prop(PrimitiveType type, const std::string& name, const Color& color, Transform* parent, const Vector3& at,
-                 const Vector3& scale) {
-    GameObject* prop = CreatePrimitive(type, name, color, parent);
-    prop->transform().SetLocalPosition(at);
-    prop->transform().SetLocalScale(scale);
-    return prop;
-}
-
-void BuildSky() {
-    RenderSettings& look = RenderSettings::Get();
-    look.skyColor = Color{0.50f, 0.74f, 0.96f, 1.0f};
-    look.fogColor = Color{0.66f, 0.82f, 0.97f, 1.0f};
-    look.fog = true;
-    // Near enough that the tower's upper half melts into the sky.
-    look.fogStartDistance = 20.0f;
-    look.fogEndDistance = 700.0f;
-    GameObject* sun = GameObject::Create("Sun");
-    sun->transform().SetEulerAngles({50.0f, -30.0f, 0.0f});
-    sun->AddComponent<Light>();
-}
+// Wide enough that its far edge is lost in the fog.
+constexpr float kGroundSide = 4000.0f;
+// Near enough that the tower's upper half melts into the sky.
+constexpr float kFogStart = 30.0f;
+constexpr float kFogEnd = 900.0f;
+constexpr float kCupHeightAboveRoof = 0.5f;
 
 void BuildGround() {
-    Prop(PrimitiveType::Plane, "Ground", kGroundColor, nullptr, Vector3(0.0f), {30.0f, 1.0f, 30.0f});
-    // The plane is 10 x 10 units at scale 1; a thick box below it carries the collision, its top at 0.
+    SceneLook::BuildGround(kGroundSide);
+    // A thick box below the plane carries the collision, its top at 0.
     GameObject* floor = GameObject::Create("Ground Collider");
     floor->transform().SetPosition({0.0f, -1.0f, 0.0f});
     floor->AddComponent<BoxCollider>()->SetSize({300.0f, 2.0f, 300.0f});
-}
-
-// One storey of the tower: four corner posts, a ring of bars at its foot and a brace across each face.
-void BuildSegment(Transform& tower, int index) {
-    GameObject* segment = GameObject::Create("Truss Segment " + std::to_string(index), &tower);
-    segment->transform().SetLocalPosition({0.0f, static_cast<float>(index) * kSegmentSpacing, 0.0f});
-    const Color& paint = kTrussColors[index % 2];
-    Transform* parent = &segment->transform();
-    const float half = (kTowerWidth - kPostWidth) * 0.5f;
-    for (const float x : {-half, half}) {
-        for (const float z : {-half, half}) {
-            Prop(PrimitiveType::Box, "Post", paint, parent, {x, kSegmentSpacing * 0.5f, z},
-                 {kPostWidth, kSegmentSpacing, kPostWidth});
-        }
-    }
-    const float braceAngle = std::atan2(kSegmentSpacing, kTowerWidth) * Mathf::Rad2Deg;
-    const float braceLength = std::hypot(kSegmentSpacing, kTowerWidth);
-    for (const float side : {-half, half}) {
-        Prop(PrimitiveType::Box, "Bar", paint, parent, {0.0f, kBarWidth * 0.5f, side},
-             {kTowerWidth, kBarWidth, kBarWidth});
-        Prop(PrimitiveType::Box, "Bar", paint, parent, {side, kBarWidth * 0.5f, 0.0f},
-             {kBarWidth, kBarWidth, kTowerWidth});
-        GameObject* brace = Prop(PrimitiveType::Box, "Brace", paint, parent, {0.0f, kSegmentSpacing * 0.5f, side},
-                                 {braceLength, kBarWidth, kBarWidth});
-        brace->transform().SetLocalEulerAngles({0.0f, 0.0f, side > 0.0f ? braceAngle : -braceAngle});
-    }
 }
 
 BoxCollider* BuildTower() {
     LayerMask::SetLayerName(kTrussLayer, kTrussLayerName);
     GameObject* tower = GameObject::Create("Tower");
     tower->transform().SetPosition(kTowerBase);
+    // The storeys alternate between two paints; each paint is one mesh shared by its storeys.
+    const std::shared_ptr<const Mesh> storeys[] = {
+        PropModels::TrussStorey(kTowerWidth, kSegmentSpacing, "truss.red"),
+        PropModels::TrussStorey(kTowerWidth, kSegmentSpacing, "truss.white"),
+    };
     // The last storey may stand past the top; the collider, which the climb reads, ends exactly there.
     const int segments = static_cast<int>(std::ceil(kTowerTop / kSegmentSpacing));
     for (int i = 0; i < segments; ++i) {
-        BuildSegment(tower->transform(), i);
+        ModelObject::Create("Truss Segment " + std::to_string(i), storeys[i % 2], "scenery", &tower->transform(),
+                            {0.0f, static_cast<float>(i) * kSegmentSpacing, 0.0f});
     }
-    Prop(PrimitiveType::Box, "Tower Roof", kTrussColors[1], &tower->transform(), {0.0f, kTowerTop - 0.25f, 0.0f},
-         {kTowerWidth, 0.5f, kTowerWidth});
+    const auto roof = MeshKit().Box(Vector3(0.0f), {kTowerWidth, 0.5f, kTowerWidth}, Look::ColorOf("truss.white")).Build();
+    ModelObject::Create("Tower Roof", roof, "scenery", &tower->transform(), {0.0f, kTowerTop - 0.25f, 0.0f});
 
     GameObject* truss = GameObject::Create(kTowerColliderName, &tower->transform());
     truss->SetLayer(kTrussLayer);
@@ -169,22 +127,26 @@ Text* Label(const char* name, Transform& parent, const Vector2& anchor, const Ve
     return text;
 }
 
-// A counter in the top bar: a dark pill, a coloured icon and the total.
-Text* Counter(const char* name, Transform& parent, float x, const Color& iconColor, Transform** icon) {
+// A counter in the top bar: a dark rounded pill, the currency's icon and the total with a shadow.
+Text* Counter(const char* name, Transform& parent, float x, const char* icon, Transform** iconOut) {
     GameObject* pill = UI::CreateObject(std::string(name) + " Panel", &parent);
     dynamic_cast<RectTransform&>(pill->transform()).Place({0.0f, 1.0f}, {x, -70.0f}, {210.0f, 76.0f});
     auto* background = pill->AddComponent<Image>();
-    background->SetColor(kPanelColor);
+    background->SetColor(Look::ColorOf("ui.panel"));
+    background->SetRounded(true);
     background->SetRaycastTarget(false);
     GameObject* iconObject = UI::CreateObject(std::string(name) + " Icon", &pill->transform());
-    dynamic_cast<RectTransform&>(iconObject->transform()).Place({0.0f, 0.5f}, {40.0f, 0.0f}, {52.0f, 52.0f});
+    dynamic_cast<RectTransform&>(iconObject->transform()).Place({0.0f, 0.5f}, {40.0f, 0.0f}, {60.0f, 60.0f});
     auto* iconImage = iconObject->AddComponent<Image>();
-    iconImage->SetColor(iconColor);
+    iconImage->SetSprite(Sprite{icon, 128, 128});
     iconImage->SetRaycastTarget(false);
-    if (icon) {
-        *icon = &iconObject->transform();
+    if (iconOut) {
+        *iconOut = &iconObject->transform();
     }
-    return Label(name, pill->transform(), {0.5f, 0.5f}, {28.0f, 0.0f}, {140.0f, 70.0f}, 40.0f, Color::white);
+    Text* total = Label(name, pill->transform(), {0.5f, 0.5f}, {28.0f, 0.0f}, {140.0f, 70.0f}, 40.0f,
+                        Look::ColorOf("ui.text"));
+    total->SetShadow(Look::ColorOf("ui.textShadow"));
+    return total;
 }
 
 struct Wallets {
@@ -200,7 +162,7 @@ MoneyUIView* View(GameObject& holder, Text* total) {
 }
 
 MoneyReceiveAnimator* Animator(const char* name, MoneyController* wallet, Transform* target, Transform& canvas,
-                               const Color& color) {
+                               const char* icon) {
     GameObject* flying = UI::CreateObject(std::string(name) + " Flying", &canvas);
     auto* animator = GameObject::Create(name)->AddComponent<MoneyReceiveAnimator>();
     animator->m_controller = wallet;
@@ -208,7 +170,7 @@ MoneyReceiveAnimator* Animator(const char* name, MoneyController* wallet, Transf
     for (int i = 0; i < kFlyingCoins; ++i) {
         GameObject* coin = UI::CreateObject("Coin " + std::to_string(i), &flying->transform());
         dynamic_cast<RectTransform&>(coin->transform()).Place({0.5f, 0.5f}, {0.0f, 0.0f}, {44.0f, 44.0f});
-        coin->AddComponent<Image>()->SetColor(color);
+        coin->AddComponent<Image>()->SetSprite(Sprite{icon, 128, 128});
         coin->SetActive(false);
         animator->m_moneyGraphics.emplace_back(&coin->transform());
     }
@@ -221,17 +183,19 @@ Wallets BuildWallets() {
     Transform* coinIcon = nullptr;
     Transform* gemIcon = nullptr;
     Transform* cupIcon = nullptr;
-    Text* coinTotal = Counter(kCoinCounterName, root, 125.0f, kCoinColor, &coinIcon);
-    Text* gemTotal = Counter(kGemCounterName, root, 360.0f, kGemColor, &gemIcon);
-    Text* cupTotal = Counter(kCupCounterName, root, 595.0f, kCupColor, &cupIcon);
+    Text* coinTotal = Counter(kCoinCounterName, root, 125.0f, "coin", &coinIcon);
+    Text* gemTotal = Counter(kGemCounterName, root, 360.0f, "gem", &gemIcon);
+    Text* cupTotal = Counter(kCupCounterName, root, 595.0f, "cup", &cupIcon);
 
     // The coins the current height would pay, shown above the player while there are any.
     GameObject* jumpHolder = UI::CreateObject("Jump Coins Panel", &root);
     dynamic_cast<RectTransform&>(jumpHolder->transform()).Place({0.5f, 0.5f}, {0.0f, 260.0f}, {320.0f, 90.0f});
-    Text* jumpCoins =
-        Label(kJumpCoinsName, jumpHolder->transform(), {0.5f, 0.5f}, {0.0f, 0.0f}, {320.0f, 90.0f}, 64.0f, kCoinColor);
-    Text* multiplier =
-        Label("Coin Multiplier", root, {0.0f, 1.0f}, {125.0f, -130.0f}, {210.0f, 40.0f}, 28.0f, Color::white);
+    Text* jumpCoins = Label(kJumpCoinsName, jumpHolder->transform(), {0.5f, 0.5f}, {0.0f, 0.0f}, {320.0f, 90.0f},
+                            64.0f, Look::ColorOf("gold"));
+    jumpCoins->SetShadow(Look::ColorOf("ui.textShadow"), {3.0f, -4.0f});
+    Text* multiplier = Label("Coin Multiplier", root, {0.0f, 1.0f}, {125.0f, -130.0f}, {210.0f, 40.0f}, 28.0f,
+                             Look::ColorOf("ui.text"));
+    multiplier->SetShadow(Look::ColorOf("ui.textShadow"));
 
     Wallets wallets;
     GameObject* coinObject = GameObject::Create("Coin Wallet");
@@ -252,8 +216,8 @@ Wallets BuildWallets() {
     cups->m_view = View(*cupObject, cupTotal);
     cups->m_moneyMultiplier = 1;
 
-    wallets.coinAnimator = Animator("Coin Animator", wallets.coins, coinIcon, root, kCoinColor);
-    wallets.cupAnimator = Animator("Cup Animator", cups, cupIcon, root, kCupColor);
+    wallets.coinAnimator = Animator("Coin Animator", wallets.coins, coinIcon, root, "coin");
+    wallets.cupAnimator = Animator("Cup Animator", cups, cupIcon, root, "cup");
     (void)gemIcon;
 
     auto* saver = GameObject::Create("Money Saver")->AddComponent<MoneySaveControl>();
@@ -270,7 +234,9 @@ void BuildNotices() {
     auto* notify = root->AddComponent<UINotify>();
     for (int i = 0; i < kNoticeSlots; ++i) {
         Text* slot = Label(("Notice " + std::to_string(i)).c_str(), root->transform(), {0.5f, 0.5f},
-                           {0.0f, 120.0f - 70.0f * static_cast<float>(i)}, {680.0f, 64.0f}, 40.0f, Color::white);
+                           {0.0f, 120.0f - 70.0f * static_cast<float>(i)}, {680.0f, 64.0f}, 40.0f,
+                           Look::ColorOf("ui.text"));
+        slot->SetShadow(Look::ColorOf("ui.textShadow"));
         slot->gameObject().SetActive(false);
         notify->txtNotifies.emplace_back(slot);
         notify->notifies.emplace_back(&slot->gameObject());
@@ -278,12 +244,16 @@ void BuildNotices() {
 }
 
 void BuildCup(const ClimbAndJumpPlayer& player, const Wallets& wallets) {
-    GameObject* cup = Prop(PrimitiveType::Cylinder, kCupName, kCupColor, nullptr,
-                           kTowerBase + Vector3(0.0f, kTowerTop + 1.0f, 0.0f), {0.8f, 0.6f, 0.8f});
-    cup->AddComponent<SphereCollider>()->SetIsTrigger(true);
+    GameObject* cup = ModelObject::Create(kCupName, PropModels::Cup(), "cup", nullptr,
+                                          kTowerBase + Vector3(0.0f, kTowerTop + kCupHeightAboveRoof, 0.0f));
+    auto* trigger = cup->AddComponent<SphereCollider>();
+    trigger->SetIsTrigger(true);
+    trigger->SetCenter({0.0f, 0.6f, 0.0f});
+    trigger->SetRadius(0.8f);
     // The first child is the cup's glow; it hides with the cup.
-    Prop(PrimitiveType::Sphere, "Cup Glow", kCupColor.WithAlpha(0.35f), &cup->transform(), Vector3(0.0f),
-         Vector3(2.0f));
+    GameObject* glow = ModelObject::Create("Cup Glow", Mesh::Primitive(PrimitiveType::Sphere), "glow",
+                                           &cup->transform(), {0.0f, 0.6f, 0.0f});
+    glow->transform().SetLocalScale(Vector3(2.4f));
     auto* script = cup->AddComponent<CupScript>();
     script->m_cupAnimator = wallets.cupAnimator;
     cup->AddComponent<CupInjector>()->m_fallState = player.fall;
@@ -344,7 +314,7 @@ void FollowPlayer(GameObject& camera, const ClimbAndJumpPlayer& player) {
 }  // namespace
 
 void Build(const Options& options) {
-    BuildSky();
+    SceneLook::BuildSky(kFogStart, kFogEnd);
     BuildGround();
     BoxCollider* truss = BuildTower();
     BuildAudio();

@@ -11,6 +11,7 @@
 #include "game/UI/MiniGameButton.h"
 #include "game/UI/NoInternetPopup.h"
 #include "game/UI/UIHome.h"
+#include "utilities/Look/Look.h"
 #include "utilities/UI/ButtonEffectLogic.h"
 #include "utilities/UI/UILoading.h"
 #include "utilities/UI/UINotify.h"
@@ -28,14 +29,24 @@ constexpr float kEntryGap = 24.0f;
 constexpr float kListTop = 250.0f;
 constexpr int kNoticeSlots = 3;
 
-const Color kSky{0.33f, 0.62f, 0.93f, 1.0f};
-const Color kCard{1.0f, 1.0f, 1.0f, 0.95f};
-const Color kInk{0.12f, 0.16f, 0.28f, 1.0f};
-const Color kWhite{1.0f, 1.0f, 1.0f, 1.0f};
-const Color kGold{1.0f, 0.76f, 0.15f, 1.0f};
-const Color kGreen{0.25f, 0.78f, 0.40f, 1.0f};
-const Color kShade{0.0f, 0.0f, 0.0f, 0.6f};
-const Color kGrey{0.45f, 0.47f, 0.52f, 1.0f};
+// The home screen's colours, by their names in the look table.
+struct HomeColors {
+    Color sky = Look::ColorOf("ui.home");
+    Color card = Look::ColorOf("ui.card");
+    Color ink = Look::ColorOf("ui.ink");
+    Color white = Look::ColorOf("ui.text");
+    Color gold = Look::ColorOf("gold");
+    Color green = Look::ColorOf("ui.accent");
+    Color shade = Look::ColorOf("ui.shade");
+    Color grey = Look::ColorOf("ui.muted");
+    Color locked = Look::ColorOf("ui.locked");
+    Color textShadow = Look::ColorOf("ui.textShadow");
+};
+
+const HomeColors& Colors() {
+    static const HomeColors colors;
+    return colors;
+}
 
 RectTransform& Rect(GameObject& object) { return static_cast<RectTransform&>(object.transform()); }
 
@@ -52,10 +63,19 @@ GameObject* FullScreen(const std::string& name, Transform& parent) {
     return object;
 }
 
+// Panels are rounded, as everywhere in the game's UI.
 Image* Paint(GameObject& object, const Color& color, bool raycast = false) {
     auto* image = object.AddComponent<Image>();
     image->SetColor(color);
+    image->SetRounded(true);
     image->SetRaycastTarget(raycast);
+    return image;
+}
+
+// A full-screen colour: square, it meets the screen's edges.
+Image* Backdrop(GameObject& object, const Color& color, bool raycast = false) {
+    Image* image = Paint(object, color, raycast);
+    image->SetRounded(false);
     return image;
 }
 
@@ -82,7 +102,7 @@ ButtonEffectLogic* PushButton(const std::string& name, Transform& parent, const 
     GameObject* object = Node(name, parent, anchor, position, size);
     Paint(*object, color, true);
     auto* button = object->AddComponent<ButtonEffectLogic>();
-    Label(*FullScreen("Label", object->transform()), text, 34.0f, kWhite);
+    Label(*FullScreen("Label", object->transform()), text, 34.0f, Colors().white);
     return button;
 }
 
@@ -90,34 +110,34 @@ ButtonEffectLogic* PushButton(const std::string& name, Transform& parent, const 
 GameObject* BuildEntry(Transform* parent) {
     GameObject* entry = UI::CreateObject("MiniGameButton", parent);
     Rect(*entry).SetSizeDelta(Vector2(640.0f, kEntryHeight));
-    Paint(*entry, kCard, true);
+    Paint(*entry, Colors().card, true);
     auto* button = entry->AddComponent<ButtonEffectLogic>();
     Transform& at = entry->transform();
 
     GameObject* icon = Node("Icon", at, Vector2(0.0f, 0.5f), Vector2(95.0f, 0.0f), Vector2(130.0f, 130.0f));
-    auto* iconImage = Paint(*icon, kGrey);
+    auto* iconImage = Paint(*icon, Colors().grey);
     Text* name = LabelNode("Name", at, Vector2(0.0f, 0.5f), Vector2(380.0f, 28.0f), Vector2(420.0f, 60.0f), "", 40.0f,
-                           kInk, TextAnchor::MiddleLeft);
+                           Colors().ink, TextAnchor::MiddleLeft);
     Text* online = LabelNode("Online", at, Vector2(0.0f, 0.5f), Vector2(300.0f, -32.0f), Vector2(260.0f, 44.0f), "",
-                             30.0f, kGreen, TextAnchor::MiddleLeft);
+                             30.0f, Colors().green, TextAnchor::MiddleLeft);
     LabelNode("OnlineCaption", at, Vector2(0.0f, 0.5f), Vector2(505.0f, -32.0f), Vector2(170.0f, 44.0f), "online",
-              26.0f, kGrey, TextAnchor::MiddleLeft);
+              26.0f, Colors().grey, TextAnchor::MiddleLeft);
 
     // Badge holder > badge row > badges: the list hides the holder of a locked entry.
     GameObject* holder = Node("Badges", at, Vector2(1.0f, 1.0f), Vector2(-95.0f, -22.0f), Vector2(170.0f, 40.0f));
     GameObject* row = FullScreen("BadgeRow", holder->transform());
     GameObject* mostPlayer = FullScreen("MostPlayed", row->transform());
-    Paint(*mostPlayer, kGold);
-    Label(*FullScreen("Label", mostPlayer->transform()), "TOP", 26.0f, kInk);
+    Paint(*mostPlayer, Colors().gold);
+    Label(*FullScreen("Label", mostPlayer->transform()), "TOP", 26.0f, Colors().ink);
     GameObject* newGame = FullScreen("New", row->transform());
-    Paint(*newGame, kGreen);
-    Label(*FullScreen("Label", newGame->transform()), "NEW", 26.0f, kWhite);
+    Paint(*newGame, Colors().green);
+    Label(*FullScreen("Label", newGame->transform()), "NEW", 26.0f, Colors().white);
     GameObject* completed = FullScreen("Completed", row->transform());
     GameObject* comingSoon = FullScreen("ComingSoon", at);
-    Paint(*comingSoon, Color{0.1f, 0.12f, 0.2f, 0.55f});
+    Paint(*comingSoon, Colors().locked);
     Label(*Node("Label", comingSoon->transform(), Vector2(1.0f, 0.5f), Vector2(-140.0f, 20.0f),
                 Vector2(260.0f, 60.0f)),
-          "COMING SOON", 30.0f, kWhite);
+          "COMING SOON", 30.0f, Colors().white);
     for (GameObject* badge : {mostPlayer, newGame, completed, comingSoon}) {
         badge->SetActive(false);
     }
@@ -136,13 +156,15 @@ GameObject* BuildEntry(Transform* parent) {
 
 UIHome* BuildHomePanel(Transform& canvas) {
     GameObject* panel = FullScreen("UIHome", canvas);
-    Paint(*panel, kSky);
+    Backdrop(*panel, Colors().sky);
     LabelNode("Title", panel->transform(), kTop, Vector2(0.0f, -110.0f), Vector2(600.0f, 110.0f),
-              "<b>sky</b>truss", 84.0f, kWhite);
+              "<b>sky</b>truss", 84.0f, Colors().white)
+        ->SetShadow(Colors().textShadow, Vector2(3.0f, -5.0f));
     LabelNode("Subtitle", panel->transform(), kTop, Vector2(0.0f, -185.0f), Vector2(600.0f, 50.0f),
-              "Pick a game", 34.0f, kWhite);
+              "Pick a game", 34.0f, Colors().white)
+        ->SetShadow(Colors().textShadow);
     ButtonEffectLogic* settings = PushButton("SettingsButton", panel->transform(), Vector2(1.0f, 1.0f),
-                                             Vector2(-70.0f, -70.0f), Vector2(90.0f, 90.0f), kInk, "=");
+                                             Vector2(-70.0f, -70.0f), Vector2(90.0f, 90.0f), Colors().ink, "=");
     GameObject* list = FullScreen("MiniGames", panel->transform());
     auto* home = panel->AddComponent<UIHome>();
     home->buttonSetting = settings;
@@ -164,21 +186,21 @@ UILoading* BuildLoading() {
     panel->SetActive(false);
     auto* loading = panel->AddComponent<UILoading>();
     GameObject* background = FullScreen("BgPlay", panel->transform());
-    loading->bgPlay = Paint(*background, kSky, true);
+    loading->bgPlay = Backdrop(*background, Colors().sky, true);
     background->SetActive(false);
     LabelNode("Caption", background->transform(), kCentre, Vector2(0.0f, 60.0f), Vector2(600.0f, 80.0f),
-              "Loading...", 48.0f, kWhite);
+              "Loading...", 48.0f, Colors().white);
     GameObject* track = Node("BarTrack", background->transform(), kCentre, Vector2(0.0f, -40.0f),
                              Vector2(560.0f, 36.0f));
     Paint(*track, Color{1.0f, 1.0f, 1.0f, 0.35f});
     GameObject* bar = FullScreen("Bar", track->transform());
-    auto* process = Paint(*bar, kGold);
+    auto* process = Paint(*bar, Colors().gold);
     process->SetType(ImageType::Filled);
     process->SetFillMethod(FillMethod::Horizontal);
     process->SetFillAmount(0.0f);
     loading->process = process;
     GameObject* fade = FullScreen("Fade", canvas->transform());
-    loading->loadingFadeImage = Paint(*fade, Color{0.0f, 0.0f, 0.0f, 0.0f}, true);
+    loading->loadingFadeImage = Backdrop(*fade, Color{0.0f, 0.0f, 0.0f, 0.0f}, true);
     fade->SetActive(false);
     loading->loadingHalfDuration = 0.3f;
     return loading;
@@ -190,8 +212,8 @@ UINotify* BuildNotices() {
     for (int i = 0; i < kNoticeSlots; ++i) {
         GameObject* slot = Node("Notice" + std::to_string(i), canvas->transform(), kTop,
                                 Vector2(0.0f, -260.0f - 80.0f * static_cast<float>(i)), Vector2(620.0f, 66.0f));
-        Paint(*slot, kShade);
-        notify->txtNotifies.emplace_back(Label(*FullScreen("Text", slot->transform()), "", 30.0f, kWhite));
+        Paint(*slot, Colors().shade);
+        notify->txtNotifies.emplace_back(Label(*FullScreen("Text", slot->transform()), "", 30.0f, Colors().white));
         notify->notifies.emplace_back(slot);
         slot->SetActive(false);
     }
@@ -204,16 +226,16 @@ Popup* BuildAppPopup(Transform& canvas, const std::string& name, const std::stri
                      const std::string& buttonText, ButtonEffectLogic*& button) {
     GameObject* root = FullScreen(name, canvas);
     root->SetActive(false);
-    Paint(*root, kShade, true);
+    Backdrop(*root, Colors().shade, true);
     GameObject* card = Node("Body", root->transform(), kCentre, Vector2(0.0f), Vector2(600.0f, 440.0f));
-    Paint(*card, kCard, true);
+    Paint(*card, Colors().card, true);
     auto* group = card->AddComponent<CanvasGroup>();
-    LabelNode("Title", card->transform(), kTop, Vector2(0.0f, -70.0f), Vector2(540.0f, 70.0f), title, 46.0f, kInk);
+    LabelNode("Title", card->transform(), kTop, Vector2(0.0f, -70.0f), Vector2(540.0f, 70.0f), title, 46.0f, Colors().ink);
     Text* text = LabelNode("Message", card->transform(), kCentre, Vector2(0.0f, 10.0f), Vector2(520.0f, 150.0f),
-                           message, 30.0f, kGrey);
+                           message, 30.0f, Colors().grey);
     text->SetWordWrap(true);
     button = PushButton("Button", card->transform(), Vector2(0.5f, 0.0f), Vector2(0.0f, 80.0f),
-                        Vector2(320.0f, 90.0f), kGreen, buttonText);
+                        Vector2(320.0f, 90.0f), Colors().green, buttonText);
     auto* popup = root->AddComponent<Popup>();
     popup->main = group;
     return popup;

@@ -14,18 +14,14 @@
 #include "engine/core/World.h"
 #include "engine/physics/KinematicCharacterMotor.h"
 #include "engine/physics/ScriptedCharacterMotor.h"
-#include "engine/render/Primitives.h"
+#include "engine/render/BlobShadow.h"
+#include "scenes/prefabs/models/AvatarPose.h"
 
 namespace {
-constexpr Color kBodyColor{0.20f, 0.45f, 0.95f, 1.0f};
-
 ICharacterMotor* AddMotor(GameObject& player, PlayerRigDrive drive) {
     if (drive == PlayerRigDrive::Scripted) {
         return player.AddComponent<ScriptedCharacterMotor>();
     }
-    // The motor's position is the capsule's foot; the mesh is centred, so it sits one unit up.
-    GameObject* body = CreatePrimitive(PrimitiveType::Capsule, "Body", kBodyColor, &player.transform());
-    body->transform().SetLocalPosition({0.0f, 1.0f, 0.0f});
     auto* motor = player.AddComponent<KinematicCharacterMotor>();
     motor->SetCapsuleDimensions(0.5f, 2.0f, 1.0f);
     return motor;
@@ -47,6 +43,12 @@ PlayerRig PlayerRig::Build(const PlayerRigSettings& settings) {
     rig.object->transform().SetPosition(settings.position);
     rig.motor = AddMotor(*rig.object, settings.drive);
     rig.animator = rig.object->AddComponent<Animator>();
+    if (settings.drive == PlayerRigDrive::Player) {
+        // The motor's position is the capsule's foot, where the avatar stands.
+        rig.avatar = AvatarModel::Build(rig.object->transform());
+        rig.avatar.root->AddComponent<AvatarPose>()->Setup(rig.avatar, rig.animator);
+        rig.object->AddComponent<BlobShadow>();
+    }
     rig.brain = AddBrain(*rig.object, settings.drive);
     rig.brain->SetExternalRotationReference(settings.rotationReference);
 

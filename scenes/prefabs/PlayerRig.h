@@ -4,6 +4,7 @@
 // modes that add their own).
 
 #include "engine/math/Math.h"
+#include "scenes/prefabs/models/AvatarModel.h"
 
 class Animator;
 class DeathState;
@@ -17,7 +18,7 @@ class Transform;
 class TrussClimbing;
 
 enum class PlayerRigDrive {
-    // A kinematic capsule with its body mesh, steered by the on-screen controls and the keyboard;
+    // A kinematic capsule with the avatar (posed by its animator) and a blob shadow, steered by the on-screen controls and the keyboard;
     // a "Kill" touch ends it.
     Player,
     // The scripted test motor and a bare brain whose input the caller writes.
@@ -55,4 +56,5 @@ struct PlayerRig {
     DeathState* death = nullptr;        // null without the default states
     KuboStateController* controller = nullptr;
     StateMachineInitializer* graph = nullptr;  // null without the state graph or the default states
+    AvatarParts avatar;                        // empty for the scripted drive
 };

@@ -8,14 +8,18 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UI.h"
+#include "utilities/Look/Look.h"
 
 namespace {
-constexpr Color kControlColor{1.0f, 1.0f, 1.0f, 0.35f};
-
-Image* ControlImage(const char* name, Transform& parent) {
+// Round pictures from the icon set; without them the controls show as rounded panels.
+Image* ControlImage(const char* name, Transform& parent, const char* sprite = nullptr) {
     GameObject* object = UI::CreateObject(name, &parent);
     Image* image = object->AddComponent<Image>();
-    image->SetColor(kControlColor);
+    image->SetColor(Look::ColorOf("ui.control"));
+    image->SetRounded(true);
+    if (sprite) {
+        image->SetSprite(Sprite{sprite, 128, 128});
+    }
     return image;
 }
 }  // namespace
@@ -38,16 +42,16 @@ TouchControls TouchControls::Build(PlayerKuboBrain& brain, const TouchControlsSe
     RectTransform& zoneRect = joystickZone->rectTransform();
     zoneRect.SetAnchors({0.0f, 0.0f}, {0.5f, 0.45f});
     zoneRect.SetSizeDelta({0.0f, 0.0f});
-    RectTransform& backgroundRect = ControlImage("Background", zoneRect)->rectTransform();
+    RectTransform& backgroundRect = ControlImage("Background", zoneRect, "joystick_base")->rectTransform();
     backgroundRect.Place({0.0f, 0.0f}, settings.joystickRestPosition, {256.0f, 256.0f});
-    RectTransform& handleRect = ControlImage("Handle", backgroundRect)->rectTransform();
+    RectTransform& handleRect = ControlImage("Handle", backgroundRect, "joystick_knob")->rectTransform();
     handleRect.Place({0.5f, 0.5f}, {0.0f, 0.0f}, {110.0f, 110.0f});
     controls.joystick = joystickZone->gameObject().AddComponent<TarvoJoystick>();
     controls.joystick->SetBackground(&backgroundRect);
     controls.joystick->SetHandle(&handleRect);
     brain.SetJoystick(controls.joystick);
 
-    Image* jump = ControlImage("Jump Button", root);
+    Image* jump = ControlImage("Jump Button", root, "jump");
     jump->rectTransform().Place({0.0f, 0.0f}, settings.jumpButtonPosition, {200.0f, 200.0f});
     Ref<PlayerKuboBrain> jumper = &brain;
     jump->gameObject().AddComponent<Button>()->onClick.AddPersistentListener([jumper] {

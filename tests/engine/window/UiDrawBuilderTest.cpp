@@ -354,3 +354,35 @@ TEST_F(UiDrawBuilderGraphicsTest, ClearParticlesAndAnIdleEffectDrawNothing) {
     ASSERT_TRUE(effect->isPlaying());
     EXPECT_TRUE(Build().empty());
 }
+
+TEST_F(UiDrawBuilderTest, AShadowedLabelDrawsItsGlyphsOnceMoreBehindInTheShadowColourAndOffset) {
+    Text* label = Label("a<color=red>b</color>");
+    label->SetColor(Color(0, 0, 1, 0.5f));
+    const auto plain = Build();
+    label->SetShadow(Color(0, 0, 0, 0.5f), Vector2(4.0f, -6.0f));
+    const auto shadowed = Build();
+    ASSERT_EQ(shadowed.size(), 1u);
+    const std::vector<float>& glyphs = plain[0].vertices;
+    const std::vector<float>& both = shadowed[0].vertices;
+    ASSERT_EQ(both.size(), glyphs.size() * 2);
+    const size_t count = plain[0].vertexCount();
+    for (size_t i = 0; i < count; ++i) {
+        // Behind: the shadow comes first, every glyph (whatever its tag colour) in the shadow's colour.
+        EXPECT_NEAR(PositionAt(both, i).x, PositionAt(glyphs, i).x + 4.0f, 1e-3f);
+        EXPECT_NEAR(PositionAt(both, i).y, PositionAt(glyphs, i).y - 6.0f, 1e-3f);
+        EXPECT_EQ(ColorAt(both, i).r, 0.0f);
+        EXPECT_NEAR(ColorAt(both, i).a, ColorAt(glyphs, i).a * 0.5f, 1e-5f);
+        EXPECT_EQ(PositionAt(both, count + i), PositionAt(glyphs, i));
+        EXPECT_EQ(ColorAt(both, count + i), ColorAt(glyphs, i));
+    }
+}
+
+TEST_F(UiDrawBuilderTest, ARoundedImageWithoutASpriteIsARoundedPanel) {
+    Image* panel = Box("Panel", Vector2(360, 640), Vector2(100, 100))->GetComponent<Image>();
+    const float square = AreaOf(Build()[0].vertices);
+    panel->SetRounded(true);
+    const float rounded = AreaOf(Build()[0].vertices);
+    EXPECT_NEAR(square, 10000.0f, 0.5f);
+    EXPECT_LT(rounded, square - 100.0f);
+    EXPECT_GT(rounded, 9000.0f);
+}

@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/ICharacterMotor.h"
+#include "engine/render/BlobShadow.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Text.h"
 #include "game/Data/IdleGameBase_PrefData.h"
@@ -15,6 +16,7 @@
 #include "scenes/BuildList.h"
 #include "scenes/ClimbAndJump/ClimbAndJump.h"
 #include "scenes/prefabs/TouchControls.h"
+#include "scenes/prefabs/models/AvatarPose.h"
 #include "tests/support/EngineFixture.h"
 #include "utilities/UI/UINotify.h"
 
@@ -97,6 +99,26 @@ TEST_F(ClimbAndJumpSceneTest, TheTowerStandsOnTheGroundAndTopsOutAtItsHeightOnTh
     }
     EXPECT_TRUE(RunUntil([&] { return motor->GroundingStatus.IsStableOnGround; }, 1.0));
     EXPECT_TRUE(In(normal));
+}
+
+TEST_F(ClimbAndJumpSceneTest, TheAvatarStandsOnItsShadowAndTakesTheClimbPoseOnTheTower) {
+    const auto* pose = controller->GetComponentInChildren<AvatarPose>();
+    const auto* shadow = controller->GetComponent<BlobShadow>();
+    ASSERT_TRUE(pose && shadow);
+    ASSERT_TRUE(RunUntil([&] { return motor->GroundingStatus.IsStableOnGround; }, 1.0));
+    Step();
+    EXPECT_EQ(pose->pose(), AvatarPose::Pose::Idle);
+    EXPECT_GT(shadow->spot().opacity, 0.3f);
+    EXPECT_NEAR(shadow->spot().point.y, 0.0f, 0.1f);
+    EXPECT_NEAR(shadow->spot().point.x, motor->TransientPosition.x, 0.01f);
+
+    const Vector2 thumb{200.0f, 300.0f};
+    EventSystem::InjectPointerDown(0, thumb);
+    Step();
+    EventSystem::InjectPointerMove(0, thumb + Vector2(0.0f, 200.0f));
+    ASSERT_TRUE(RunUntil([&] { return In(climb); }, 4.0)) << "never reached the tower";
+    Step();
+    EXPECT_EQ(pose->pose(), AvatarPose::Pose::Climb);
 }
 
 TEST_F(ClimbAndJumpSceneTest, AScriptedClimbRestsJumpsFallsLandsAndKeepsThePayoutAcrossAReload) {

@@ -1,0 +1,35 @@
+#pragma once
+// A soft dark disc on the surface below its object (characters, pets, eggs), so a player can judge where they
+// stand and will land; it shrinks and fades as the object rises.
+
+#include "engine/core/Component.h"
+#include "engine/core/Layers.h"
+#include "engine/math/Math.h"
+
+class BlobShadow : public Component {
+public:
+    float radius = 0.6f;
+    // Darkness at the centre when the object stands on the surface (0..1).
+    float opacity = 0.45f;
+    // Past this height above the surface no shadow shows.
+    float fadeHeight = 12.0f;
+    // Surfaces the shadow falls on.
+    LayerMask surfaces = LayerMask::Everything();
+
+    struct Spot {
+        Vector3 point{0.0f};
+        Vector3 normal{0.0f, 1.0f, 0.0f};
+        float radius = 0.0f;
+        float opacity = 0.0f;
+    };
+    // Where the shadow lies as of the last frame; opacity 0 when there was no surface in reach.
+    const Spot& spot() const { return m_spot; }
+
+    // Finds the surface after everything moved this frame.
+    void LateUpdate() override;
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    Spot m_spot;
+};
