@@ -28,9 +28,8 @@ void RunFrames(benchmark::State& state) {
         engine.Step(1.0 / 60.0);
     }
     state.counters["components"] = count;
-    state.counters["ns_per_component"] =
-        benchmark::Counter(static_cast<double>(count), benchmark::Counter::kIsIterationInvariantRate |
-                                                           benchmark::Counter::kInvert);
+    state.counters["ns_per_component"] = benchmark::Counter(
+        static_cast<double>(count), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 
 void BM_FrameWithEmptyUpdates(benchmark::State& state) { RunFrames<EmptyUpdate>(state); }

@@ -64,7 +64,8 @@ void BuildTower() {
         for (int side = 0; side < 25 && made < 500; ++side, ++made) {
             const float angle = static_cast<float>(side) / 25.0f * 6.2831853f;
             GameObject* truss = GameObject::Create("Truss");
-            truss->transform().SetPosition(Vector3(std::cos(angle) * 6.0f, 1.0f + level * 2.0f, std::sin(angle) * 6.0f));
+            truss->transform().SetPosition(
+                Vector3(std::cos(angle) * 6.0f, 1.0f + level * 2.0f, std::sin(angle) * 6.0f));
             truss->transform().SetEulerAngles(Vector3(0, -glm::degrees(angle), 0));
             truss->AddComponent<BoxCollider>()->SetSize(Vector3(0.4f, 2.0f, 1.6f));
         }
@@ -122,10 +123,10 @@ constexpr int kMeasuredSteps = 3000;
 constexpr float kStep = 0.02f;
 
 struct RingCounts {
-    long climbs = 0;     // climbs started on a truss
-    long slides = 0;     // obstructions the move slid along
-    long tops = 0;       // climbs that ran out of wall
-    long ceilings = 0;   // climbs stopped by a platform overhead
+    long climbs = 0;    // climbs started on a truss
+    long slides = 0;    // obstructions the move slid along
+    long tops = 0;      // climbs that ran out of wall
+    long ceilings = 0;  // climbs stopped by a platform overhead
 };
 
 // Walks along its radius, turning back past the ring's inner and outer turning circles; climbs a
@@ -155,7 +156,8 @@ public:
         if (m_climbing) {
             velocity = Vec3::up * kClimbSpeed + m_walk * kClimbPush;
         } else if (m_motor->GroundingStatus.IsStableOnGround) {
-            velocity = m_motor->GetDirectionTangentToSurface(m_walk, m_motor->GroundingStatus.GroundNormal) * kWalkSpeed;
+            velocity =
+                m_motor->GetDirectionTangentToSurface(m_walk, m_motor->GroundingStatus.GroundNormal) * kWalkSpeed;
         } else {
             velocity = Vector3(m_walk.x * kWalkSpeed, velocity.y + kGravity * dt, m_walk.z * kWalkSpeed);
         }
@@ -290,8 +292,8 @@ void BM_TrussRingFixedCost(benchmark::State& state) {
         body.SetPosition(Vector3(kInnerTurn + x, 0.0f, 0.0f));
         world.Step(kStep);
     }
-    state.counters["per_step"] =
-        benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["per_step"] = benchmark::Counter(static_cast<double>(state.iterations()),
+                                                    benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 
 }  // namespace

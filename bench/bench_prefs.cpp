@@ -58,4 +58,4 @@ void BM_PrefsGetInt(benchmark::State& state) {
 }
 BENCHMARK(BM_PrefsGetInt);
 
-} // namespace
+}  // namespace

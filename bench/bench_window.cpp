@@ -81,8 +81,6 @@ void DrawFrames(benchmark::State& state, const char* scene) {
 void BM_ClimbAndJumpFrameTotal(benchmark::State& state) { DrawFrames(state, ClimbAndJump::kSceneName); }
 BENCHMARK(BM_ClimbAndJumpFrameTotal)->Unit(benchmark::kMillisecond);
 
-void BM_ClimbAndJumpMidClimbFrameTotal(benchmark::State& state) {
-    DrawFrames(state, ClimbAndJump::kMidClimbSceneName);
-}
+void BM_ClimbAndJumpMidClimbFrameTotal(benchmark::State& state) { DrawFrames(state, ClimbAndJump::kMidClimbSceneName); }
 BENCHMARK(BM_ClimbAndJumpMidClimbFrameTotal)->Unit(benchmark::kMillisecond);
 }  // namespace

@@ -68,9 +68,9 @@ ScriptedPlatform MakeScripted() {
 }
 
 Services ToServices(const ScriptedPlatform& scripted) {
-    return Services{scripted.ads,           scripted.consent, scripted.analytics, scripted.remoteConfig,
-                    scripted.attribution,   scripted.notifications, scripted.review, scripted.device,
-                    scripted.device,        scripted.device};
+    return Services{scripted.ads,         scripted.consent,       scripted.analytics, scripted.remoteConfig,
+                    scripted.attribution, scripted.notifications, scripted.review,    scripted.device,
+                    scripted.device,      scripted.device};
 }
 
 // Fills what nothing installed yet with scripted stand-ins. Called under the lock.
@@ -107,7 +107,7 @@ void Replace(Services services) {
     }
 }
 
-} // namespace
+}  // namespace
 
 std::shared_ptr<IAdNetwork> Platform::Ads() { return Get(&Services::ads); }
 std::shared_ptr<IConsentService> Platform::Consent() { return Get(&Services::consent); }
@@ -176,6 +176,4 @@ ScriptedPlatform Platform::InstallScripted() {
     return scripted;
 }
 
-void Platform::Shutdown() {
-    Replace(Services{});
-}
+void Platform::Shutdown() { Replace(Services{}); }

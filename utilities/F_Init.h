@@ -1,5 +1,6 @@
 #pragma once
-// A stand-alone boot loader: shows a loading bar, loads the menu scene with activation held and releases it after 3.75 s.
+// A stand-alone boot loader: shows a loading bar, loads the menu scene with activation held and releases it after 3.75
+// s.
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"

@@ -28,7 +28,7 @@ std::string Wrap(std::string_view text, const Tags& tags) {
 
 std::string TextAnimationUtils::ApplyTextEffect(std::string_view text, TextEffectType effect) {
     switch (effect) {
-        case TextEffectType::Shake: return Wrap(text, {"<shake>", "</shake>"});
+    case TextEffectType::Shake: return Wrap(text, {"<shake>", "</shake>"});
     }
     return std::string(text);
 }

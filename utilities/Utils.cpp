@@ -79,8 +79,8 @@ std::string Utils::FormatFixed(double value, int decimals) {
         whole = digits.substr(0, digits.size() - fraction.size());
         fraction = digits.substr(whole.size());
     }
-    const bool isZero = whole.find_first_not_of('0') == std::string::npos &&
-                        fraction.find_first_not_of('0') == std::string::npos;
+    const bool isZero =
+        whole.find_first_not_of('0') == std::string::npos && fraction.find_first_not_of('0') == std::string::npos;
     std::string out = (value < 0 && !isZero) ? "-" + whole : whole;
     if (decimals > 0) {
         out += "." + fraction;

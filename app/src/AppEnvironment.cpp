@@ -19,8 +19,8 @@ AppEnvironment SetUpEnvironment(const AppOptions& options) {
     }
     environment.preferences = PreferencesStore::Open(DataPaths::File(kPreferencesFile));
     PlayerPrefs::Bind(environment.preferences);
-    const uint32_t seed = options.seed.value_or(
-        static_cast<uint32_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
+    const uint32_t seed =
+        options.seed.value_or(static_cast<uint32_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
     Random::InitState(seed);
     return environment;
 }

@@ -7,13 +7,13 @@
 #include <vector>
 
 struct AppOptions {
-    std::string dataDir;    // empty: the default data folder
+    std::string dataDir;  // empty: the default data folder
     bool headless = false;
     double seconds = 60.0;  // simulated seconds of a headless run
     std::optional<uint32_t> seed;
-    std::string scene;      // a scene of the build list to open instead of the start-up scene
-    std::string screenshot;  // window: save a PNG of the frame after `frames` frames, then exit
-    int frames = 0;          // window: stop after this many frames (0, the flag's absence: run until closed)
+    std::string scene;         // a scene of the build list to open instead of the start-up scene
+    std::string screenshot;    // window: save a PNG of the frame after `frames` frames, then exit
+    int frames = 0;            // window: stop after this many frames (0, the flag's absence: run until closed)
     std::string remoteConfig;  // a JSON file standing in for the configuration server (empty: none)
     bool offline = false;      // the network reads as unreachable
 };

@@ -2,9 +2,7 @@
 
 #include "engine/core/Transform.h"
 
-void KuboBrain::Awake() {
-    m_useExternalReference = static_cast<bool>(m_externalRotationReference);
-}
+void KuboBrain::Awake() { m_useExternalReference = static_cast<bool>(m_externalRotationReference); }
 
 void KuboBrain::OnGetInput() {
     if (!m_useExternalReference) {

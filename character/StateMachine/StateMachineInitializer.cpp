@@ -37,9 +37,8 @@ void StateMachineInitializer::Awake() {
 
     // The states and the graph keep these listeners and predicates for good, and this component may sit on
     // another object and be gone first: once it is, they hear nothing and answer false.
-    normal->OnWallHitEvent.AddListener(*this, [this](Collider* hit, Vector3 normalVector, Vector3 point) {
-        CheckTruss(hit, normalVector, point);
-    });
+    normal->OnWallHitEvent.AddListener(
+        *this, [this](Collider* hit, Vector3 normalVector, Vector3 point) { CheckTruss(hit, normalVector, point); });
     normal->OnWallHitEvent.AddListener(*this, [this](Collider* hit, Vector3 normalVector, Vector3 point) {
         CheckKillblock(hit, normalVector, point);
     });

@@ -65,8 +65,8 @@ private:
 
     std::string m_stateName;
     AnimationClipHandle m_clip;
-    float m_time = 0.0f;      // seconds into the current clip
-    float m_loopsDone = 0.0f; // whole rounds of a looping clip
+    float m_time = 0.0f;       // seconds into the current clip
+    float m_loopsDone = 0.0f;  // whole rounds of a looping clip
     bool m_playing = false;
     uint64_t m_playCount = 0;  // changes with every Play, so a handler's replay stops the old pass
 };

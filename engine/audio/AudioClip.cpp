@@ -28,12 +28,9 @@ bool IsSafeName(std::string_view name) {
 }  // namespace
 
 AudioClip::AudioClip(std::string name, std::filesystem::path path, int frequency, int channels, int samples)
-    : m_name(std::move(name)),
-      m_path(std::move(path)),
-      m_frequency(frequency),
-      m_channels(channels),
-      m_samples(samples),
-      m_length(frequency > 0 ? static_cast<float>(samples) / static_cast<float>(frequency) : 0.0f) {}
+    : m_name(std::move(name)), m_path(std::move(path)), m_frequency(frequency), m_channels(channels),
+      m_samples(samples), m_length(frequency > 0 ? static_cast<float>(samples) / static_cast<float>(frequency) : 0.0f) {
+}
 
 std::string AudioClip::FileNameFor(std::string_view name) {
     std::string file;
@@ -61,7 +58,8 @@ const AudioClip* AudioClip::Load(std::string_view name) {
         Debug::LogError(fmt::format("Audio clip '{}' ({}): {}", key, path.string(), error));
         return nullptr;
     }
-    auto clip = std::unique_ptr<AudioClip>(new AudioClip(key, path, header->frequency, header->channels, header->frames));
+    auto clip =
+        std::unique_ptr<AudioClip>(new AudioClip(key, path, header->frequency, header->channels, header->frames));
     const AudioClip* raw = clip.get();
     store.loaded.emplace(path.string(), std::move(clip));
     return raw;

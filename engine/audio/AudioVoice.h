@@ -9,7 +9,7 @@ class AudioClip;
 struct AudioVoice {
     uint64_t id = 0;
     const AudioClip* clip = nullptr;
-    std::string source;  // name of the source's object, for logs and tests
+    std::string source;   // name of the source's object, for logs and tests
     float volume = 1.0f;  // source volume times the one-shot scale, before mute and listener volume
     bool muted = false;
     bool loop = false;

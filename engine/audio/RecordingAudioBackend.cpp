@@ -23,8 +23,8 @@ void RecordingAudioBackend::SetVolume(uint64_t voiceId, float volume) {
 }
 
 int RecordingAudioBackend::CountOf(std::string_view clip) const {
-    return static_cast<int>(std::count_if(m_played.begin(), m_played.end(),
-                                          [&](const PlayedSound& sound) { return sound.clip == clip; }));
+    return static_cast<int>(
+        std::count_if(m_played.begin(), m_played.end(), [&](const PlayedSound& sound) { return sound.clip == clip; }));
 }
 
 void RecordingAudioBackend::Clear() {

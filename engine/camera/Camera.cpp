@@ -3,8 +3,8 @@
 #include "engine/render/RenderTexture.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Transform.h"
 #include "engine/core/Screen.h"
+#include "engine/core/Transform.h"
 
 #include <glm/gtc/matrix_transform.hpp>
 

@@ -15,7 +15,9 @@ bool Component::isActiveAndEnabled() const {
     return m_enabled && m_gameObject->activeInHierarchy() && !IsDestroyRequested();
 }
 
-Coroutine Component::StartCoroutine(Routine routine) { return World::Get().scheduler().StartRoutine(*this, std::move(routine)); }
+Coroutine Component::StartCoroutine(Routine routine) {
+    return World::Get().scheduler().StartRoutine(*this, std::move(routine));
+}
 void Component::StopCoroutine(const Coroutine& routine) { World::Get().scheduler().StopRoutine(routine); }
 void Component::StopAllCoroutines() { World::Get().scheduler().StopRoutinesOf(*this); }
 

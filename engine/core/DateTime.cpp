@@ -58,9 +58,12 @@ DateTime::Parts DateTime::Split() const {
     const int64_t days = FloorDiv(m_seconds, 86400);
     const int64_t inDay = m_seconds - days * 86400;
     const year_month_day date{sys_days(std::chrono::days(days))};
-    return {static_cast<int>(date.year()), static_cast<int>(static_cast<unsigned>(date.month())),
-            static_cast<int>(static_cast<unsigned>(date.day())), static_cast<int>(inDay / 3600),
-            static_cast<int>(inDay / 60 % 60), static_cast<int>(inDay % 60)};
+    return {static_cast<int>(date.year()),
+            static_cast<int>(static_cast<unsigned>(date.month())),
+            static_cast<int>(static_cast<unsigned>(date.day())),
+            static_cast<int>(inDay / 3600),
+            static_cast<int>(inDay / 60 % 60),
+            static_cast<int>(inDay % 60)};
 }
 
 int DateTime::year() const { return Split().year; }

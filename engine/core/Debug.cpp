@@ -20,9 +20,9 @@ LogState& State() {
 
 const char* Prefix(LogLevel level) {
     switch (level) {
-        case LogLevel::Info: return "info";
-        case LogLevel::Warning: return "warning";
-        case LogLevel::Error: return "error";
+    case LogLevel::Info: return "info";
+    case LogLevel::Warning: return "warning";
+    case LogLevel::Error: return "error";
     }
     return "";
 }
@@ -34,9 +34,7 @@ void Debug::LogWarning(std::string_view message) { Write(LogLevel::Warning, mess
 void Debug::LogError(std::string_view message) { Write(LogLevel::Error, message); }
 
 void Debug::Log(std::string_view message, const Object& context) { Write(LogLevel::Info, message, &context); }
-void Debug::LogWarning(std::string_view message, const Object& context) {
-    Write(LogLevel::Warning, message, &context);
-}
+void Debug::LogWarning(std::string_view message, const Object& context) { Write(LogLevel::Warning, message, &context); }
 void Debug::LogError(std::string_view message, const Object& context) { Write(LogLevel::Error, message, &context); }
 
 void Debug::Write(LogLevel level, std::string_view message) { Write(level, message, nullptr); }

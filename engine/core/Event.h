@@ -38,8 +38,8 @@ public:
     void RemoveAllListeners() { m_listeners.clear(); }
     bool HasListeners() const { return ListenerCount() > 0; }
     size_t ListenerCount() const {
-        return static_cast<size_t>(std::count_if(m_listeners.begin(), m_listeners.end(),
-                                                 [](const Entry& entry) { return entry.Live(); }));
+        return static_cast<size_t>(
+            std::count_if(m_listeners.begin(), m_listeners.end(), [](const Entry& entry) { return entry.Live(); }));
     }
 
     // Listeners added or removed during the call take effect from the next Invoke; one whose owner is

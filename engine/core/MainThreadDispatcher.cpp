@@ -20,11 +20,10 @@ Queue& Pending() {
 void Requeue(std::deque<MainThreadDispatcher::Work> rest) {
     Queue& queue = Pending();
     const std::lock_guard lock{queue.mutex};
-    queue.items.insert(queue.items.begin(), std::make_move_iterator(rest.begin()),
-                       std::make_move_iterator(rest.end()));
+    queue.items.insert(queue.items.begin(), std::make_move_iterator(rest.begin()), std::make_move_iterator(rest.end()));
 }
 
-} // namespace
+}  // namespace
 
 void MainThreadDispatcher::Post(Work work) {
     if (!work) {

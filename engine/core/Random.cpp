@@ -13,15 +13,11 @@ std::mt19937& Generator() {
     return generator;
 }
 
-float Gaussian() {
-    return std::normal_distribution<float>{0.0f, 1.0f}(Generator());
-}
+float Gaussian() { return std::normal_distribution<float>{0.0f, 1.0f}(Generator()); }
 
-} // namespace
+}  // namespace
 
-void Random::InitState(uint32_t seed) {
-    Generator().seed(seed);
-}
+void Random::InitState(uint32_t seed) { Generator().seed(seed); }
 
 float Random::value() {
     // 24 random bits over 2^24 - 1 reaches both 0 and 1 exactly.
@@ -30,9 +26,7 @@ float Random::value() {
     return static_cast<float>(bits) / static_cast<float>(kMax);
 }
 
-float Random::Range(float min, float max) {
-    return min + (max - min) * value();
-}
+float Random::Range(float min, float max) { return min + (max - min) * value(); }
 
 int Random::Range(int min, int max) {
     if (max <= min) {

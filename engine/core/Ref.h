@@ -10,7 +10,7 @@ template <typename T>
 class Ref {
 public:
     Ref() = default;
-    Ref(std::nullptr_t) {}  // NOLINT: implicit, like a pointer
+    Ref(std::nullptr_t) {}             // NOLINT: implicit, like a pointer
     Ref(T* object) { Reset(object); }  // NOLINT: implicit, like a pointer
 
     template <typename U, typename = std::enable_if_t<std::is_convertible_v<U*, T*>>>

@@ -4,8 +4,8 @@
 #include "engine/core/Component.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GuardedCall.h"
-#include "engine/core/Time.h"
 #include "engine/core/RoutineState.h"
+#include "engine/core/Time.h"
 #include "engine/core/World.h"
 
 #include <exception>
@@ -90,7 +90,8 @@ Routine::promise_type::Awaiter Routine::promise_type::await_transform(WaitUntil 
 Routine::promise_type::Awaiter Routine::promise_type::await_transform(WaitWhile wait) {
     return Awaiter{*this, std::make_unique<Condition>(std::move(wait.condition), false)};
 }
-Routine::promise_type::Awaiter Routine::promise_type::await_transform(const std::shared_ptr<AsyncOperation>& operation) {
+Routine::promise_type::Awaiter
+Routine::promise_type::await_transform(const std::shared_ptr<AsyncOperation>& operation) {
     return Awaiter{*this, std::make_unique<OperationWait>(operation)};
 }
 Routine::promise_type::Awaiter Routine::promise_type::await_transform(const Coroutine& other) {

@@ -79,7 +79,8 @@ public:
         Awaiter await_transform(std::unique_ptr<RoutineWait> wait);
         // Anything else that offers MakeRoutineWait(x) (found by argument-dependent lookup).
         template <typename T>
-        auto await_transform(T&& awaitable) -> decltype(MakeRoutineWait(std::forward<T>(awaitable)), Awaiter{*this, nullptr}) {
+        auto await_transform(T&& awaitable)
+            -> decltype(MakeRoutineWait(std::forward<T>(awaitable)), Awaiter{*this, nullptr}) {
             return Awaiter{*this, MakeRoutineWait(std::forward<T>(awaitable))};
         }
     };

@@ -32,7 +32,7 @@ int SceneManager::BuildIndexOf(std::string_view name) {
 std::string SceneManager::NameOf(int buildIndex) {
     const auto& list = Get().m_buildList;
     return buildIndex >= 0 && buildIndex < static_cast<int>(list.size()) ? list[static_cast<size_t>(buildIndex)].name
-                                                                          : std::string();
+                                                                         : std::string();
 }
 
 Scene SceneManager::GetActiveScene() { return Get().m_active; }

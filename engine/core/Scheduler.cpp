@@ -75,8 +75,8 @@ void Scheduler::StopRoutinesOf(const Component& owner) {
 }
 
 size_t Scheduler::RunningRoutineCount() const {
-    return static_cast<size_t>(std::count_if(m_routines.begin(), m_routines.end(),
-                                             [](const auto& state) { return !state->finished; }));
+    return static_cast<size_t>(
+        std::count_if(m_routines.begin(), m_routines.end(), [](const auto& state) { return !state->finished; }));
 }
 
 void Scheduler::ScheduleInvoke(Component& owner, std::function<void()> method, float seconds) {

@@ -5,7 +5,7 @@
 namespace {
 // The next run (the next test) starts on the default screen, whatever the last one was told.
 const bool kScreenReset = ProcessStatics::Register(&Screen::Reset);
-} // namespace
+}  // namespace
 
 void Screen::SetSize(int width, int height) {
     // The window reports its size every frame; only a real change needs the canvases laid out again.

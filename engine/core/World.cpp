@@ -411,7 +411,9 @@ void World::TearDown(std::vector<GameObject*> roots, std::vector<Component*> com
     }
 
     // Free: components on surviving objects first, then whole objects.
-    const auto isEnding = [&](const Component* c) { return std::binary_search(ending.begin(), ending.end(), c, ByOrder); };
+    const auto isEnding = [&](const Component* c) {
+        return std::binary_search(ending.begin(), ending.end(), c, ByOrder);
+    };
     for (std::vector<Component*>* list : {&m_behaviours, &m_fixedUpdaters, &m_updaters, &m_lateUpdaters}) {
         list->erase(std::remove_if(list->begin(), list->end(), isEnding), list->end());
     }
@@ -435,8 +437,7 @@ void World::TearDown(std::vector<GameObject*> roots, std::vector<Component*> com
 
 void World::DestroySceneObjects() {
     for (const auto& object : m_objects) {
-        if (!object->transform().parent() && object->m_sceneHandle != kPersistentScene &&
-            !object->m_destroyRequested) {
+        if (!object->transform().parent() && object->m_sceneHandle != kPersistentScene && !object->m_destroyRequested) {
             MarkDestroyed(*object);
         }
     }

@@ -35,7 +35,7 @@ std::vector<std::filesystem::path> NextToExecutable() {
             dir / "../../../assets"};
 }
 
-} // namespace
+}  // namespace
 
 std::filesystem::path AssetPaths::Locate() {
     if (const char* env = std::getenv("SKYTRUSS_ASSETS"); env != nullptr && *env != '\0') {
@@ -65,6 +65,4 @@ void AssetPaths::SetRoot(const std::filesystem::path& root) {
     Cached() = root.empty() ? std::nullopt : std::optional<std::filesystem::path>{root};
 }
 
-std::filesystem::path AssetPaths::File(std::string_view relative) {
-    return Root() / std::filesystem::path{relative};
-}
+std::filesystem::path AssetPaths::File(std::string_view relative) { return Root() / std::filesystem::path{relative}; }

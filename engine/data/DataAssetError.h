@@ -9,8 +9,8 @@ class DataAssetError : public std::runtime_error {
 public:
     // location is the path inside the document ("pets[3].price"); empty for the whole file.
     DataAssetError(const std::string& file, const std::string& location, const std::string& problem)
-        : std::runtime_error(Compose(file, location, problem)), m_file(file), m_location(location),
-          m_problem(problem) {}
+        : std::runtime_error(Compose(file, location, problem)), m_file(file), m_location(location), m_problem(problem) {
+    }
 
     const std::string& File() const { return m_file; }
     const std::string& Location() const { return m_location; }

@@ -10,22 +10,15 @@ namespace {
 
 const char* KindName(const nlohmann::json& value) {
     switch (value.type()) {
-    case nlohmann::json::value_t::null:
-        return "null";
-    case nlohmann::json::value_t::boolean:
-        return "a bool";
+    case nlohmann::json::value_t::null: return "null";
+    case nlohmann::json::value_t::boolean: return "a bool";
     case nlohmann::json::value_t::number_integer:
     case nlohmann::json::value_t::number_unsigned:
-    case nlohmann::json::value_t::number_float:
-        return "a number";
-    case nlohmann::json::value_t::string:
-        return "a string";
-    case nlohmann::json::value_t::array:
-        return "an array";
-    case nlohmann::json::value_t::object:
-        return "an object";
-    default:
-        return "an unsupported value";
+    case nlohmann::json::value_t::number_float: return "a number";
+    case nlohmann::json::value_t::string: return "a string";
+    case nlohmann::json::value_t::array: return "an array";
+    case nlohmann::json::value_t::object: return "an object";
+    default: return "an unsupported value";
     }
 }
 
@@ -33,15 +26,13 @@ std::string Expected(const char* what, const nlohmann::json& found) {
     return fmt::format("expected {}, found {}", what, KindName(found));
 }
 
-} // namespace
+}  // namespace
 
 JsonEntry::JsonEntry(std::shared_ptr<const nlohmann::json> document, const nlohmann::json& value,
                      std::shared_ptr<const std::string> file, std::string location)
     : m_document(std::move(document)), m_value(&value), m_file(std::move(file)), m_location(std::move(location)) {}
 
-void JsonEntry::Fail(const std::string& problem) const {
-    throw DataAssetError(*m_file, m_location, problem);
-}
+void JsonEntry::Fail(const std::string& problem) const { throw DataAssetError(*m_file, m_location, problem); }
 
 void JsonEntry::Fail(std::string_view field, const std::string& problem) const {
     throw DataAssetError(*m_file, FieldLocation(field), problem);
@@ -67,9 +58,7 @@ const nlohmann::json* JsonEntry::Find(std::string_view field) const {
     return &*it;
 }
 
-bool JsonEntry::Has(std::string_view field) const {
-    return Find(field) != nullptr;
-}
+bool JsonEntry::Has(std::string_view field) const { return Find(field) != nullptr; }
 
 JsonEntry JsonEntry::Field(std::string_view field) const {
     const nlohmann::json* value = Find(field);
@@ -163,29 +152,17 @@ std::vector<JsonEntry> JsonEntry::AsArray() const {
     return {items[0].AsFloat(), items[1].AsFloat(), items[2].AsFloat(), alpha};
 }
 
-int JsonEntry::Int(std::string_view field) const {
-    return Field(field).AsInt();
-}
+int JsonEntry::Int(std::string_view field) const { return Field(field).AsInt(); }
 
-float JsonEntry::Float(std::string_view field) const {
-    return Field(field).AsFloat();
-}
+float JsonEntry::Float(std::string_view field) const { return Field(field).AsFloat(); }
 
-std::string JsonEntry::String(std::string_view field) const {
-    return Field(field).AsString();
-}
+std::string JsonEntry::String(std::string_view field) const { return Field(field).AsString(); }
 
-bool JsonEntry::Bool(std::string_view field) const {
-    return Field(field).AsBool();
-}
+bool JsonEntry::Bool(std::string_view field) const { return Field(field).AsBool(); }
 
-::Vector3 JsonEntry::Vector3(std::string_view field) const {
-    return Field(field).AsVector3();
-}
+::Vector3 JsonEntry::Vector3(std::string_view field) const { return Field(field).AsVector3(); }
 
-::Color JsonEntry::Color(std::string_view field) const {
-    return Field(field).AsColor();
-}
+::Color JsonEntry::Color(std::string_view field) const { return Field(field).AsColor(); }
 
 JsonEntry JsonEntry::Child(std::string_view field) const {
     JsonEntry child = Field(field);
@@ -193,13 +170,9 @@ JsonEntry JsonEntry::Child(std::string_view field) const {
     return child;
 }
 
-std::vector<JsonEntry> JsonEntry::Array(std::string_view field) const {
-    return Field(field).AsArray();
-}
+std::vector<JsonEntry> JsonEntry::Array(std::string_view field) const { return Field(field).AsArray(); }
 
-int JsonEntry::OptionalInt(std::string_view field, int fallback) const {
-    return Has(field) ? Int(field) : fallback;
-}
+int JsonEntry::OptionalInt(std::string_view field, int fallback) const { return Has(field) ? Int(field) : fallback; }
 
 float JsonEntry::OptionalFloat(std::string_view field, float fallback) const {
     return Has(field) ? Float(field) : fallback;

@@ -43,11 +43,9 @@ std::string Untagged(const std::string& what) {
     return what.starts_with("[json.exception.") && tag != std::string::npos ? what.substr(tag + 2) : what;
 }
 
-} // namespace
+}  // namespace
 
-JsonTable JsonTable::Load(const std::filesystem::path& path) {
-    return Load(path, path.generic_string());
-}
+JsonTable JsonTable::Load(const std::filesystem::path& path) { return Load(path, path.generic_string()); }
 
 JsonTable JsonTable::Load(const std::filesystem::path& path, const std::string& displayName) {
     const RegularFileText file = RegularFile::Read(path, kMaximumTableBytes);
@@ -63,9 +61,9 @@ JsonTable JsonTable::Parse(std::string_view text, const std::string& displayName
         *document = nlohmann::json::parse(text);
     } catch (const nlohmann::json::parse_error& error) {
         const TextPosition at = PositionOf(text, error.byte);
-        throw DataAssetError(displayName, "",
-                             fmt::format("malformed JSON at line {}, column {}: {}", at.line, at.column,
-                                         ParseReason(error.what())));
+        throw DataAssetError(
+            displayName, "",
+            fmt::format("malformed JSON at line {}, column {}: {}", at.line, at.column, ParseReason(error.what())));
     } catch (const nlohmann::json::exception& error) {
         // Valid syntax the library cannot hold, such as a number beyond a double's range.
         throw DataAssetError(displayName, "", fmt::format("unusable JSON: {}", Untagged(error.what())));

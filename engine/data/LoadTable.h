@@ -134,7 +134,7 @@ TableField<T> Check(std::function<void(const T&, const JsonEntry&)> check) {
     return {[check = std::move(check)](T& record, const JsonEntry& entry) { check(record, entry); }};
 }
 
-} // namespace table
+}  // namespace table
 
 template <class T>
 concept TableRecord = std::default_initializable<T> && requires {
@@ -161,8 +161,9 @@ std::vector<T> ReadTable(const JsonEntry& root) {
 
 // The shipped table, assets/<T::kTableFile>. Throws DataAssetError.
 template <TableRecord T>
-std::vector<T> LoadTable()
-    requires requires { { T::kTableFile } -> std::convertible_to<std::string_view>; }
+std::vector<T> LoadTable() requires requires {
+    { T::kTableFile } -> std::convertible_to<std::string_view>;
+}
 {
     const std::string relative{T::kTableFile};
     return ReadTable<T>(JsonTable::Load(AssetPaths::File(relative), relative).Root());

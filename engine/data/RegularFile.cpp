@@ -66,7 +66,7 @@ int OpenForReading(const std::filesystem::path& path) {
     return ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
 }
 
-} // namespace
+}  // namespace
 
 RegularFileText RegularFile::Read(const std::filesystem::path& path, size_t maxBytes) {
     RegularFileText result;

@@ -2,9 +2,7 @@
 
 #include <glm/common.hpp>
 
-Bounds Bounds::FromMinMax(const Vector3& min, const Vector3& max) {
-    return Bounds((min + max) * 0.5f, max - min);
-}
+Bounds Bounds::FromMinMax(const Vector3& min, const Vector3& max) { return Bounds((min + max) * 0.5f, max - min); }
 
 bool Bounds::Contains(const Vector3& point) const {
     const Vector3 low = min();
@@ -15,9 +13,7 @@ bool Bounds::Contains(const Vector3& point) const {
 
 Vector3 Bounds::ClosestPoint(const Vector3& point) const { return glm::clamp(point, min(), max()); }
 
-void Bounds::Encapsulate(const Vector3& point) {
-    *this = FromMinMax(glm::min(min(), point), glm::max(max(), point));
-}
+void Bounds::Encapsulate(const Vector3& point) { *this = FromMinMax(glm::min(min(), point), glm::max(max(), point)); }
 
 bool Bounds::Intersects(const Bounds& other) const {
     const Vector3 a0 = min(), a1 = max(), b0 = other.min(), b1 = other.max();

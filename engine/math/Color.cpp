@@ -8,17 +8,18 @@
 namespace {
 
 int HexDigit(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
     return -1;
 }
 
-int ToByte(float channel) {
-    return static_cast<int>(std::lround(Mathf::Clamp01(channel) * 255.0f));
-}
+int ToByte(float channel) { return static_cast<int>(std::lround(Mathf::Clamp01(channel) * 255.0f)); }
 
-} // namespace
+}  // namespace
 
 Color Color::Lerp(const Color& from, const Color& to, float t) {
     const float k = Mathf::Clamp01(t);

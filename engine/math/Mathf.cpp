@@ -5,25 +5,15 @@
 
 namespace Mathf {
 
-float Clamp(float value, float min, float max) {
-    return value < min ? min : (value > max ? max : value);
-}
+float Clamp(float value, float min, float max) { return value < min ? min : (value > max ? max : value); }
 
-int Clamp(int value, int min, int max) {
-    return value < min ? min : (value > max ? max : value);
-}
+int Clamp(int value, int min, int max) { return value < min ? min : (value > max ? max : value); }
 
-float Clamp01(float value) {
-    return Clamp(value, 0.0f, 1.0f);
-}
+float Clamp01(float value) { return Clamp(value, 0.0f, 1.0f); }
 
-float Lerp(float a, float b, float t) {
-    return a + (b - a) * Clamp01(t);
-}
+float Lerp(float a, float b, float t) { return a + (b - a) * Clamp01(t); }
 
-float LerpUnclamped(float a, float b, float t) {
-    return a + (b - a) * t;
-}
+float LerpUnclamped(float a, float b, float t) { return a + (b - a) * t; }
 
 float InverseLerp(float a, float b, float value) {
     if (a == b) {
@@ -44,9 +34,7 @@ bool Approximately(float a, float b) {
     return std::fabs(b - a) < std::max(1e-6f * scale, Epsilon * 8.0f);
 }
 
-float Repeat(float t, float length) {
-    return Clamp(t - std::floor(t / length) * length, 0.0f, length);
-}
+float Repeat(float t, float length) { return Clamp(t - std::floor(t / length) * length, 0.0f, length); }
 
 float PingPong(float t, float length) {
     const float wrapped = Repeat(t, length * 2.0f);
@@ -95,36 +83,20 @@ float MoveTowardsAngle(float current, float target, float maxDelta) {
     return MoveTowards(current, current + delta, maxDelta);
 }
 
-float LerpAngle(float a, float b, float t) {
-    return a + DeltaAngle(a, b) * Clamp01(t);
-}
+float LerpAngle(float a, float b, float t) { return a + DeltaAngle(a, b) * Clamp01(t); }
 
-float Sign(float value) {
-    return value >= 0.0f ? 1.0f : -1.0f;
-}
+float Sign(float value) { return value >= 0.0f ? 1.0f : -1.0f; }
 
-int RoundToInt(float value) {
-    return static_cast<int>(std::nearbyint(value));
-}
+int RoundToInt(float value) { return static_cast<int>(std::nearbyint(value)); }
 
-int FloorToInt(float value) {
-    return static_cast<int>(std::floor(value));
-}
+int FloorToInt(float value) { return static_cast<int>(std::floor(value)); }
 
-int CeilToInt(float value) {
-    return static_cast<int>(std::ceil(value));
-}
+int CeilToInt(float value) { return static_cast<int>(std::ceil(value)); }
 
-float Abs(float value) {
-    return std::fabs(value);
-}
+float Abs(float value) { return std::fabs(value); }
 
-float Min(float a, float b) {
-    return a < b ? a : b;
-}
+float Min(float a, float b) { return a < b ? a : b; }
 
-float Max(float a, float b) {
-    return a > b ? a : b;
-}
+float Max(float a, float b) { return a > b ? a : b; }
 
-} // namespace Mathf
+}  // namespace Mathf

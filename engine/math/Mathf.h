@@ -45,4 +45,4 @@ float Abs(float value);
 float Min(float a, float b);
 float Max(float a, float b);
 
-} // namespace Mathf
+}  // namespace Mathf

@@ -23,7 +23,7 @@ float WrapDegrees(float degrees) {
     return wrapped >= 360.0f ? 0.0f : wrapped;
 }
 
-} // namespace
+}  // namespace
 
 Quaternion Euler(float x, float y, float z) {
     const Quaternion qx = glm::angleAxis(x * Mathf::Deg2Rad, Vec3::right);
@@ -32,9 +32,7 @@ Quaternion Euler(float x, float y, float z) {
     return qy * qx * qz;
 }
 
-Quaternion Euler(const Vector3& degrees) {
-    return Euler(degrees.x, degrees.y, degrees.z);
-}
+Quaternion Euler(const Vector3& degrees) { return Euler(degrees.x, degrees.y, degrees.z); }
 
 Vector3 EulerAngles(const Quaternion& q) {
     // With R = Ry * Rx * Rz: R12 = -sin x, R02/R22 = tan y, R10/R11 = tan z.
@@ -97,9 +95,7 @@ Quaternion FromToRotation(const Vector3& from, const Vector3& to) {
     return glm::normalize(Quaternion{1.0f + cosine, c.x, c.y, c.z});
 }
 
-Quaternion Slerp(const Quaternion& a, const Quaternion& b, float t) {
-    return SlerpUnclamped(a, b, Mathf::Clamp01(t));
-}
+Quaternion Slerp(const Quaternion& a, const Quaternion& b, float t) { return SlerpUnclamped(a, b, Mathf::Clamp01(t)); }
 
 Quaternion SlerpUnclamped(const Quaternion& a, const Quaternion& b, float t) {
     return glm::normalize(glm::slerp(a, b, t));
@@ -124,20 +120,12 @@ Quaternion RotateTowards(const Quaternion& from, const Quaternion& to, float max
     return SlerpUnclamped(from, to, Mathf::Min(1.0f, maxDegreesDelta / angle));
 }
 
-Quaternion Inverse(const Quaternion& q) {
-    return glm::inverse(q);
-}
+Quaternion Inverse(const Quaternion& q) { return glm::inverse(q); }
 
-Quaternion Normalize(const Quaternion& q) {
-    return glm::normalize(q);
-}
+Quaternion Normalize(const Quaternion& q) { return glm::normalize(q); }
 
-Vector3 Rotate(const Quaternion& q, const Vector3& v) {
-    return q * v;
-}
+Vector3 Rotate(const Quaternion& q, const Vector3& v) { return q * v; }
 
-float Dot(const Quaternion& a, const Quaternion& b) {
-    return glm::dot(a, b);
-}
+float Dot(const Quaternion& a, const Quaternion& b) { return glm::dot(a, b); }
 
-} // namespace Quat
+}  // namespace Quat

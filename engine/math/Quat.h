@@ -33,4 +33,4 @@ Quaternion Normalize(const Quaternion& q);
 Vector3 Rotate(const Quaternion& q, const Vector3& v);
 float Dot(const Quaternion& a, const Quaternion& b);
 
-} // namespace Quat
+}  // namespace Quat

@@ -24,4 +24,4 @@ Vector2 MoveTowards(const Vector2& current, const Vector2& target, float maxDist
 float Distance(const Vector2& a, const Vector2& b);
 float Dot(const Vector2& a, const Vector2& b);
 
-} // namespace Vec2
+}  // namespace Vec2

@@ -18,40 +18,26 @@ Vector3 AnyPerpendicular(const Vector3& v) {
     return SqrMagnitude(candidate) > kNormalizeEpsilon ? Normalize(candidate) : Normalize(Cross(up, v));
 }
 
-} // namespace
+}  // namespace
 
-float Magnitude(const Vector3& v) {
-    return std::sqrt(SqrMagnitude(v));
-}
+float Magnitude(const Vector3& v) { return std::sqrt(SqrMagnitude(v)); }
 
-float SqrMagnitude(const Vector3& v) {
-    return glm::dot(v, v);
-}
+float SqrMagnitude(const Vector3& v) { return glm::dot(v, v); }
 
 Vector3 Normalize(const Vector3& v) {
     const float length = Magnitude(v);
     return length > kNormalizeEpsilon ? v / length : zero;
 }
 
-float Distance(const Vector3& a, const Vector3& b) {
-    return Magnitude(a - b);
-}
+float Distance(const Vector3& a, const Vector3& b) { return Magnitude(a - b); }
 
-float Dot(const Vector3& a, const Vector3& b) {
-    return glm::dot(a, b);
-}
+float Dot(const Vector3& a, const Vector3& b) { return glm::dot(a, b); }
 
-Vector3 Cross(const Vector3& a, const Vector3& b) {
-    return glm::cross(a, b);
-}
+Vector3 Cross(const Vector3& a, const Vector3& b) { return glm::cross(a, b); }
 
-Vector3 Lerp(const Vector3& a, const Vector3& b, float t) {
-    return LerpUnclamped(a, b, Mathf::Clamp01(t));
-}
+Vector3 Lerp(const Vector3& a, const Vector3& b, float t) { return LerpUnclamped(a, b, Mathf::Clamp01(t)); }
 
-Vector3 LerpUnclamped(const Vector3& a, const Vector3& b, float t) {
-    return a + (b - a) * t;
-}
+Vector3 LerpUnclamped(const Vector3& a, const Vector3& b, float t) { return a + (b - a) * t; }
 
 Vector3 Slerp(const Vector3& a, const Vector3& b, float t) {
     const float k = Mathf::Clamp01(t);
@@ -129,16 +115,10 @@ Vector3 Reflect(const Vector3& direction, const Vector3& normal) {
     return direction - 2.0f * Dot(normal, direction) * normal;
 }
 
-Vector3 Scale(const Vector3& a, const Vector3& b) {
-    return a * b;
-}
+Vector3 Scale(const Vector3& a, const Vector3& b) { return a * b; }
 
-Vector3 Min(const Vector3& a, const Vector3& b) {
-    return glm::min(a, b);
-}
+Vector3 Min(const Vector3& a, const Vector3& b) { return glm::min(a, b); }
 
-Vector3 Max(const Vector3& a, const Vector3& b) {
-    return glm::max(a, b);
-}
+Vector3 Max(const Vector3& a, const Vector3& b) { return glm::max(a, b); }
 
-} // namespace Vec3
+}  // namespace Vec3

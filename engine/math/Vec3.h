@@ -42,4 +42,4 @@ Vector3 Scale(const Vector3& a, const Vector3& b);
 Vector3 Min(const Vector3& a, const Vector3& b);
 Vector3 Max(const Vector3& a, const Vector3& b);
 
-} // namespace Vec3
+}  // namespace Vec3

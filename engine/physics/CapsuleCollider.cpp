@@ -85,11 +85,8 @@ std::unique_ptr<btCollisionShape> CapsuleCollider::CreateShape(const Vector3& lo
     const float radius = std::max(scaledRadius(lossyScale), 0.0001f);
     const float segment = std::max(scaledHeight(lossyScale) - 2.0f * radius, 0.0f);
     switch (m_direction) {
-        case X:
-            return std::make_unique<btCapsuleShapeX>(radius, segment);
-        case Z:
-            return std::make_unique<btCapsuleShapeZ>(radius, segment);
-        default:
-            return std::make_unique<btCapsuleShape>(radius, segment);
+    case X: return std::make_unique<btCapsuleShapeX>(radius, segment);
+    case Z: return std::make_unique<btCapsuleShapeZ>(radius, segment);
+    default: return std::make_unique<btCapsuleShape>(radius, segment);
     }
 }

@@ -1,8 +1,8 @@
 #include "engine/physics/Collider.h"
 
 #include "engine/core/Engine.h"
-#include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/PhysicsConvert.h"
+#include "engine/physics/PhysicsWorld.h"
 
 #include <btBulletCollisionCommon.h>
 
@@ -93,7 +93,8 @@ void Collider::RebuildShape(const Vector3& lossyScale) {
 }
 
 bool Collider::Raycast(const Ray& ray, RaycastHit& hit, float maxDistance) const {
-    if (!isActiveAndEnabled() || IsDestroyRequested() || maxDistance <= 0.0f || Vec3::SqrMagnitude(ray.direction) == 0.0f) {
+    if (!isActiveAndEnabled() || IsDestroyRequested() || maxDistance <= 0.0f ||
+        Vec3::SqrMagnitude(ray.direction) == 0.0f) {
         return false;
     }
     // Through the world when registered, so the broadphase bounds move with the pose.

@@ -9,8 +9,8 @@
 // layer masks; its tag is the object's tag.
 
 #include "engine/core/Component.h"
-#include "engine/math/Math.h"
 #include "engine/math/Bounds.h"
+#include "engine/math/Math.h"
 #include "engine/math/Ray.h"
 #include "engine/physics/RaycastHit.h"
 

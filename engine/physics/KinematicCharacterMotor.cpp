@@ -85,8 +85,9 @@ bool KinematicCharacterMotor::IsStableNormal(const Vector3& normal) const {
 
 bool KinematicCharacterMotor::Sweep(const Vector3& from, const Vector3& delta, SweepHit& hit) {
     const Vector3 start = from + CapsuleOffset();
-    return PhysicsWorld::Get().SweepConvex(*m_shape, start, start + delta, m_transientRotation, CollidableLayers,
-                                           &Capsule().body(), [this](Collider& c) { return IsValid(c); }, hit);
+    return PhysicsWorld::Get().SweepConvex(
+        *m_shape, start, start + delta, m_transientRotation, CollidableLayers, &Capsule().body(),
+        [this](Collider& c) { return IsValid(c); }, hit);
 }
 
 void KinematicCharacterMotor::ResolveOverlaps() {
@@ -98,10 +99,9 @@ void KinematicCharacterMotor::ResolveOverlaps() {
             return;
         }
         // The deepest first; the others are looked at again in the next round.
-        const auto deepest = std::max_element(contacts.begin(), contacts.end(),
-                                              [](const OverlapContact& a, const OverlapContact& b) {
-                                                  return a.depth < b.depth;
-                                              });
+        const auto deepest =
+            std::max_element(contacts.begin(), contacts.end(),
+                             [](const OverlapContact& a, const OverlapContact& b) { return a.depth < b.depth; });
         TransientPosition += deepest->normal * (deepest->depth + ContactOffset);
     }
 }
@@ -118,8 +118,8 @@ void KinematicCharacterMotor::ProbeGround(float deltaTime) {
     // Far enough to find a slope of 80 degrees that the capsule rests against.
     const float contactReach = ContactOffset * 6.0f;
     const bool leaving = glm::dot(BaseVelocity, previous.GroundNormal) > kLeavingSpeed;
-    const float reach = (previous.IsStableOnGround && !leaving) ? std::max(MaxGroundSnapDistance, contactReach)
-                                                               : contactReach;
+    const float reach =
+        (previous.IsStableOnGround && !leaving) ? std::max(MaxGroundSnapDistance, contactReach) : contactReach;
     SweepHit hit;
     if (!Sweep(TransientPosition, -up * reach, hit)) {
         return;
@@ -202,8 +202,8 @@ void KinematicCharacterMotor::ReportDiscreteCollisions() {
     if (!controller) {
         return;
     }
-    const std::vector<Collider*> touching = PhysicsWorld::Get().Touching(
-        PlaceBody(ContactOffset), CollidableLayers, [this](Collider& c) { return IsValid(c); });
+    const std::vector<Collider*> touching = PhysicsWorld::Get().Touching(PlaceBody(ContactOffset), CollidableLayers,
+                                                                         [this](Collider& c) { return IsValid(c); });
     for (Collider* collider : touching) {
         controller->OnDiscreteCollisionDetected(collider);
     }

@@ -9,12 +9,9 @@ const bool kQueryFlagsReset = ProcessStatics::Register([] { g_queriesHitTriggers
 
 bool HitsTriggers(QueryTriggerInteraction triggers) {
     switch (triggers) {
-        case QueryTriggerInteraction::Ignore:
-            return false;
-        case QueryTriggerInteraction::Collide:
-            return true;
-        default:
-            return g_queriesHitTriggers;
+    case QueryTriggerInteraction::Ignore: return false;
+    case QueryTriggerInteraction::Collide: return true;
+    default: return g_queriesHitTriggers;
     }
 }
 }  // namespace

@@ -99,8 +99,8 @@ struct CapsuleMotion {
         }
     }
     bool Misses(const btBroadphaseProxy* proxy) const {
-        return count > 0 && BoxFaceSeparates(*static_cast<const btCollisionObject*>(proxy->m_clientObject), points,
-                                             count, radius);
+        return count > 0 &&
+               BoxFaceSeparates(*static_cast<const btCollisionObject*>(proxy->m_clientObject), points, count, radius);
     }
 };
 
@@ -122,10 +122,7 @@ struct ClosestSweep : btCollisionWorld::ClosestConvexResultCallback {
     ClosestSweep(const btConvexShape& shape, const btTransform& from, const btTransform& to, LayerMask mask,
                  const btCollisionObject* skip, const PhysicsWorld::ColliderFilter& accept)
         : ClosestConvexResultCallback(from.getOrigin(), to.getOrigin()),
-          motion(shape, from, to.getOrigin() - from.getOrigin()),
-          layerMask(mask),
-          ignore(skip),
-          filter(accept) {}
+          motion(shape, from, to.getOrigin() - from.getOrigin()), layerMask(mask), ignore(skip), filter(accept) {}
     bool needsCollision(btBroadphaseProxy* proxy) const override {
         if (proxy->m_clientObject == ignore) {
             return false;
@@ -134,10 +131,9 @@ struct ClosestSweep : btCollisionWorld::ClosestConvexResultCallback {
         return Accepts(collider, layerMask, false) && !motion.Misses(proxy) && (!filter || filter(*collider));
     }
     btScalar addSingleResult(btCollisionWorld::LocalConvexResult& result, bool normalInWorldSpace) override {
-        const btVector3 normal = normalInWorldSpace
-                                     ? result.m_hitNormalLocal
-                                     : result.m_hitCollisionObject->getWorldTransform().getBasis() *
-                                           result.m_hitNormalLocal;
+        const btVector3 normal =
+            normalInWorldSpace ? result.m_hitNormalLocal
+                               : result.m_hitCollisionObject->getWorldTransform().getBasis() * result.m_hitNormalLocal;
         // A surface the shape moves away from (or along) does not block; touching it is not a hit.
         if (normal.dot(m_convexToWorld - m_convexFromWorld) >= 0) {
             return m_closestHitFraction;
@@ -154,10 +150,7 @@ struct ClosestSweep : btCollisionWorld::ClosestConvexResultCallback {
 struct ContactCollector : btCollisionWorld::ContactResultCallback {
     ContactCollector(const btCollisionObject& self, LayerMask mask, bool triggers,
                      const PhysicsWorld::ColliderFilter* accept = nullptr)
-        : object(&self),
-          layerMask(mask),
-          hitTriggers(triggers),
-          filter(accept),
+        : object(&self), layerMask(mask), hitTriggers(triggers), filter(accept),
           shape(*self.getCollisionShape(), self.getWorldTransform(), btVector3(0, 0, 0)) {}
     bool needsCollision(btBroadphaseProxy* proxy) const override {
         if (proxy->m_clientObject == object) {
@@ -212,23 +205,37 @@ void SendToObject(const Ref<Collider>& collider, const char* what, Fn fn) {
 }
 
 void SendTriggerEnter(const Ref<Collider>& a, const Ref<Collider>& b) {
-    SendToObject(a, "OnTriggerEnter", [&](Component& c) { if (b) c.OnTriggerEnter(b.get()); });
-    SendToObject(b, "OnTriggerEnter", [&](Component& c) { if (a) c.OnTriggerEnter(a.get()); });
+    SendToObject(a, "OnTriggerEnter", [&](Component& c) {
+        if (b)
+            c.OnTriggerEnter(b.get());
+    });
+    SendToObject(b, "OnTriggerEnter", [&](Component& c) {
+        if (a)
+            c.OnTriggerEnter(a.get());
+    });
 }
 
 void SendTriggerExit(const Ref<Collider>& a, const Ref<Collider>& b) {
-    SendToObject(a, "OnTriggerExit", [&](Component& c) { if (b) c.OnTriggerExit(b.get()); });
-    SendToObject(b, "OnTriggerExit", [&](Component& c) { if (a) c.OnTriggerExit(a.get()); });
+    SendToObject(a, "OnTriggerExit", [&](Component& c) {
+        if (b)
+            c.OnTriggerExit(b.get());
+    });
+    SendToObject(b, "OnTriggerExit", [&](Component& c) {
+        if (a)
+            c.OnTriggerExit(a.get());
+    });
 }
 
 template <typename Member>
-void SendCollision(const Ref<Collider>& self, const Ref<Collider>& other, const Vector3& point,
-                   const Vector3& normal, const char* what, Member member) {
+void SendCollision(const Ref<Collider>& self, const Ref<Collider>& other, const Vector3& point, const Vector3& normal,
+                   const char* what, Member member) {
     SendToObject(self, what, [&](Component& c) {
-        if (other) (c.*member)(Collision{other.get(), point, normal});
+        if (other)
+            (c.*member)(Collision{other.get(), point, normal});
     });
     SendToObject(other, what, [&](Component& c) {
-        if (self) (c.*member)(Collision{self.get(), point, -normal});
+        if (self)
+            (c.*member)(Collision{self.get(), point, -normal});
     });
 }
 
@@ -326,10 +333,9 @@ void PhysicsWorld::AddMotor(ICharacterMotor& motor) {
     if (std::find(m_motors.begin(), m_motors.end(), &motor) != m_motors.end()) {
         return;
     }
-    const auto place = std::upper_bound(m_motors.begin(), m_motors.end(), &motor,
-                                        [](const ICharacterMotor* a, const ICharacterMotor* b) {
-                                            return a->creationIndex() < b->creationIndex();
-                                        });
+    const auto place = std::upper_bound(
+        m_motors.begin(), m_motors.end(), &motor,
+        [](const ICharacterMotor* a, const ICharacterMotor* b) { return a->creationIndex() < b->creationIndex(); });
     m_motors.insert(place, &motor);
 }
 
@@ -400,7 +406,8 @@ void PhysicsWorld::UpdateCollisions() {
     std::vector<ContactState> exited;
     for (auto it = m_contacts.begin(); it != m_contacts.end();) {
         ContactState& contact = it->second;
-        const bool live = contact.self && contact.other && contact.self->participates() && contact.other->participates();
+        const bool live =
+            contact.self && contact.other && contact.self->participates() && contact.other->participates();
         if (!live || !contact.touchedThisStep) {
             if (contact.entered) {
                 exited.push_back(contact);

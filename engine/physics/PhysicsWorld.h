@@ -86,12 +86,10 @@ public:
                  bool hitTriggers, RaycastHit& hit);
     std::vector<RaycastHit> RaycastAll(const Vector3& origin, const Vector3& direction, float maxDistance,
                                        LayerMask layerMask, bool hitTriggers);
-    std::vector<Collider*> OverlapSphere(const Vector3& position, float radius, LayerMask layerMask,
-                                         bool hitTriggers);
+    std::vector<Collider*> OverlapSphere(const Vector3& position, float radius, LayerMask layerMask, bool hitTriggers);
     // Sweeps shape from one pose to another; solid colliders only. ignore is never hit.
-    bool SweepConvex(const btConvexShape& shape, const Vector3& from, const Vector3& to,
-                     const Quaternion& rotation, LayerMask layerMask, const btCollisionObject* ignore,
-                     const ColliderFilter& filter, SweepHit& hit);
+    bool SweepConvex(const btConvexShape& shape, const Vector3& from, const Vector3& to, const Quaternion& rotation,
+                     LayerMask layerMask, const btCollisionObject* ignore, const ColliderFilter& filter, SweepHit& hit);
     // Penetrations of the object at its current pose with solid colliders.
     std::vector<OverlapContact> Penetrations(btCollisionObject& object, LayerMask layerMask,
                                              const ColliderFilter& filter);

@@ -5,8 +5,8 @@
 #include <chrono>
 #include <cstdlib>
 #include <fmt/format.h>
-#include <stdexcept>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <system_error>
 
@@ -23,11 +23,9 @@ std::string_view Env(const char* name) {
     return value != nullptr ? std::string_view{value} : std::string_view{};
 }
 
-} // namespace
+}  // namespace
 
-void DataPaths::SetRoot(const std::filesystem::path& root) {
-    Override() = root;
-}
+void DataPaths::SetRoot(const std::filesystem::path& root) { Override() = root; }
 
 std::filesystem::path DataPaths::DefaultRoot() {
     // Relative values are invalid for XDG_DATA_HOME and must be ignored.
@@ -64,10 +62,9 @@ std::filesystem::path DataPaths::File(std::string_view name) {
 }
 
 std::optional<std::filesystem::path> DataPaths::CorruptAsideName(const std::filesystem::path& file,
-                                                                std::string& error) {
-    const auto now = std::chrono::duration_cast<std::chrono::seconds>(
-                         std::chrono::system_clock::now().time_since_epoch())
-                         .count();
+                                                                 std::string& error) {
+    const auto now =
+        std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
     constexpr int kAttempts = 1000;
     for (int n = 0; n < kAttempts; ++n) {
         std::filesystem::path candidate = file;

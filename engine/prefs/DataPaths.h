@@ -21,6 +21,5 @@ public:
     // Where a damaged file is kept for a look: "<name>.corrupt-<unix time>", numbered if that
     // name is taken, so an earlier one is never overwritten. Nullopt, with the reason in error,
     // when the folder cannot be examined or a thousand names are taken.
-    static std::optional<std::filesystem::path> CorruptAsideName(const std::filesystem::path& file,
-                                                                 std::string& error);
+    static std::optional<std::filesystem::path> CorruptAsideName(const std::filesystem::path& file, std::string& error);
 };

@@ -14,11 +14,9 @@ std::shared_ptr<PreferencesStore>& Current() {
 // Whoever bound a store keeps its own handle (the app's environment); the next run starts unbound.
 const bool kBindingReset = ProcessStatics::Register([] { Current().reset(); });
 
-} // namespace
+}  // namespace
 
-void PlayerPrefs::Bind(std::shared_ptr<PreferencesStore> store) {
-    Current() = std::move(store);
-}
+void PlayerPrefs::Bind(std::shared_ptr<PreferencesStore> store) { Current() = std::move(store); }
 
 PreferencesStore& PlayerPrefs::Store() {
     std::shared_ptr<PreferencesStore>& current = Current();
@@ -28,38 +26,22 @@ PreferencesStore& PlayerPrefs::Store() {
     return *current;
 }
 
-int32_t PlayerPrefs::GetInt(std::string_view key, int32_t defaultValue) {
-    return Store().GetInt(key, defaultValue);
-}
+int32_t PlayerPrefs::GetInt(std::string_view key, int32_t defaultValue) { return Store().GetInt(key, defaultValue); }
 
-void PlayerPrefs::SetInt(std::string_view key, int32_t value) {
-    Store().SetInt(key, value);
-}
+void PlayerPrefs::SetInt(std::string_view key, int32_t value) { Store().SetInt(key, value); }
 
-float PlayerPrefs::GetFloat(std::string_view key, float defaultValue) {
-    return Store().GetFloat(key, defaultValue);
-}
+float PlayerPrefs::GetFloat(std::string_view key, float defaultValue) { return Store().GetFloat(key, defaultValue); }
 
-void PlayerPrefs::SetFloat(std::string_view key, float value) {
-    Store().SetFloat(key, value);
-}
+void PlayerPrefs::SetFloat(std::string_view key, float value) { Store().SetFloat(key, value); }
 
 std::string PlayerPrefs::GetString(std::string_view key, std::string_view defaultValue) {
     return Store().GetString(key, defaultValue);
 }
 
-void PlayerPrefs::SetString(std::string_view key, std::string_view value) {
-    Store().SetString(key, value);
-}
+void PlayerPrefs::SetString(std::string_view key, std::string_view value) { Store().SetString(key, value); }
 
-bool PlayerPrefs::HasKey(std::string_view key) {
-    return Store().HasKey(key);
-}
+bool PlayerPrefs::HasKey(std::string_view key) { return Store().HasKey(key); }
 
-void PlayerPrefs::DeleteKey(std::string_view key) {
-    Store().DeleteKey(key);
-}
+void PlayerPrefs::DeleteKey(std::string_view key) { Store().DeleteKey(key); }
 
-void PlayerPrefs::DeleteAll() {
-    Store().DeleteAll();
-}
+void PlayerPrefs::DeleteAll() { Store().DeleteAll(); }

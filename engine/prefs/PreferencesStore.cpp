@@ -17,15 +17,12 @@ struct StatementFinalizer {
 };
 using Statement = std::unique_ptr<sqlite3_stmt, StatementFinalizer>;
 
-constexpr const char* kSchema =
-    "CREATE TABLE IF NOT EXISTS prefs ("
-    " key TEXT PRIMARY KEY NOT NULL,"
-    " type INTEGER NOT NULL,"
-    " value)";
+constexpr const char* kSchema = "CREATE TABLE IF NOT EXISTS prefs ("
+                                " key TEXT PRIMARY KEY NOT NULL,"
+                                " type INTEGER NOT NULL,"
+                                " value)";
 
-std::string LastError(sqlite3* db) {
-    return db != nullptr ? sqlite3_errmsg(db) : "out of memory";
-}
+std::string LastError(sqlite3* db) { return db != nullptr ? sqlite3_errmsg(db) : "out of memory"; }
 
 // Clears bindings and resets a cached statement whatever way the caller leaves.
 class StatementUse {
@@ -104,7 +101,7 @@ void MoveSidecars(const std::filesystem::path& from, const std::filesystem::path
     }
 }
 
-} // namespace
+}  // namespace
 
 struct PreferencesStore::Statements {
     Statement select;
@@ -114,9 +111,7 @@ struct PreferencesStore::Statements {
     Statement removeAll;
 };
 
-void PreferencesStore::DatabaseCloser::operator()(sqlite3* db) const {
-    sqlite3_close_v2(db);
-}
+void PreferencesStore::DatabaseCloser::operator()(sqlite3* db) const { sqlite3_close_v2(db); }
 
 PreferencesStore::PreferencesStore(Database db, std::filesystem::path path)
     : m_db(std::move(db)), m_statements(std::make_unique<Statements>()), m_path(std::move(path)) {}
@@ -174,8 +169,7 @@ std::shared_ptr<PreferencesStore> PreferencesStore::TryOpenFile(const std::files
     std::string& error = failure.message;
     bool& damaged = failure.damaged;
     if (!IntegrityOk(db.get(), error, damaged) || !Exec(db.get(), "PRAGMA journal_mode=WAL", error, &damaged) ||
-        !Exec(db.get(), "PRAGMA synchronous=NORMAL", error, &damaged) ||
-        !Exec(db.get(), kSchema, error, &damaged)) {
+        !Exec(db.get(), "PRAGMA synchronous=NORMAL", error, &damaged) || !Exec(db.get(), kSchema, error, &damaged)) {
         return nullptr;
     }
     std::shared_ptr<PreferencesStore> store{new PreferencesStore(std::move(db), path)};

@@ -18,9 +18,8 @@ void BlobShadow::LateUpdate() {
     const Vector3 origin = transform().position() + Vector3(0.0f, kLift, 0.0f);
     RaycastHit hit;
     m_spot = Spot{};
-    if (fadeHeight <= 0.0f ||
-        !Physics::Raycast(origin, Vector3(0.0f, -1.0f, 0.0f), hit, fadeHeight + kLift, surfaces,
-                          QueryTriggerInteraction::Ignore)) {
+    if (fadeHeight <= 0.0f || !Physics::Raycast(origin, Vector3(0.0f, -1.0f, 0.0f), hit, fadeHeight + kLift, surfaces,
+                                                QueryTriggerInteraction::Ignore)) {
         return;
     }
     const float height = std::max(hit.distance - kLift, 0.0f);

@@ -29,8 +29,8 @@ Mesh::Mesh(std::vector<MeshVertex> vertices, std::vector<uint32_t> indices)
 
 std::shared_ptr<const Mesh> Mesh::Primitive(PrimitiveType type) {
     static const std::array<std::shared_ptr<const Mesh>, 7> primitives = {
-        MeshBuilder::Box(),      MeshBuilder::Sphere(), MeshBuilder::Capsule(), MeshBuilder::Cylinder(),
-        MeshBuilder::Plane(),    MeshBuilder::Cone(),   MeshBuilder::Ramp(),
+        MeshBuilder::Box(),   MeshBuilder::Sphere(), MeshBuilder::Capsule(), MeshBuilder::Cylinder(),
+        MeshBuilder::Plane(), MeshBuilder::Cone(),   MeshBuilder::Ramp(),
     };
     return primitives.at(static_cast<size_t>(type));
 }

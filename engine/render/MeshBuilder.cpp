@@ -58,7 +58,8 @@ void SphereBand(Builder& b, int segments, int rows, float r, float lat0, float l
             const float angle = kTau * static_cast<float>(i) / static_cast<float>(segments);
             const Vector3 n(std::cos(angle) * std::cos(lat), std::sin(lat), std::sin(angle) * std::cos(lat));
             b.Add(n * r + Vector3(0.0f, yOffset, 0.0f), n,
-                  {static_cast<float>(i) / static_cast<float>(segments), static_cast<float>(row) / static_cast<float>(rows)});
+                  {static_cast<float>(i) / static_cast<float>(segments),
+                   static_cast<float>(row) / static_cast<float>(rows)});
         }
     }
     const uint32_t stride = static_cast<uint32_t>(segments + 1);

@@ -11,11 +11,11 @@
 
 // A square tower of storeys: a post at each corner, a ring of bars at every storey and a cross brace on each face.
 struct LatticeSpec {
-    float width = 4.0f;         // outer side of the square, post faces included
+    float width = 4.0f;  // outer side of the square, post faces included
     float storeyHeight = 10.0f;
     int storeys = 1;
-    float post = 0.35f;         // side of a corner post
-    float bar = 0.25f;          // side of a ring bar and a brace
+    float post = 0.35f;  // side of a corner post
+    float bar = 0.25f;   // side of a ring bar and a brace
     // Storey i is painted paints[i % size]; empty paints white.
     std::vector<Color> paints;
 };

@@ -23,8 +23,9 @@ Bounds SpriteRenderer::bounds() const {
 std::array<Vector3, 4> SpriteRenderer::worldCorners() const {
     const Vector3 half = localBounds().extents();
     const Transform& placed = transform();
-    return {placed.TransformPoint(Vector3(-half.x, -half.y, 0.0f)), placed.TransformPoint(Vector3(half.x, -half.y, 0.0f)),
-            placed.TransformPoint(Vector3(half.x, half.y, 0.0f)), placed.TransformPoint(Vector3(-half.x, half.y, 0.0f))};
+    return {placed.TransformPoint(Vector3(-half.x, -half.y, 0.0f)),
+            placed.TransformPoint(Vector3(half.x, -half.y, 0.0f)), placed.TransformPoint(Vector3(half.x, half.y, 0.0f)),
+            placed.TransformPoint(Vector3(-half.x, half.y, 0.0f))};
 }
 
 void SpriteRenderer::OnEnable() { RegisterDrawable(this, true); }

@@ -2,8 +2,8 @@
 // Shows a sprite flat in the object's XY plane, centred on it, tinted by its colour.
 
 #include "engine/core/Component.h"
-#include "engine/math/Color.h"
 #include "engine/math/Bounds.h"
+#include "engine/math/Color.h"
 #include "engine/render/Sprite.h"
 
 #include <array>

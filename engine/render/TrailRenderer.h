@@ -17,9 +17,9 @@ public:
     // While off no new points are laid; those laid fade out on their own time.
     void SetEmitting(bool emitting) { m_emitting = emitting; }
 
-    float time = 0.5f;              // seconds a point lives
-    float startWidth = 0.2f;        // at the object
-    float endWidth = 0.0f;          // at the oldest point
+    float time = 0.5f;        // seconds a point lives
+    float startWidth = 0.2f;  // at the object
+    float endWidth = 0.0f;    // at the oldest point
     Color startColor = Color::white;
     Color endColor = Color::white.WithAlpha(0.0f);
     float minVertexDistance = 0.1f;

@@ -22,8 +22,8 @@ Tween MoveProperty(Transform& transform, const Accessors<Vector3>& property, con
     return Tweens::BoundTo(transform, Tween::To(property.get, property.set, end, duration));
 }
 
-Tween PunchProperty(Transform& transform, const Accessors<Vector3>& property, const Vector3& strength,
-                    float duration, int oscillations, float elasticity) {
+Tween PunchProperty(Transform& transform, const Accessors<Vector3>& property, const Vector3& strength, float duration,
+                    int oscillations, float elasticity) {
     return Tweens::BoundTo(transform,
                            Tween::Punch(property.get, property.set, strength, duration, oscillations, elasticity));
 }

@@ -19,6 +19,6 @@ Tween PunchScale(Transform& transform, const Vector3& strength, float duration, 
 Tween PunchLocalPosition(Transform& transform, const Vector3& strength, float duration, int oscillations = 10,
                          float elasticity = 1.0f);
 // Strength in Euler degrees, added to the angles read at the start.
-Tween PunchLocalRotation(Transform& transform, const Vector3& strengthDegrees, float duration,
-                         int oscillations = 10, float elasticity = 1.0f);
+Tween PunchLocalRotation(Transform& transform, const Vector3& strengthDegrees, float duration, int oscillations = 10,
+                         float elasticity = 1.0f);
 }  // namespace Tweens

@@ -81,8 +81,7 @@ private:
 std::unique_ptr<RoutineWait> MakeRoutineWait(const Tween& tween);
 
 template <typename T>
-Tween Tween::To(Getter<std::type_identity_t<T>> getter, Setter<std::type_identity_t<T>> setter, T end,
-                float duration) {
+Tween Tween::To(Getter<std::type_identity_t<T>> getter, Setter<std::type_identity_t<T>> setter, T end, float duration) {
     auto from = std::make_shared<T>();
     auto capture = [from, getter = std::move(getter)] { *from = getter(); };
     auto apply = [from, end, setter = std::move(setter)](float progress) {

@@ -18,12 +18,13 @@ struct Accessors {
 template <typename Value, typename Owner, typename Read, typename Write>
 Accessors<Value> Bind(Owner& owner, Read read, Write write) {
     const Ref<Owner> target(&owner);
-    return {[target, read]() -> Value { return target ? static_cast<Value>(std::invoke(read, *target.get())) : Value{}; },
-            [target, write](Value value) {
-                if (target) {
-                    std::invoke(write, *target.get(), value);
-                }
-            }};
+    return {
+        [target, read]() -> Value { return target ? static_cast<Value>(std::invoke(read, *target.get())) : Value{}; },
+        [target, write](Value value) {
+            if (target) {
+                std::invoke(write, *target.get(), value);
+            }
+        }};
 }
 
 // The tween ends without completing once its target is destroyed.

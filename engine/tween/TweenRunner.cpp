@@ -24,8 +24,8 @@ void TweenRunner::Add(std::shared_ptr<TweenState> tween) {
 }
 
 int TweenRunner::activeCount() const {
-    return static_cast<int>(std::count_if(m_tweens.begin(), m_tweens.end(),
-                                          [](const auto& tween) { return tween->IsActive(); }));
+    return static_cast<int>(
+        std::count_if(m_tweens.begin(), m_tweens.end(), [](const auto& tween) { return tween->IsActive(); }));
 }
 
 void TweenRunner::KillAll() {

@@ -12,9 +12,7 @@ bool Gone(const Ref<T>& object) {
 }  // namespace
 
 TweenState::TweenState(float duration, std::function<void()> capture, std::function<void(float)> apply)
-    : m_duration(std::max(0.0f, duration)),
-      m_capture(std::move(capture)),
-      m_apply(std::move(apply)),
+    : m_duration(std::max(0.0f, duration)), m_capture(std::move(capture)), m_apply(std::move(apply)),
       m_createdFrame(Time::frameCount()) {}
 
 void TweenState::SetDelay(float seconds, bool beforeEveryLoop) {

@@ -214,9 +214,8 @@ void EventSystem::Press(PointerTrack& track) {
     Execute<IPointerDownHandler>(pressed, [&](IPointerDownHandler& h) { h.OnPointerDown(data); });
 
     data.pointerDrag = FindHandlerObject<IDragHandler>(target);
-    Execute<IInitializePotentialDragHandler>(data.pointerDrag.get(), [&](IInitializePotentialDragHandler& h) {
-        h.OnInitializePotentialDrag(data);
-    });
+    Execute<IInitializePotentialDragHandler>(
+        data.pointerDrag.get(), [&](IInitializePotentialDragHandler& h) { h.OnInitializePotentialDrag(data); });
 }
 
 void EventSystem::StartDragIfDue(PointerTrack& track) {

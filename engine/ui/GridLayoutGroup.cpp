@@ -9,12 +9,9 @@ int GridLayoutGroup::ColumnCount() const {
     const int count = static_cast<int>(LayoutChildren().size());
     const int fixed = std::max(1, constraintCount);
     switch (constraint) {
-    case Constraint::FixedColumnCount:
-        return fixed;
-    case Constraint::FixedRowCount:
-        return std::max(1, (count + fixed - 1) / fixed);
-    case Constraint::Flexible:
-        break;
+    case Constraint::FixedColumnCount: return fixed;
+    case Constraint::FixedRowCount: return std::max(1, (count + fixed - 1) / fixed);
+    case Constraint::Flexible: break;
     }
     const float width = rect().size().x - padding.left - padding.right;
     const float step = cellSize.x + spacing.x;

@@ -1,8 +1,8 @@
 #pragma once
 // A sprite (or a plain coloured rect) on a canvas, optionally filled only in part.
 
-#include "engine/ui/Graphic.h"
 #include "engine/render/Sprite.h"
+#include "engine/ui/Graphic.h"
 
 enum class FillMethod { Horizontal, Vertical, Radial90, Radial180, Radial360 };
 enum class ImageType { Simple, Sliced, Tiled, Filled };

@@ -12,7 +12,10 @@ public:
     void SetAnchorMin(const Vector2& anchor) { m_anchorMin = anchor; }
     Vector2 anchorMax() const { return m_anchorMax; }
     void SetAnchorMax(const Vector2& anchor) { m_anchorMax = anchor; }
-    void SetAnchors(const Vector2& min, const Vector2& max) { m_anchorMin = min; m_anchorMax = max; }
+    void SetAnchors(const Vector2& min, const Vector2& max) {
+        m_anchorMin = min;
+        m_anchorMax = max;
+    }
     Vector2 pivot() const { return m_pivot; }
     void SetPivot(const Vector2& pivot) { m_pivot = pivot; }
     // The pivot's offset from the anchor reference point (between the anchors, weighted by the pivot).

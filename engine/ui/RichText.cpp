@@ -14,17 +14,17 @@ struct NamedColor {
 };
 
 constexpr std::array kNamedColors = {
-    NamedColor{"red", Color(1.0f, 0.0f, 0.0f)},        NamedColor{"green", Color(0.0f, 0.5f, 0.0f)},
-    NamedColor{"lime", Color(0.0f, 1.0f, 0.0f)},       NamedColor{"blue", Color(0.0f, 0.0f, 1.0f)},
-    NamedColor{"white", Color(1.0f, 1.0f, 1.0f)},      NamedColor{"black", Color(0.0f, 0.0f, 0.0f)},
-    NamedColor{"yellow", Color(1.0f, 1.0f, 0.0f)},     NamedColor{"cyan", Color(0.0f, 1.0f, 1.0f)},
-    NamedColor{"magenta", Color(1.0f, 0.0f, 1.0f)},    NamedColor{"orange", Color(1.0f, 0.65f, 0.0f)},
-    NamedColor{"purple", Color(0.5f, 0.0f, 0.5f)},     NamedColor{"grey", Color(0.5f, 0.5f, 0.5f)},
-    NamedColor{"gray", Color(0.5f, 0.5f, 0.5f)},       NamedColor{"brown", Color(0.65f, 0.16f, 0.16f)},
+    NamedColor{"red", Color(1.0f, 0.0f, 0.0f)},     NamedColor{"green", Color(0.0f, 0.5f, 0.0f)},
+    NamedColor{"lime", Color(0.0f, 1.0f, 0.0f)},    NamedColor{"blue", Color(0.0f, 0.0f, 1.0f)},
+    NamedColor{"white", Color(1.0f, 1.0f, 1.0f)},   NamedColor{"black", Color(0.0f, 0.0f, 0.0f)},
+    NamedColor{"yellow", Color(1.0f, 1.0f, 0.0f)},  NamedColor{"cyan", Color(0.0f, 1.0f, 1.0f)},
+    NamedColor{"magenta", Color(1.0f, 0.0f, 1.0f)}, NamedColor{"orange", Color(1.0f, 0.65f, 0.0f)},
+    NamedColor{"purple", Color(0.5f, 0.0f, 0.5f)},  NamedColor{"grey", Color(0.5f, 0.5f, 0.5f)},
+    NamedColor{"gray", Color(0.5f, 0.5f, 0.5f)},    NamedColor{"brown", Color(0.65f, 0.16f, 0.16f)},
 };
 
-constexpr std::array<std::string_view, 12> kEffectTags = {
-    "shake", "rainb", "wave", "wiggle", "bounce", "swing", "pend", "dangle", "rot", "fade", "incr", "slide"};
+constexpr std::array<std::string_view, 12> kEffectTags = {"shake", "rainb",  "wave", "wiggle", "bounce", "swing",
+                                                          "pend",  "dangle", "rot",  "fade",   "incr",   "slide"};
 
 std::string Lower(std::string_view text) {
     std::string lower(text);
@@ -166,8 +166,7 @@ private:
 };
 
 bool SameStyle(const TextSpan& a, const TextSpan& b) {
-    return a.color == b.color && a.bold == b.bold && a.italic == b.italic && a.size == b.size &&
-           a.effects == b.effects;
+    return a.color == b.color && a.bold == b.bold && a.italic == b.italic && a.size == b.size && a.effects == b.effects;
 }
 
 void Append(std::vector<TextSpan>& spans, OpenTags& open, std::string_view text) {

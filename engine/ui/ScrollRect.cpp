@@ -20,9 +20,7 @@ Vector2 ScrollRect::ScrollRange() const {
     return glm::max(Vector2(0.0f), content->size() - viewport().size());
 }
 
-Vector2 ScrollRect::normalizedPosition() const {
-    return glm::clamp(UnclampedPosition(), Vector2(0.0f), Vector2(1.0f));
-}
+Vector2 ScrollRect::normalizedPosition() const { return glm::clamp(UnclampedPosition(), Vector2(0.0f), Vector2(1.0f)); }
 
 // Where the content is, in units of its scroll range; outside 0..1 when dragged past the ends.
 Vector2 ScrollRect::UnclampedPosition() const {
@@ -58,9 +56,7 @@ void ScrollRect::SetVerticalNormalizedPosition(float value) {
     SetNormalizedPosition(Vector2(normalizedPosition().x, value));
 }
 
-void ScrollRect::ClampContent() {
-    SetNormalizedPosition(normalizedPosition());
-}
+void ScrollRect::ClampContent() { SetNormalizedPosition(normalizedPosition()); }
 
 void ScrollRect::OnBeginDrag(PointerEventData& /*eventData*/) { m_dragging = true; }
 

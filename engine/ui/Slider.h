@@ -28,7 +28,10 @@ public:
     float normalizedValue() const;
     void SetNormalizedValue(float value);
     SliderDirection direction() const { return m_direction; }
-    void SetDirection(SliderDirection direction) { m_direction = direction; UpdateVisuals(); }
+    void SetDirection(SliderDirection direction) {
+        m_direction = direction;
+        UpdateVisuals();
+    }
 
     // Optional: the fill grows with the value, the handle moves along.
     void SetFillRect(RectTransform* fill);

@@ -20,8 +20,7 @@ public:
     // label's own text, with no temporary string. A format that does not fit the value is shown as
     // written, with one logged error.
     template <typename T>
-        requires std::is_arithmetic_v<T> && (!std::same_as<T, bool>)
-    void SetText(std::string_view format, T value) {
+    requires std::is_arithmetic_v<T> &&(!std::same_as<T, bool>)void SetText(std::string_view format, T value) {
         if constexpr (std::is_floating_point_v<T>) {
             SetFormatted(format, static_cast<double>(value));
         } else if constexpr (std::is_signed_v<T>) {

@@ -70,6 +70,4 @@ void UIParticleEffect::OnEnable() {
     }
 }
 
-void UIParticleEffect::Update() {
-    Simulate(m_settings.unscaledTime ? Time::unscaledDeltaTime() : Time::deltaTime());
-}
+void UIParticleEffect::Update() { Simulate(m_settings.unscaledTime ? Time::unscaledDeltaTime() : Time::deltaTime()); }

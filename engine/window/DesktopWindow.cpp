@@ -34,9 +34,9 @@ std::unique_ptr<DesktopWindow> DesktopWindow::Open(const WindowSettings& setting
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
     auto window = std::unique_ptr<DesktopWindow>(new DesktopWindow());
-    window->m_window = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                        settings.width, settings.height,
-                                        SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    window->m_window =
+        SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, settings.width,
+                         settings.height, SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!window->m_window) {
         Debug::LogError(fmt::format("Cannot open a window: {}", SDL_GetError()));
         return nullptr;
@@ -91,37 +91,28 @@ void DesktopWindow::PumpEvents() {
 
 void DesktopWindow::Handle(const SDL_Event& event) {
     switch (event.type) {
-        case SDL_QUIT:
-            m_closed = true;
-            Application::RaiseQuit();
-            Application::Quit();
-            break;
-        case SDL_KEYDOWN:
-            if (event.key.keysym.sym == SDLK_F11 && event.key.repeat == 0) {
-                ToggleFullscreen();
-            }
-            m_input.Handle(event);
-            break;
-        case SDL_WINDOWEVENT:
-            switch (event.window.event) {
-                case SDL_WINDOWEVENT_FOCUS_LOST:
-                case SDL_WINDOWEVENT_MINIMIZED:
-                    Application::RaisePause(true);
-                    break;
-                case SDL_WINDOWEVENT_FOCUS_GAINED:
-                case SDL_WINDOWEVENT_RESTORED:
-                    Application::RaisePause(false);
-                    break;
-                case SDL_WINDOWEVENT_SIZE_CHANGED:
-                    RefreshSize();
-                    break;
-                default:
-                    break;
-            }
-            break;
-        default:
-            m_input.Handle(event);
-            break;
+    case SDL_QUIT:
+        m_closed = true;
+        Application::RaiseQuit();
+        Application::Quit();
+        break;
+    case SDL_KEYDOWN:
+        if (event.key.keysym.sym == SDLK_F11 && event.key.repeat == 0) {
+            ToggleFullscreen();
+        }
+        m_input.Handle(event);
+        break;
+    case SDL_WINDOWEVENT:
+        switch (event.window.event) {
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+        case SDL_WINDOWEVENT_MINIMIZED: Application::RaisePause(true); break;
+        case SDL_WINDOWEVENT_FOCUS_GAINED:
+        case SDL_WINDOWEVENT_RESTORED: Application::RaisePause(false); break;
+        case SDL_WINDOWEVENT_SIZE_CHANGED: RefreshSize(); break;
+        default: break;
+        }
+        break;
+    default: m_input.Handle(event); break;
     }
 }
 

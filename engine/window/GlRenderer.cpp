@@ -1,10 +1,9 @@
 #include "engine/window/GlRenderer.h"
 
 #include "engine/camera/Camera.h"
-#include "engine/render/RenderTexture.h"
 #include "engine/core/Debug.h"
-#include "engine/core/Time.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
 #include "engine/data/AssetPaths.h"
 #include "engine/data/RegularFile.h"
 #include "engine/render/BlobShadow.h"
@@ -15,6 +14,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/RenderRegistry.h"
 #include "engine/render/RenderSettings.h"
+#include "engine/render/RenderTexture.h"
 #include "engine/render/TrailRenderer.h"
 #include "engine/ui/UI.h"
 #include "engine/window/BlobShadowDisc.h"
@@ -209,13 +209,11 @@ void AppendQuad(std::vector<float>& out, const Vector3& a, const Vector3& b, con
 }  // namespace
 
 GlRenderer::GlRenderer()
-    : m_meshProgram(Link(kMeshVertex, kMeshFragment)),
-      m_flatProgram(Link(kFlatVertex, kFlatFragment)),
+    : m_meshProgram(Link(kMeshVertex, kMeshFragment)), m_flatProgram(Link(kFlatVertex, kFlatFragment)),
       m_skyProgram(Link(kSkyVertex, kSkyFragment)),
       m_font(std::make_unique<TextAtlas>(AssetPaths::File("fonts/DejaVuSans.ttf"))),
-      m_uiBuilder(std::make_unique<UiDrawBuilder>(m_font.get(), [this](const std::string& name) {
-          return TextureFor(name) != 0;
-      })) {
+      m_uiBuilder(std::make_unique<UiDrawBuilder>(m_font.get(),
+                                                  [this](const std::string& name) { return TextureFor(name) != 0; })) {
     UploadFont();
     glGenVertexArrays(1, &m_dynamicVao);
     glGenBuffers(1, &m_dynamicVbo);
@@ -386,7 +384,8 @@ void GlRenderer::DrawWorld(const CameraView& view, int width, int height, const 
     glViewport(0, 0, width, height);
     glClearColor(clearColor.r, clearColor.g, clearColor.b, clearColor.a);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    const glm::mat4 viewProjection = ViewProjection(view, static_cast<float>(width) / static_cast<float>(std::max(height, 1)));
+    const glm::mat4 viewProjection =
+        ViewProjection(view, static_cast<float>(width) / static_cast<float>(std::max(height, 1)));
     glDisable(GL_CULL_FACE);
     glDisable(GL_BLEND);
     m_skyPass = sky;
@@ -471,8 +470,8 @@ void GlRenderer::DrawMeshes(const glm::mat4& viewProjection, const CameraView& v
     glUniform3f(Uniform(m_meshProgram, "uLightColor"), lightColor.r, lightColor.g, lightColor.b);
     glUniform3f(Uniform(m_meshProgram, "uAmbient"), settings.ambientLight.r, settings.ambientLight.g,
                 settings.ambientLight.b);
-    glUniform3f(Uniform(m_meshProgram, "uGroundAmbient"), settings.groundAmbientLight.r,
-                settings.groundAmbientLight.g, settings.groundAmbientLight.b);
+    glUniform3f(Uniform(m_meshProgram, "uGroundAmbient"), settings.groundAmbientLight.r, settings.groundAmbientLight.g,
+                settings.groundAmbientLight.b);
     glUniform3f(Uniform(m_meshProgram, "uFogColor"), settings.fogColor.r, settings.fogColor.g, settings.fogColor.b);
     glUniform2f(Uniform(m_meshProgram, "uFogRange"), settings.fogStartDistance, settings.fogEndDistance);
     glUniform1i(Uniform(m_meshProgram, "uFog"), settings.fog ? 1 : 0);
@@ -610,8 +609,9 @@ void GlRenderer::DrawUi(int width, int height) {
     for (const UiBatch& batch : batches) {
         if (batch.clip) {
             glEnable(GL_SCISSOR_TEST);
-            glScissor(static_cast<int>(std::floor(batch.clip->xMin())), static_cast<int>(std::floor(batch.clip->yMin())),
-                      static_cast<int>(std::ceil(batch.clip->width())), static_cast<int>(std::ceil(batch.clip->height())));
+            glScissor(
+                static_cast<int>(std::floor(batch.clip->xMin())), static_cast<int>(std::floor(batch.clip->yMin())),
+                static_cast<int>(std::ceil(batch.clip->width())), static_cast<int>(std::ceil(batch.clip->height())));
         }
         const unsigned texture = batch.source == UiBatch::Source::Font            ? m_fontTexture
                                  : batch.source == UiBatch::Source::Sprite        ? TextureFor(batch.sprite)

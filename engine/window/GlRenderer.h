@@ -1,6 +1,7 @@
 #pragma once
-// Draws the running engine's world and UI with OpenGL 3.3 core: a gradient sky, lit meshes with fog, blob shadows, unlit see-through
-// sprites, trails, particles, then the UI canvases on top; cameras asked for a picture draw into their render textures first.
+// Draws the running engine's world and UI with OpenGL 3.3 core: a gradient sky, lit meshes with fog, blob shadows,
+// unlit see-through sprites, trails, particles, then the UI canvases on top; cameras asked for a picture draw into
+// their render textures first.
 
 #include "engine/math/Math.h"
 

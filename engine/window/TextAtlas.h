@@ -13,10 +13,10 @@ public:
     static constexpr int kAtlasSize = 1024;
 
     struct Glyph {
-        float u0, v0, u1, v1;       // in the bitmap, 0..1
-        float xoff, yoff;           // top-left of the quad from the pen, baked pixels, y down
-        float width, height;        // baked pixels
-        float advance;              // baked pixels
+        float u0, v0, u1, v1;  // in the bitmap, 0..1
+        float xoff, yoff;      // top-left of the quad from the pen, baked pixels, y down
+        float width, height;   // baked pixels
+        float advance;         // baked pixels
     };
 
     // An empty atlas (lays out and draws nothing) when the font cannot be read; the reason is logged.

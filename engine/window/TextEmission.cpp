@@ -18,8 +18,8 @@ Color HueColor(float hue, float alpha) {
 
 Color TextEmission::GlyphColor(const LaidGlyph& glyph, const Color& labelColor, float time, int index) {
     const TextSpan& span = *glyph.span;
-    const Color c = span.color ? Color(span.color->r, span.color->g, span.color->b, span.color->a * labelColor.a)
-                               : labelColor;
+    const Color c =
+        span.color ? Color(span.color->r, span.color->g, span.color->b, span.color->a * labelColor.a) : labelColor;
     return glyph.effects.rainbow ? HueColor(time * 0.5f + static_cast<float>(index) * 0.07f, c.a) : c;
 }
 

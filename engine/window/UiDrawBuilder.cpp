@@ -87,20 +87,20 @@ struct RadialStart {
 RadialStart RadialStartFor(FillMethod method, int origin) {
     origin = ((origin % 4) + 4) % 4;
     switch (method) {
-        case FillMethod::Radial90: {
-            const RadialStart starts[4] = {{{0, 0}, 90, 90}, {{0, 1}, 0, 90}, {{1, 1}, -90, 90}, {{1, 0}, 180, 90}};
-            return starts[origin];
-        }
-        case FillMethod::Radial180: {
-            const RadialStart starts[4] = {
-                {{0.5f, 0}, 180, 180}, {{0, 0.5f}, 90, 180}, {{0.5f, 1}, 0, 180}, {{1, 0.5f}, -90, 180}};
-            return starts[origin];
-        }
-        default: {
-            // Bottom, right, top, left.
-            const float angles[4] = {-90, 0, 90, 180};
-            return {{0.5f, 0.5f}, angles[origin], 360};
-        }
+    case FillMethod::Radial90: {
+        const RadialStart starts[4] = {{{0, 0}, 90, 90}, {{0, 1}, 0, 90}, {{1, 1}, -90, 90}, {{1, 0}, 180, 90}};
+        return starts[origin];
+    }
+    case FillMethod::Radial180: {
+        const RadialStart starts[4] = {
+            {{0.5f, 0}, 180, 180}, {{0, 0.5f}, 90, 180}, {{0.5f, 1}, 0, 180}, {{1, 0.5f}, -90, 180}};
+        return starts[origin];
+    }
+    default: {
+        // Bottom, right, top, left.
+        const float angles[4] = {-90, 0, 90, 180};
+        return {{0.5f, 0.5f}, angles[origin], 360};
+    }
     }
 }
 
@@ -222,12 +222,11 @@ std::vector<UiDrawBuilder::Polygon> UiDrawBuilder::FilledPieces(const Image& ima
     }
     const bool far = image.fillOrigin() % 2 == 1;
     switch (image.fillMethod()) {
-        case FillMethod::Horizontal:
-            return {ClipHalfPlane(shape, [&](const Vector2& p) { return far ? p.x - (1.0f - amount) : amount - p.x; })};
-        case FillMethod::Vertical:
-            return {ClipHalfPlane(shape, [&](const Vector2& p) { return far ? p.y - (1.0f - amount) : amount - p.y; })};
-        default:
-            break;
+    case FillMethod::Horizontal:
+        return {ClipHalfPlane(shape, [&](const Vector2& p) { return far ? p.x - (1.0f - amount) : amount - p.x; })};
+    case FillMethod::Vertical:
+        return {ClipHalfPlane(shape, [&](const Vector2& p) { return far ? p.y - (1.0f - amount) : amount - p.y; })};
+    default: break;
     }
     // Radial fills are cut in wedges of at most 90 degrees, each convex.
     const RadialStart start = RadialStartFor(image.fillMethod(), image.fillOrigin());

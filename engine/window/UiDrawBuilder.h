@@ -24,7 +24,7 @@ struct RenderTexture;
 struct UiBatch {
     enum class Source { Plain, Font, Sprite, RenderTexture };
     Source source = Source::Plain;
-    std::string sprite;                     // when source is Sprite
+    std::string sprite;                      // when source is Sprite
     std::shared_ptr<RenderTexture> texture;  // when source is RenderTexture; its v runs up, as GL draws it
     std::optional<UIRect> clip;
     // x y z u v r g b a per vertex, three vertices per triangle.

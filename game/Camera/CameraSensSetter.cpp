@@ -14,9 +14,7 @@ void CameraSensSetter::Awake() {
         return;
     }
     m_pov = &cam->GetLookAim();
-    DataController::RegisterCameraSens(*this, WhileAlive(*this, [this](float h, float v) {
-                                           SetSpeeds(h, v);
-                                       }));
+    DataController::RegisterCameraSens(*this, WhileAlive(*this, [this](float h, float v) { SetSpeeds(h, v); }));
     SetSens(DataController::Setting_Sensitivity());
 }
 

@@ -3,9 +3,7 @@
 #include "game/Data/PetItem.h"
 
 InventoryPetItem::InventoryPetItem(const PetItem& petItem, int level, int amount)
-    : m_petItem(&petItem),
-      m_level(level),
-      m_amount(amount),
+    : m_petItem(&petItem), m_level(level), m_amount(amount),
       m_currentMultiplier(LevelMultiplier(petItem.m_baseMultiplier, level)) {
     m_displayIcon = petItem.m_displayIcon;
 }

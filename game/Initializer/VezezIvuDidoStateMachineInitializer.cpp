@@ -4,11 +4,11 @@
 #include "character/StateMachine/States/NormalMovement.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/WhileAlive.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Collider.h"
 #include "game/States/ClimbFall.h"
 #include "game/States/ClimbJump.h"
-#include "engine/core/WhileAlive.h"
 #include "game/States/SimpleTrussClimb.h"
 
 namespace {
@@ -40,13 +40,11 @@ void VezezIvuDidoStateMachineInitializer::Awake() {
     }
     m_blackboard = controller->sharedBlackboard();
 
-    normal->OnWallHitEvent.AddListener(*this, [this](Collider* hit, Vector3 normalVector, Vector3 point) {
-            CheckTruss(hit, normalVector, point);
-        });
+    normal->OnWallHitEvent.AddListener(
+        *this, [this](Collider* hit, Vector3 normalVector, Vector3 point) { CheckTruss(hit, normalVector, point); });
 
     controller->AddTransition(normal, fall, WhileAlive(*this, [this] { return FastFallStarts(); }));
-    controller->AddTransition(fall, normal,
-                              WhileAlive(*this, [this] { return ClimbFallToNormalMovement(); }));
+    controller->AddTransition(fall, normal, WhileAlive(*this, [this] { return ClimbFallToNormalMovement(); }));
     controller->AddTransition(normal, climbing, WhileAlive(*this, [this] { return CanClimb(); }));
     Ref<SimpleTrussClimb> climbingRef = climbing;
     controller->AddTransition(climbing, jump, [climbingRef] {
@@ -57,8 +55,7 @@ void VezezIvuDidoStateMachineInitializer::Awake() {
         SimpleTrussClimb* state = climbingRef.get();
         return state == nullptr || state->CheckExit();
     });
-    controller->AddTransition(jump, normal,
-                              WhileAlive(*this, [this] { return ClimbJumpToNormalMovement(); }));
+    controller->AddTransition(jump, normal, WhileAlive(*this, [this] { return ClimbJumpToNormalMovement(); }));
 }
 
 bool VezezIvuDidoStateMachineInitializer::FastFallStarts() {

@@ -57,11 +57,15 @@ Routine MoneyReceiveAnimator::MoneyGraphicRoutine() {
         const Vector2 point = Random::insideUnitCircle();
         const Vector3 end(kScatterRadius * point.x, kScatterRadius * point.y, 0);
         Ref<Transform> target(coin);
-        m_motionHandleList[i] =
-            Tween::FromTo<Vector3>(Vector3(0), end, [target](Vector3 p) { if (target) target->SetLocalPosition(p); },
-                                   kScatterSeconds)
-                .SetEase(Ease::InQuad)
-                .SetLink(coin->gameObject());
+        m_motionHandleList[i] = Tween::FromTo<Vector3>(
+                                    Vector3(0), end,
+                                    [target](Vector3 p) {
+                                        if (target)
+                                            target->SetLocalPosition(p);
+                                    },
+                                    kScatterSeconds)
+                                    .SetEase(Ease::InQuad)
+                                    .SetLink(coin->gameObject());
         lastScatter = m_motionHandleList[i];
     }
     if (lastScatter.valid()) {
@@ -99,8 +103,13 @@ void MoneyReceiveAnimator::CoinArrived(size_t index) {
     }
     if (Transform* icon = m_moneyTarget.get()) {
         Ref<Transform> target(icon);
-        Tween::FromTo<Vector3>(Vector3(1), Vector3(1.2f), [target](Vector3 s) { if (target) target->SetLocalScale(s); },
-                               0.1f)
+        Tween::FromTo<Vector3>(
+            Vector3(1), Vector3(1.2f),
+            [target](Vector3 s) {
+                if (target)
+                    target->SetLocalScale(s);
+            },
+            0.1f)
             .SetLoops(2, LoopType::Yoyo)
             .SetLink(icon->gameObject());
     }

@@ -20,9 +20,9 @@ public:
     static constexpr float kFlightStagger = 0.05f;
 
     // From the scene.
-    Ref<Transform> m_moneyTarget;                // the counter's icon; it pulses when a coin arrives
-    Ref<MoneyController> m_controller;           // the wallet that is paid
-    std::vector<Ref<Transform>> m_moneyGraphics; // the coin images, children of one parent, hidden when idle
+    Ref<Transform> m_moneyTarget;                 // the counter's icon; it pulses when a coin arrives
+    Ref<MoneyController> m_controller;            // the wallet that is paid
+    std::vector<Ref<Transform>> m_moneyGraphics;  // the coin images, children of one parent, hidden when idle
     int m_increasePhases = 30;
     float m_increaseTime = 3;
     bool m_playSound = false;

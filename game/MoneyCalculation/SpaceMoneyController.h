@@ -13,8 +13,8 @@ public:
     double m_heightPerMoney = 10;
 
     bool m_isFlying = false;
-    float m_cachedY = 0;            // highest height of this flight
-    double m_cachedBaseMoney = 0;   // base amount at that height
+    float m_cachedY = 0;           // highest height of this flight
+    double m_cachedBaseMoney = 0;  // base amount at that height
 
     void OnLaunchStateChanged(bool flying);
     void FixedUpdate() override;

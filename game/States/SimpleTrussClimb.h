@@ -15,7 +15,10 @@
 class BoxCollider;
 class GameObject;
 
-class SimpleTrussClimb : public BaseMovementKuboState, public ISpeedChanger, public IStateChangeEvents, public IAutoClimb {
+class SimpleTrussClimb : public BaseMovementKuboState,
+                         public ISpeedChanger,
+                         public IStateChangeEvents,
+                         public IAutoClimb {
 public:
     static constexpr const char* NEED_TO_REST = "You need to rest for 5 seconds!";
     static constexpr const char* RESTED = "You feel rested!";

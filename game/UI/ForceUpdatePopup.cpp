@@ -26,7 +26,8 @@ void ForceUpdatePopup::Show() {
     if (main) {
         m_fade.Kill();
         main->SetAlpha(0.0f);
-        m_fade = Tweens::Fade(*main, 1.0f, kFadeSeconds).SetEase(Ease::Linear).SetUpdate(true).SetLink(main->gameObject());
+        m_fade =
+            Tweens::Fade(*main, 1.0f, kFadeSeconds).SetEase(Ease::Linear).SetUpdate(true).SetLink(main->gameObject());
     }
     Time::SetTimeScale(0.0f);
 }

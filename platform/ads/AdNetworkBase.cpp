@@ -84,7 +84,7 @@ bool AdNetworkBase::ClickBanner(int id) {
 void AdNetworkBase::OnBannerChanged(const BannerView&) {}
 
 std::shared_ptr<FullScreenAd> AdNetworkBase::MakeFullScreenAd(AdFormat format, const std::string& adUnitId,
-                                                             std::optional<ResponseInfo> response) {
+                                                              std::optional<ResponseInfo> response) {
     const std::weak_ptr<AdNetworkBase> weak = weak_from_this();
     return std::make_shared<FullScreenAd>(
         format, adUnitId, std::move(response),

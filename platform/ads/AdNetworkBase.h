@@ -39,8 +39,7 @@ protected:
     // Main thread: a banner view was shown, hidden or destroyed.
     virtual void OnBannerChanged(const BannerView& view);
     // Decides how a show of one of this network's full-screen ads goes; called on the showing thread.
-    virtual void ShowFullScreen(const std::shared_ptr<FullScreenAd>& ad,
-                                std::function<void()> onUserEarnedReward) = 0;
+    virtual void ShowFullScreen(const std::shared_ptr<FullScreenAd>& ad, std::function<void()> onUserEarnedReward) = 0;
 
     // A filled full-screen ad whose shows come to ShowFullScreen while this network lives.
     std::shared_ptr<FullScreenAd> MakeFullScreenAd(AdFormat format, const std::string& adUnitId,

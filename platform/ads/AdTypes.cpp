@@ -14,9 +14,7 @@ const char* ToString(AdFormat format) {
     return "unknown";
 }
 
-std::string AdError::ToString() const {
-    return fmt::format("Code: {}, Message: {}", code, message);
-}
+std::string AdError::ToString() const { return fmt::format("Code: {}, Message: {}", code, message); }
 
 BannerSize BannerSize::AnchoredAdaptive(int screenWidth) {
     const int width = std::max(1, screenWidth);

@@ -11,7 +11,7 @@ namespace {
 constexpr int kNetworkError = 2;
 constexpr int kNoFill = 3;
 constexpr int kShowFailed = 4;
-} // namespace
+}  // namespace
 
 DesktopAdNetwork::DesktopAdNetwork(DesktopAdSettings settings, std::shared_ptr<IAdPresenter> presenter,
                                    std::function<bool()> isOnline)
@@ -79,27 +79,30 @@ void DesktopAdNetwork::Load(AdFormat format, const std::string& adUnitId, const 
     const std::shared_ptr<FullScreenAd> ad = error ? nullptr : MakeFullScreenAd(format, adUnitId, Response());
     PlatformLog::Info(fmt::format("[Ads] {} load {}: {}", ToString(format), adUnitId,
                                   error ? error->ToString() : std::string("filled")));
-    Deliver([ad, error, onLoaded = std::move(onLoaded)] {
-        if (onLoaded) {
-            onLoaded(ad, error);
-        }
-    }, SettingsOf(format).latencySeconds);
+    Deliver(
+        [ad, error, onLoaded = std::move(onLoaded)] {
+            if (onLoaded) {
+                onLoaded(ad, error);
+            }
+        },
+        SettingsOf(format).latencySeconds);
 }
 
 void DesktopAdNetwork::ShowFullScreen(const std::shared_ptr<FullScreenAd>& held,
                                       std::function<void()> onUserEarnedReward) {
     const AdFormat format = held->format();
     if (Roll(SettingsOf(format).showFailRate) || !m_presenter) {
-        Deliver([held] { held->RaiseFailed(AdError{kShowFailed, "The ad failed to show full-screen content."}); },
-                0.0);
+        Deliver([held] { held->RaiseFailed(AdError{kShowFailed, "The ad failed to show full-screen content."}); }, 0.0);
         return;
     }
     const AdValue paid = Pay(format);
-    Deliver([held, paid] {
-        held->RaiseOpened();
-        held->RaiseImpression();
-        held->RaisePaid(paid);
-    }, 0.0);
+    Deliver(
+        [held, paid] {
+            held->RaiseOpened();
+            held->RaiseImpression();
+            held->RaisePaid(paid);
+        },
+        0.0);
     const std::weak_ptr<AdNetworkBase> weak = weak_from_this();
     m_presenter->PresentFullScreen(
         FullScreenPresentation{format, held->adUnitId(), SettingsOf(format).countdownSeconds},
@@ -119,12 +122,14 @@ void DesktopAdNetwork::Closed(const std::shared_ptr<FullScreenAd>& ad, bool watc
                               std::function<void()> onUserEarnedReward) {
     // A rewarded ad earns its reward only when watched to the end, and says so before it closes.
     const bool earned = watchedToEnd && ad->format() == AdFormat::Rewarded;
-    Deliver([ad, earned, onUserEarnedReward = std::move(onUserEarnedReward)] {
-        if (earned && onUserEarnedReward) {
-            onUserEarnedReward();
-        }
-        ad->RaiseClosed();
-    }, 0.0);
+    Deliver(
+        [ad, earned, onUserEarnedReward = std::move(onUserEarnedReward)] {
+            if (earned && onUserEarnedReward) {
+                onUserEarnedReward();
+            }
+            ad->RaiseClosed();
+        },
+        0.0);
 }
 
 void DesktopAdNetwork::LoadBanner(const std::shared_ptr<BannerView>& view) {
@@ -133,19 +138,21 @@ void DesktopAdNetwork::LoadBanner(const std::shared_ptr<BannerView>& view) {
     const ResponseInfo response = Response();
     const AdValue paid = Pay(format);
     const std::weak_ptr<AdNetworkBase> weak = weak_from_this();
-    Deliver([weak, view, error, response, paid] {
-        if (error) {
-            view->FailLoad(*error);
-            return;
-        }
-        view->CompleteLoad(response, paid);
-        // The placeholder panel learns of the fill on the main thread.
-        MainThreadDispatcher::Post([weak, view] {
-            if (const auto self = weak.lock()) {
-                static_cast<DesktopAdNetwork&>(*self).OnBannerChanged(*view);
+    Deliver(
+        [weak, view, error, response, paid] {
+            if (error) {
+                view->FailLoad(*error);
+                return;
             }
-        });
-    }, SettingsOf(format).latencySeconds);
+            view->CompleteLoad(response, paid);
+            // The placeholder panel learns of the fill on the main thread.
+            MainThreadDispatcher::Post([weak, view] {
+                if (const auto self = weak.lock()) {
+                    static_cast<DesktopAdNetwork&>(*self).OnBannerChanged(*view);
+                }
+            });
+        },
+        SettingsOf(format).latencySeconds);
     OnBannerChanged(*view);
 }
 

@@ -18,8 +18,7 @@ public:
     ~DesktopAdNetwork() override;
 
     void Initialize(std::function<void()> onInitializationComplete) override;
-    void Load(AdFormat format, const std::string& adUnitId, const AdRequest& request,
-              AdLoadCallback onLoaded) override;
+    void Load(AdFormat format, const std::string& adUnitId, const AdRequest& request, AdLoadCallback onLoaded) override;
 
     // Waits until the SDK thread has answered everything asked so far (tests).
     void WaitIdle() { m_thread.WaitIdle(); }

@@ -2,12 +2,9 @@
 
 FullScreenAd::FullScreenAd(AdFormat format, std::string adUnitId, std::optional<ResponseInfo> response,
                            ShowHandler onShow)
-    : m_format(format), m_adUnitId(std::move(adUnitId)), m_response(std::move(response)),
-      m_onShow(std::move(onShow)) {}
+    : m_format(format), m_adUnitId(std::move(adUnitId)), m_response(std::move(response)), m_onShow(std::move(onShow)) {}
 
-bool FullScreenAd::CanShowAd() const {
-    return !m_shown.load() && !m_destroyed.load();
-}
+bool FullScreenAd::CanShowAd() const { return !m_shown.load() && !m_destroyed.load(); }
 
 void FullScreenAd::Show(std::function<void()> onUserEarnedReward) {
     if (m_destroyed.load()) {
@@ -22,9 +19,7 @@ void FullScreenAd::Show(std::function<void()> onUserEarnedReward) {
     }
 }
 
-void FullScreenAd::Destroy() {
-    m_destroyed.store(true);
-}
+void FullScreenAd::Destroy() { m_destroyed.store(true); }
 
 void FullScreenAd::SetEvents(AdEvents events) {
     const std::lock_guard lock{m_mutex};

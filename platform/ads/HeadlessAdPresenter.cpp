@@ -3,15 +3,15 @@
 #include "engine/core/Time.h"
 #include "platform/common/MainThreadTimers.h"
 
-void HeadlessAdPresenter::PresentFullScreen(const FullScreenPresentation& presentation,
-                                            std::function<void()> onClicked,
+void HeadlessAdPresenter::PresentFullScreen(const FullScreenPresentation& presentation, std::function<void()> onClicked,
                                             std::function<void(PresentationResult)> onClosed) {
     if (m_current) {
         // One full-screen ad at a time: the one underneath counts as closed early.
         Finish(false);
     }
     const uint64_t serial = ++m_serial;
-    m_current = AdShowing{presentation, Time::unscaledTimeAsDouble(), serial, std::move(onClicked), std::move(onClosed)};
+    m_current =
+        AdShowing{presentation, Time::unscaledTimeAsDouble(), serial, std::move(onClicked), std::move(onClosed)};
     if (!m_autoClose) {
         return;
     }

@@ -4,9 +4,7 @@
 
 ScriptedAdNetwork::ScriptedAdNetwork() = default;
 
-void ScriptedAdNetwork::Deliver(std::function<void()> work, double) {
-    m_callbacks.Deliver(std::move(work));
-}
+void ScriptedAdNetwork::Deliver(std::function<void()> work, double) { m_callbacks.Deliver(std::move(work)); }
 
 void ScriptedAdNetwork::Record(std::string call) {
     const std::lock_guard lock{m_mutex};
@@ -51,17 +49,17 @@ ScriptedAdShow ScriptedAdNetwork::ShowOf(AdFormat format) const {
     return found != m_shows.end() ? found->second : ScriptedAdShow{};
 }
 
-void ScriptedAdNetwork::Load(AdFormat format, const std::string& adUnitId, const AdRequest&,
-                             AdLoadCallback onLoaded) {
+void ScriptedAdNetwork::Load(AdFormat format, const std::string& adUnitId, const AdRequest&, AdLoadCallback onLoaded) {
     Record(fmt::format("load {} {}", ToString(format), adUnitId));
     const ScriptedAdLoad load = NextLoad(format);
-    const std::shared_ptr<FullScreenAd> ad =
-        load.error ? nullptr : MakeFullScreenAd(format, adUnitId, load.response);
-    Deliver([ad, error = load.error, onLoaded = std::move(onLoaded)] {
-        if (onLoaded) {
-            onLoaded(ad, error);
-        }
-    }, 0.0);
+    const std::shared_ptr<FullScreenAd> ad = load.error ? nullptr : MakeFullScreenAd(format, adUnitId, load.response);
+    Deliver(
+        [ad, error = load.error, onLoaded = std::move(onLoaded)] {
+            if (onLoaded) {
+                onLoaded(ad, error);
+            }
+        },
+        0.0);
 }
 
 void ScriptedAdNetwork::ShowFullScreen(const std::shared_ptr<FullScreenAd>& ad,
@@ -73,20 +71,22 @@ void ScriptedAdNetwork::ShowFullScreen(const std::shared_ptr<FullScreenAd>& ad,
         return;
     }
     const bool earned = show.earnReward && ad->format() == AdFormat::Rewarded;
-    Deliver([ad, show, earned, onUserEarnedReward = std::move(onUserEarnedReward)] {
-        ad->RaiseOpened();
-        ad->RaiseImpression();
-        if (show.paid) {
-            ad->RaisePaid(*show.paid);
-        }
-        if (show.click) {
-            ad->RaiseClicked();
-        }
-        if (earned && onUserEarnedReward) {
-            onUserEarnedReward();
-        }
-        ad->RaiseClosed();
-    }, 0.0);
+    Deliver(
+        [ad, show, earned, onUserEarnedReward = std::move(onUserEarnedReward)] {
+            ad->RaiseOpened();
+            ad->RaiseImpression();
+            if (show.paid) {
+                ad->RaisePaid(*show.paid);
+            }
+            if (show.click) {
+                ad->RaiseClicked();
+            }
+            if (earned && onUserEarnedReward) {
+                onUserEarnedReward();
+            }
+            ad->RaiseClosed();
+        },
+        0.0);
 }
 
 void ScriptedAdNetwork::LoadBanner(const std::shared_ptr<BannerView>& view) {
@@ -94,11 +94,13 @@ void ScriptedAdNetwork::LoadBanner(const std::shared_ptr<BannerView>& view) {
     Record(fmt::format("load {} {}", ToString(format), view->adUnitId()));
     const ScriptedAdLoad load = NextLoad(format);
     const std::optional<AdValue> paid = ShowOf(format).paid;
-    Deliver([view, load, paid] {
-        if (load.error) {
-            view->FailLoad(*load.error);
-        } else {
-            view->CompleteLoad(load.response.value_or(ResponseInfo{}), paid);
-        }
-    }, 0.0);
+    Deliver(
+        [view, load, paid] {
+            if (load.error) {
+                view->FailLoad(*load.error);
+            } else {
+                view->CompleteLoad(load.response.value_or(ResponseInfo{}), paid);
+            }
+        },
+        0.0);
 }

@@ -16,7 +16,7 @@ struct ScriptedAdLoad {
 struct ScriptedAdShow {
     std::optional<AdError> failure;  // set: the full-screen content fails instead of opening
     bool click = false;
-    bool earnReward = true;          // rewarded ads: watched to the end
+    bool earnReward = true;  // rewarded ads: watched to the end
     std::optional<AdValue> paid = AdValue{1500000, "USD"};
 };
 
@@ -27,8 +27,7 @@ public:
     ScriptedCallbacks& callbacks() { return m_callbacks; }
 
     void Initialize(std::function<void()> onInitializationComplete) override;
-    void Load(AdFormat format, const std::string& adUnitId, const AdRequest& request,
-              AdLoadCallback onLoaded) override;
+    void Load(AdFormat format, const std::string& adUnitId, const AdRequest& request, AdLoadCallback onLoaded) override;
 
     // Answers of the next loads of a format, in order; with none queued a load fills.
     void QueueLoad(AdFormat format, ScriptedAdLoad load);

@@ -44,7 +44,7 @@ std::string PanelText(const AdPanel& panel) {
     return fmt::format("{} {}x{}", ToString(panel.format), panel.size.width, panel.size.height);
 }
 
-} // namespace
+}  // namespace
 
 GameObject& UiAdPresenter::Canvas() {
     if (!m_canvas) {
@@ -66,7 +66,8 @@ void UiAdPresenter::PresentFullScreen(const FullScreenPresentation& presentation
         Finish(false);
     }
     const uint64_t serial = ++m_serial;
-    m_current = AdShowing{presentation, Time::unscaledTimeAsDouble(), serial, std::move(onClicked), std::move(onClosed)};
+    m_current =
+        AdShowing{presentation, Time::unscaledTimeAsDouble(), serial, std::move(onClicked), std::move(onClosed)};
     BuildOverlay(presentation, serial);
 }
 
@@ -88,8 +89,8 @@ void UiAdPresenter::BuildOverlay(const FullScreenPresentation& presentation, uin
         }
     });
 
-    GameObject& countdownArea = OverlayUi::CreatePanel("AdCountdown", root, Vector2(0.0f, 1.0f),
-                                                       Vector2(40.0f, -40.0f), Vector2(420.0f, 90.0f), Color::clear);
+    GameObject& countdownArea = OverlayUi::CreatePanel("AdCountdown", root, Vector2(0.0f, 1.0f), Vector2(40.0f, -40.0f),
+                                                       Vector2(420.0f, 90.0f), Color::clear);
     Text& countdown = OverlayUi::CreateLabel("AdCountdownLabel", countdownArea.transform(),
                                              CountdownText(presentation.format, presentation.countdownSeconds), 36.0f);
 
@@ -164,8 +165,8 @@ void UiAdPresenter::UpdatePanel(const AdPanel& panel) {
 
 GameObject& UiAdPresenter::BuildPanel(const AdPanel& panel) {
     Canvas();
-    const Vector2 size = Vector2(static_cast<float>(panel.size.width), static_cast<float>(panel.size.height)) *
-                         kCanvasUnitsPerDp;
+    const Vector2 size =
+        Vector2(static_cast<float>(panel.size.width), static_cast<float>(panel.size.height)) * kCanvasUnitsPerDp;
     GameObject& object = OverlayUi::CreatePanel(fmt::format("AdPanel{}", panel.id), m_panelLayer->transform(),
                                                 AnchorOf(panel.position), Vector2(0.0f), size, kPanelColor);
     OverlayUi::CreateLabel("AdPanelLabel", object.transform(), PanelText(panel), 28.0f).SetColor(Color::black);

@@ -2,9 +2,7 @@
 
 #include <stdexcept>
 
-ScriptedAnalytics::ScriptedAnalytics() {
-    m_callbacks.SetRoute(CallbackRoute{CallbackThreadKind::MainThread, 0.0});
-}
+ScriptedAnalytics::ScriptedAnalytics() { m_callbacks.SetRoute(CallbackRoute{CallbackThreadKind::MainThread, 0.0}); }
 
 void ScriptedAnalytics::SetDependencyStatus(DependencyStatus status) {
     const std::lock_guard lock{m_mutex};

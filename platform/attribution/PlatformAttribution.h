@@ -1,5 +1,6 @@
 #pragma once
-// The installed install-attribution service, for code that uses only this service; platform/Platform.h installs them all.
+// The installed install-attribution service, for code that uses only this service; platform/Platform.h installs them
+// all.
 
 #include "platform/attribution/IAttribution.h"
 

@@ -9,9 +9,7 @@
 CallbackThread::CallbackThread(std::string name)
     : m_name(std::move(name)), m_callbackLabel("[" + m_name + "] callback"), m_thread([this] { Run(); }) {}
 
-CallbackThread::~CallbackThread() {
-    Stop();
-}
+CallbackThread::~CallbackThread() { Stop(); }
 
 void CallbackThread::Post(Work work, double delaySeconds) {
     if (!work) {

@@ -24,20 +24,12 @@ void Write(LogLevel level, std::string text) {
 // Static start-up runs on the thread that runs main(), which is the engine's thread.
 [[maybe_unused]] const bool g_mainThreadNoted = (MainThread(), true);
 
-} // namespace
+}  // namespace
 
-void PlatformLog::SetMainThread() {
-    MainThread().store(std::this_thread::get_id());
-}
+void PlatformLog::SetMainThread() { MainThread().store(std::this_thread::get_id()); }
 
-void PlatformLog::Info(std::string text) {
-    Write(LogLevel::Info, std::move(text));
-}
+void PlatformLog::Info(std::string text) { Write(LogLevel::Info, std::move(text)); }
 
-void PlatformLog::Warning(std::string text) {
-    Write(LogLevel::Warning, std::move(text));
-}
+void PlatformLog::Warning(std::string text) { Write(LogLevel::Warning, std::move(text)); }
 
-void PlatformLog::Error(std::string text) {
-    Write(LogLevel::Error, std::move(text));
-}
+void PlatformLog::Error(std::string text) { Write(LogLevel::Error, std::move(text)); }

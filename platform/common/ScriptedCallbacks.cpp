@@ -25,15 +25,9 @@ CallbackRoute ScriptedCallbacks::route() const {
 void ScriptedCallbacks::Deliver(std::function<void()> work) {
     const CallbackRoute chosen = route();
     switch (chosen.thread) {
-    case CallbackThreadKind::Caller:
-        work();
-        return;
-    case CallbackThreadKind::SdkThread:
-        Thread().Post(std::move(work), chosen.delaySeconds);
-        return;
-    case CallbackThreadKind::MainThread:
-        MainThreadTimers::After(chosen.delaySeconds, std::move(work));
-        return;
+    case CallbackThreadKind::Caller: work(); return;
+    case CallbackThreadKind::SdkThread: Thread().Post(std::move(work), chosen.delaySeconds); return;
+    case CallbackThreadKind::MainThread: MainThreadTimers::After(chosen.delaySeconds, std::move(work)); return;
     case CallbackThreadKind::Held: {
         const std::lock_guard lock{m_mutex};
         m_held.push_back(std::move(work));

@@ -33,7 +33,7 @@ private:
     std::weak_ptr<DesktopConsentService> m_service;
 };
 
-} // namespace
+}  // namespace
 
 DesktopConsentService::DesktopConsentService(std::filesystem::path answerFile,
                                              std::shared_ptr<IDialogPresenter> presenter,
@@ -42,9 +42,7 @@ DesktopConsentService::DesktopConsentService(std::filesystem::path answerFile,
     ReadAnswer();
 }
 
-DesktopConsentService::~DesktopConsentService() {
-    m_thread.Stop();
-}
+DesktopConsentService::~DesktopConsentService() { m_thread.Stop(); }
 
 void DesktopConsentService::ReadAnswer() {
     const RegularFileText file = RegularFile::Read(m_answerFile, kMaximumAnswerBytes);

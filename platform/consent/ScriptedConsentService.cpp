@@ -18,7 +18,7 @@ private:
     std::weak_ptr<ScriptedConsentService> m_service;
 };
 
-} // namespace
+}  // namespace
 
 void ScriptedConsentService::SetScript(ConsentScript script) {
     const std::lock_guard lock{m_mutex};
@@ -50,9 +50,7 @@ void ScriptedConsentService::RequestConsentInfoUpdate(const ConsentRequestParame
     });
 }
 
-ConsentStatus ScriptedConsentService::consentStatus() const {
-    return Script().status;
-}
+ConsentStatus ScriptedConsentService::consentStatus() const { return Script().status; }
 
 PrivacyOptionsRequirementStatus ScriptedConsentService::privacyOptionsRequirementStatus() const {
     return Script().privacyOptions;

@@ -24,7 +24,8 @@ bool IsOpenableWebAddress(const std::string& url) {
 
 DesktopSystemOpener::DesktopSystemOpener(std::shared_ptr<IProcessLauncher> launcher, std::string opener,
                                          std::vector<std::string> wifiSettingsCommand)
-    : m_launcher(std::move(launcher)), m_opener(std::move(opener)), m_wifiSettingsCommand(std::move(wifiSettingsCommand)) {}
+    : m_launcher(std::move(launcher)), m_opener(std::move(opener)),
+      m_wifiSettingsCommand(std::move(wifiSettingsCommand)) {}
 
 bool DesktopSystemOpener::OpenURL(const std::string& url) {
     if (!IsOpenableWebAddress(url)) {

@@ -1,5 +1,6 @@
 #pragma once
-// The installed opener of links and system pages, for code that uses only this service; platform/Platform.h installs them all.
+// The installed opener of links and system pages, for code that uses only this service; platform/Platform.h installs
+// them all.
 
 #include "platform/device/ISystemOpener.h"
 

@@ -9,9 +9,7 @@
 
 extern char** environ;
 
-PosixProcessLauncher::~PosixProcessLauncher() {
-    ReapFinished();
-}
+PosixProcessLauncher::~PosixProcessLauncher() { ReapFinished(); }
 
 bool PosixProcessLauncher::Launch(const std::vector<std::string>& argv) {
     ReapFinished();

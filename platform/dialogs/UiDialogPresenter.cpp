@@ -20,7 +20,7 @@ float CardHeight(size_t buttonCount) {
     return kTitleHeight + kBodyHeight + static_cast<float>(buttonCount) * (kButtonHeight + kButtonGap) + kButtonGap;
 }
 
-} // namespace
+}  // namespace
 
 void UiDialogPresenter::ShowDialog(const DialogRequest& request, std::function<void(int button)> onAnswer) {
     m_open.push_back(Open{request, std::move(onAnswer), ++m_serial});
@@ -40,13 +40,13 @@ void UiDialogPresenter::BuildFront() {
     GameObject& card = OverlayUi::CreatePanel("DialogCard", shade.transform(), Vector2(0.5f), Vector2(0.0f),
                                               Vector2(kCardWidth, height), kCardColor);
 
-    GameObject& titleArea = OverlayUi::CreatePanel("DialogTitle", card.transform(), Vector2(0.5f, 1.0f),
-                                                   Vector2(0.0f), Vector2(kCardWidth, kTitleHeight), Color::clear);
+    GameObject& titleArea = OverlayUi::CreatePanel("DialogTitle", card.transform(), Vector2(0.5f, 1.0f), Vector2(0.0f),
+                                                   Vector2(kCardWidth, kTitleHeight), Color::clear);
     m_title = &OverlayUi::CreateLabel("DialogTitleLabel", titleArea.transform(), front.request.title, 40.0f);
     m_title->SetColor(Color::black);
-    GameObject& bodyArea = OverlayUi::CreatePanel("DialogText", card.transform(), Vector2(0.5f, 1.0f),
-                                                  Vector2(0.0f, -kTitleHeight), Vector2(kCardWidth, kBodyHeight),
-                                                  Color::clear);
+    GameObject& bodyArea =
+        OverlayUi::CreatePanel("DialogText", card.transform(), Vector2(0.5f, 1.0f), Vector2(0.0f, -kTitleHeight),
+                               Vector2(kCardWidth, kBodyHeight), Color::clear);
     m_body = &OverlayUi::CreateLabel("DialogTextLabel", bodyArea.transform(), front.request.text, 28.0f);
     m_body->SetColor(Color::black);
 

@@ -15,7 +15,7 @@ public:
     PermissionStatus status() const override { return PermissionStatus::Allowed; }
 };
 
-} // namespace
+}  // namespace
 
 DesktopNotifications::DesktopNotifications(std::filesystem::path file, NotificationSchedule::Clock clock)
     : m_file(std::move(file)), m_schedule(std::move(clock)) {
@@ -28,7 +28,8 @@ void DesktopNotifications::Load() {
         return;
     }
     if (!file.text) {
-        PlatformLog::Error("[Notifications] " + m_file.string() + " " + file.error + "; starting with no notifications");
+        PlatformLog::Error("[Notifications] " + m_file.string() + " " + file.error +
+                           "; starting with no notifications");
         return;
     }
     try {

@@ -21,7 +21,8 @@ public:
     // Returns the identifier the service gave the notification.
     virtual int SendNotification(const Notification& notification, const std::string& channelId) = 0;
     virtual NotificationStatus CheckScheduledNotificationStatus(int id) const = 0;
-    virtual void UpdateScheduledNotification(int id, const Notification& notification, const std::string& channelId) = 0;
+    virtual void UpdateScheduledNotification(int id, const Notification& notification,
+                                             const std::string& channelId) = 0;
     virtual void CancelNotification(int id) = 0;
     // Every scheduled and shown notification of the app.
     virtual void CancelAllNotifications() = 0;

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <limits>
-#include <string>
 #include <stdexcept>
+#include <string>
 
 namespace {
 
@@ -22,8 +22,8 @@ int64_t Whole(const nlohmann::json& object, const char* name, int64_t low, int64
     const bool fits = value.is_number_unsigned() ? value.get<uint64_t>() <= static_cast<uint64_t>(high)
                                                  : value.is_number_integer() && value.get<int64_t>() <= high;
     if (!fits || value.get<int64_t>() < low) {
-        throw std::invalid_argument(std::string{name} + " must be a whole number from " + std::to_string(low) +
-                                    " to " + std::to_string(high) + ", not " + value.dump());
+        throw std::invalid_argument(std::string{name} + " must be a whole number from " + std::to_string(low) + " to " +
+                                    std::to_string(high) + ", not " + value.dump());
     }
     return value.get<int64_t>();
 }
@@ -34,7 +34,7 @@ constexpr int64_t kLatestSeconds =
 // Ids stay below the largest int so the next id can always be formed.
 constexpr int64_t kLargestId = std::numeric_limits<int>::max() - 1;
 
-} // namespace
+}  // namespace
 
 NotificationSchedule::NotificationSchedule(Clock clock) : m_clock(std::move(clock)) {}
 
@@ -82,24 +82,32 @@ bool NotificationSchedule::Cancel(int id) {
     return std::erase_if(m_notifications, [id](const ScheduledNotification& n) { return n.id == id; }) > 0;
 }
 
-void NotificationSchedule::CancelAll() {
-    m_notifications.clear();
-}
+void NotificationSchedule::CancelAll() { m_notifications.clear(); }
 
 nlohmann::json NotificationSchedule::ToJson() const {
     nlohmann::json channels = nlohmann::json::array();
     for (const NotificationChannel& c : m_channels) {
-        channels.push_back({{"id", c.id}, {"name", c.name}, {"importance", static_cast<int>(c.importance)},
-                            {"description", c.description}, {"group", c.group}, {"canBypassDnd", c.canBypassDnd},
-                            {"canShowBadge", c.canShowBadge}, {"enableLights", c.enableLights},
+        channels.push_back({{"id", c.id},
+                            {"name", c.name},
+                            {"importance", static_cast<int>(c.importance)},
+                            {"description", c.description},
+                            {"group", c.group},
+                            {"canBypassDnd", c.canBypassDnd},
+                            {"canShowBadge", c.canShowBadge},
+                            {"enableLights", c.enableLights},
                             {"enableVibration", c.enableVibration}});
     }
     nlohmann::json notifications = nlohmann::json::array();
     for (const ScheduledNotification& n : m_notifications) {
         const Notification& body = n.notification;
-        notifications.push_back({{"id", n.id}, {"channel", n.channelId}, {"fireTime", ToSeconds(body.fireTime)},
-                                 {"title", body.title}, {"text", body.text}, {"smallIcon", body.smallIcon},
-                                 {"largeIcon", body.largeIcon}, {"showTimestamp", body.showTimestamp}});
+        notifications.push_back({{"id", n.id},
+                                 {"channel", n.channelId},
+                                 {"fireTime", ToSeconds(body.fireTime)},
+                                 {"title", body.title},
+                                 {"text", body.text},
+                                 {"smallIcon", body.smallIcon},
+                                 {"largeIcon", body.largeIcon},
+                                 {"showTimestamp", body.showTimestamp}});
     }
     return {{"nextId", m_nextId}, {"channels", channels}, {"notifications", notifications}};
 }
@@ -107,18 +115,19 @@ nlohmann::json NotificationSchedule::ToJson() const {
 void NotificationSchedule::FromJson(const nlohmann::json& document) {
     std::vector<NotificationChannel> channels;
     for (const auto& c : document.at("channels")) {
-        channels.push_back(NotificationChannel{c.at("id").get<std::string>(), c.at("name").get<std::string>(),
-                                               static_cast<Importance>(std::clamp<int64_t>(Whole(c, "importance", INT32_MIN, INT32_MAX), 0, 3)),
-                                               c.at("description").get<std::string>(), c.at("group").get<std::string>(),
-                                               c.at("canBypassDnd").get<bool>(), c.at("canShowBadge").get<bool>(),
-                                               c.at("enableLights").get<bool>(), c.at("enableVibration").get<bool>()});
+        channels.push_back(NotificationChannel{
+            c.at("id").get<std::string>(), c.at("name").get<std::string>(),
+            static_cast<Importance>(std::clamp<int64_t>(Whole(c, "importance", INT32_MIN, INT32_MAX), 0, 3)),
+            c.at("description").get<std::string>(), c.at("group").get<std::string>(), c.at("canBypassDnd").get<bool>(),
+            c.at("canShowBadge").get<bool>(), c.at("enableLights").get<bool>(), c.at("enableVibration").get<bool>()});
     }
     std::vector<ScheduledNotification> notifications;
     int nextId = static_cast<int>(Whole(document, "nextId", 1, kLargestId + 1));
     for (const auto& n : document.at("notifications")) {
-        Notification body{n.at("title").get<std::string>(), n.at("text").get<std::string>(),
-                          n.at("smallIcon").get<std::string>(), n.at("largeIcon").get<std::string>(),
-                          n.at("showTimestamp").get<bool>(), FromSeconds(Whole(n, "fireTime", -kLatestSeconds, kLatestSeconds))};
+        Notification body{
+            n.at("title").get<std::string>(),     n.at("text").get<std::string>(),
+            n.at("smallIcon").get<std::string>(), n.at("largeIcon").get<std::string>(),
+            n.at("showTimestamp").get<bool>(),    FromSeconds(Whole(n, "fireTime", -kLatestSeconds, kLatestSeconds))};
         const int id = static_cast<int>(Whole(n, "id", 1, kLargestId));
         nextId = std::max(nextId, id + 1);
         notifications.push_back(ScheduledNotification{id, n.at("channel").get<std::string>(), std::move(body)});

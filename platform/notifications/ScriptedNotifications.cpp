@@ -11,7 +11,7 @@ private:
     std::shared_ptr<std::atomic<PermissionStatus>> m_answer;
 };
 
-} // namespace
+}  // namespace
 
 ScriptedNotifications::ScriptedNotifications(NotificationSchedule::Clock clock) : m_schedule(std::move(clock)) {}
 

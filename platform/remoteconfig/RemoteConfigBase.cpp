@@ -45,9 +45,7 @@ void RemoteConfigBase::ActivateAsync(std::function<void(bool changed)> onActivat
     });
 }
 
-bool RemoteConfigBase::Contains(const std::string& key) const {
-    return m_activated.contains(key);
-}
+bool RemoteConfigBase::Contains(const std::string& key) const { return m_activated.contains(key); }
 
 std::vector<std::string> RemoteConfigBase::Keys() const {
     std::vector<std::string> keys;

@@ -7,7 +7,7 @@
 namespace {
 // A configuration file is small; anything larger is not one.
 constexpr size_t kMaximumBytes = 1 << 20;
-} // namespace
+}  // namespace
 
 FetchOutcome RemoteConfigFile::Read(const std::filesystem::path& path) {
     const RegularFileText file = RegularFile::Read(path, kMaximumBytes);

@@ -21,7 +21,7 @@ std::string Trimmed(const std::string& text) {
     return text.substr(first, text.find_last_not_of(" \t\r\n") - first + 1);
 }
 
-} // namespace
+}  // namespace
 
 bool RemoteValue::BooleanValue() const {
     if (m_value.is_boolean()) {

@@ -28,8 +28,8 @@ void DesktopReview::RequestReviewFlow(std::function<void(std::optional<ReviewInf
 }
 
 DialogRequest DesktopReview::Card() const {
-    DialogRequest request{"Rate " + m_settings.productName, "How do you like the game? Your review helps us.",
-                          {kSubmitButton}};
+    DialogRequest request{
+        "Rate " + m_settings.productName, "How do you like the game? Your review helps us.", {kSubmitButton}};
     if (m_opener && !m_settings.storePageUrl.empty()) {
         request.buttons.emplace_back(kStorePageButton);
     }

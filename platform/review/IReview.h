@@ -15,6 +15,7 @@ struct ReviewInfo {
 class IReview {
 public:
     virtual ~IReview() = default;
-    virtual void RequestReviewFlow(std::function<void(std::optional<ReviewInfo> info, ReviewErrorCode error)> onDone) = 0;
+    virtual void
+    RequestReviewFlow(std::function<void(std::optional<ReviewInfo> info, ReviewErrorCode error)> onDone) = 0;
     virtual void LaunchReviewFlow(const ReviewInfo& info, std::function<void(ReviewErrorCode error)> onDone) = 0;
 };

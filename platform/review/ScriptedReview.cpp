@@ -1,8 +1,6 @@
 #include "platform/review/ScriptedReview.h"
 
-ScriptedReview::ScriptedReview() {
-    m_callbacks.SetRoute(CallbackRoute{CallbackThreadKind::MainThread, 0.0});
-}
+ScriptedReview::ScriptedReview() { m_callbacks.SetRoute(CallbackRoute{CallbackThreadKind::MainThread, 0.0}); }
 
 void ScriptedReview::RequestReviewFlow(std::function<void(std::optional<ReviewInfo>, ReviewErrorCode)> onDone) {
     const int id = ++m_requests;

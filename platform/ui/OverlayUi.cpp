@@ -53,6 +53,4 @@ Button& OverlayUi::CreateButton(const std::string& name, Transform& parent, cons
     return *object.AddComponent<Button>();
 }
 
-RectTransform& OverlayUi::Rect(GameObject& object) {
-    return dynamic_cast<RectTransform&>(object.transform());
-}
+RectTransform& OverlayUi::Rect(GameObject& object) { return dynamic_cast<RectTransform&>(object.transform()); }

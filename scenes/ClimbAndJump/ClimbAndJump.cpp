@@ -83,7 +83,8 @@ BoxCollider* BuildTower() {
         ModelObject::Create("Truss Segment " + std::to_string(i), storeys[i % 2], "scenery", &tower->transform(),
                             {0.0f, static_cast<float>(i) * kSegmentSpacing, 0.0f});
     }
-    const auto roof = MeshKit().Box(Vector3(0.0f), {kTowerWidth, 0.5f, kTowerWidth}, Look::ColorOf("truss.white")).Build();
+    const auto roof =
+        MeshKit().Box(Vector3(0.0f), {kTowerWidth, 0.5f, kTowerWidth}, Look::ColorOf("truss.white")).Build();
     ModelObject::Create("Tower Roof", roof, "scenery", &tower->transform(), {0.0f, kTowerTop - 0.25f, 0.0f});
 
     GameObject* truss = GameObject::Create(kTowerColliderName, &tower->transform());
@@ -143,8 +144,8 @@ Text* Counter(const char* name, Transform& parent, float x, const char* icon, Tr
     if (iconOut) {
         *iconOut = &iconObject->transform();
     }
-    Text* total = Label(name, pill->transform(), {0.5f, 0.5f}, {28.0f, 0.0f}, {140.0f, 70.0f}, 40.0f,
-                        Look::ColorOf("ui.text"));
+    Text* total =
+        Label(name, pill->transform(), {0.5f, 0.5f}, {28.0f, 0.0f}, {140.0f, 70.0f}, 40.0f, Look::ColorOf("ui.text"));
     total->SetShadow(Look::ColorOf("ui.textShadow"));
     return total;
 }
@@ -190,8 +191,8 @@ Wallets BuildWallets() {
     // The coins the current height would pay, shown above the player while there are any.
     GameObject* jumpHolder = UI::CreateObject("Jump Coins Panel", &root);
     dynamic_cast<RectTransform&>(jumpHolder->transform()).Place({0.5f, 0.5f}, {0.0f, 260.0f}, {320.0f, 90.0f});
-    Text* jumpCoins = Label(kJumpCoinsName, jumpHolder->transform(), {0.5f, 0.5f}, {0.0f, 0.0f}, {320.0f, 90.0f},
-                            64.0f, Look::ColorOf("gold"));
+    Text* jumpCoins = Label(kJumpCoinsName, jumpHolder->transform(), {0.5f, 0.5f}, {0.0f, 0.0f}, {320.0f, 90.0f}, 64.0f,
+                            Look::ColorOf("gold"));
     jumpCoins->SetShadow(Look::ColorOf("ui.textShadow"), {3.0f, -4.0f});
     Text* multiplier = Label("Coin Multiplier", root, {0.0f, 1.0f}, {125.0f, -130.0f}, {210.0f, 40.0f}, 28.0f,
                              Look::ColorOf("ui.text"));
@@ -233,9 +234,9 @@ void BuildNotices() {
     dynamic_cast<RectTransform&>(root->transform()).Stretch();
     auto* notify = root->AddComponent<UINotify>();
     for (int i = 0; i < kNoticeSlots; ++i) {
-        Text* slot = Label(("Notice " + std::to_string(i)).c_str(), root->transform(), {0.5f, 0.5f},
-                           {0.0f, 120.0f - 70.0f * static_cast<float>(i)}, {680.0f, 64.0f}, 40.0f,
-                           Look::ColorOf("ui.text"));
+        Text* slot =
+            Label(("Notice " + std::to_string(i)).c_str(), root->transform(), {0.5f, 0.5f},
+                  {0.0f, 120.0f - 70.0f * static_cast<float>(i)}, {680.0f, 64.0f}, 40.0f, Look::ColorOf("ui.text"));
         slot->SetShadow(Look::ColorOf("ui.textShadow"));
         slot->gameObject().SetActive(false);
         notify->txtNotifies.emplace_back(slot);

@@ -135,8 +135,7 @@ GameObject* BuildEntry(Transform* parent) {
     GameObject* completed = FullScreen("Completed", row->transform());
     GameObject* comingSoon = FullScreen("ComingSoon", at);
     Paint(*comingSoon, Colors().locked);
-    Label(*Node("Label", comingSoon->transform(), Vector2(1.0f, 0.5f), Vector2(-140.0f, 20.0f),
-                Vector2(260.0f, 60.0f)),
+    Label(*Node("Label", comingSoon->transform(), Vector2(1.0f, 0.5f), Vector2(-140.0f, 20.0f), Vector2(260.0f, 60.0f)),
           "COMING SOON", 30.0f, Colors().white);
     for (GameObject* badge : {mostPlayer, newGame, completed, comingSoon}) {
         badge->SetActive(false);
@@ -157,11 +156,11 @@ GameObject* BuildEntry(Transform* parent) {
 UIHome* BuildHomePanel(Transform& canvas) {
     GameObject* panel = FullScreen("UIHome", canvas);
     Backdrop(*panel, Colors().sky);
-    LabelNode("Title", panel->transform(), kTop, Vector2(0.0f, -110.0f), Vector2(600.0f, 110.0f),
-              "<b>sky</b>truss", 84.0f, Colors().white)
+    LabelNode("Title", panel->transform(), kTop, Vector2(0.0f, -110.0f), Vector2(600.0f, 110.0f), "<b>sky</b>truss",
+              84.0f, Colors().white)
         ->SetShadow(Colors().textShadow, Vector2(3.0f, -5.0f));
-    LabelNode("Subtitle", panel->transform(), kTop, Vector2(0.0f, -185.0f), Vector2(600.0f, 50.0f),
-              "Pick a game", 34.0f, Colors().white)
+    LabelNode("Subtitle", panel->transform(), kTop, Vector2(0.0f, -185.0f), Vector2(600.0f, 50.0f), "Pick a game",
+              34.0f, Colors().white)
         ->SetShadow(Colors().textShadow);
     ButtonEffectLogic* settings = PushButton("SettingsButton", panel->transform(), Vector2(1.0f, 1.0f),
                                              Vector2(-70.0f, -70.0f), Vector2(90.0f, 90.0f), Colors().ink, "=");
@@ -188,10 +187,10 @@ UILoading* BuildLoading() {
     GameObject* background = FullScreen("BgPlay", panel->transform());
     loading->bgPlay = Backdrop(*background, Colors().sky, true);
     background->SetActive(false);
-    LabelNode("Caption", background->transform(), kCentre, Vector2(0.0f, 60.0f), Vector2(600.0f, 80.0f),
-              "Loading...", 48.0f, Colors().white);
-    GameObject* track = Node("BarTrack", background->transform(), kCentre, Vector2(0.0f, -40.0f),
-                             Vector2(560.0f, 36.0f));
+    LabelNode("Caption", background->transform(), kCentre, Vector2(0.0f, 60.0f), Vector2(600.0f, 80.0f), "Loading...",
+              48.0f, Colors().white);
+    GameObject* track =
+        Node("BarTrack", background->transform(), kCentre, Vector2(0.0f, -40.0f), Vector2(560.0f, 36.0f));
     Paint(*track, Color{1.0f, 1.0f, 1.0f, 0.35f});
     GameObject* bar = FullScreen("Bar", track->transform());
     auto* process = Paint(*bar, Colors().gold);
@@ -230,12 +229,13 @@ Popup* BuildAppPopup(Transform& canvas, const std::string& name, const std::stri
     GameObject* card = Node("Body", root->transform(), kCentre, Vector2(0.0f), Vector2(600.0f, 440.0f));
     Paint(*card, Colors().card, true);
     auto* group = card->AddComponent<CanvasGroup>();
-    LabelNode("Title", card->transform(), kTop, Vector2(0.0f, -70.0f), Vector2(540.0f, 70.0f), title, 46.0f, Colors().ink);
+    LabelNode("Title", card->transform(), kTop, Vector2(0.0f, -70.0f), Vector2(540.0f, 70.0f), title, 46.0f,
+              Colors().ink);
     Text* text = LabelNode("Message", card->transform(), kCentre, Vector2(0.0f, 10.0f), Vector2(520.0f, 150.0f),
                            message, 30.0f, Colors().grey);
     text->SetWordWrap(true);
-    button = PushButton("Button", card->transform(), Vector2(0.5f, 0.0f), Vector2(0.0f, 80.0f),
-                        Vector2(320.0f, 90.0f), Colors().green, buttonText);
+    button = PushButton("Button", card->transform(), Vector2(0.5f, 0.0f), Vector2(0.0f, 80.0f), Vector2(320.0f, 90.0f),
+                        Colors().green, buttonText);
     auto* popup = root->AddComponent<Popup>();
     popup->main = group;
     return popup;
@@ -251,9 +251,9 @@ HomeUIController& Build() {
     GameObject* popupCanvas = UI::CreateCanvas("AppPopups", 40);
     DontDestroyOnLoad(popupCanvas);
     ButtonEffectLogic* update = nullptr;
-    auto* force = BuildAppPopup<ForceUpdatePopup>(popupCanvas->transform(), "ForceUpdatePopup", "Update needed",
-                                                  "A new version of the game is out. Update to keep playing.",
-                                                  "UPDATE", update);
+    auto* force =
+        BuildAppPopup<ForceUpdatePopup>(popupCanvas->transform(), "ForceUpdatePopup", "Update needed",
+                                        "A new version of the game is out. Update to keep playing.", "UPDATE", update);
     force->buttonForce = update;
     ButtonEffectLogic* wifi = nullptr;
     auto* offline = BuildAppPopup<NoInternetPopup>(popupCanvas->transform(), "NoInternetPopup", "No internet",

@@ -8,6 +8,7 @@
 #include "engine/camera/LookAim.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
+#include "engine/data/DataAssetError.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/render/Light.h"
@@ -22,7 +23,6 @@
 #include "game/Addons/SlideReceiveAddon.h"
 #include "game/Addons/Slide_FallSoundAddon.h"
 #include "game/Camera/CameraSensSetter.h"
-#include "engine/data/DataAssetError.h"
 #include "game/Data/SO_WingShopData.h"
 #include "game/Data/VezezIvuDido_DataController.h"
 #include "game/Initializer/SlideStateMachineInitializer.h"
@@ -128,8 +128,8 @@ void BuildTrack() {
         Ramp("Slide Rail", kRailColor, kSlideStart + Vector3(0.0f, 0.6f, side), kSlideEnd + Vector3(0.0f, 0.6f, side),
              0.25f);
     }
-    GameObject* platform = Prop(PrimitiveType::Box, "Top Platform", kPlatformColor, nullptr, kPlatformCentre,
-                                kPlatformSize);
+    GameObject* platform =
+        Prop(PrimitiveType::Box, "Top Platform", kPlatformColor, nullptr, kPlatformCentre, kPlatformSize);
     platform->AddComponent<BoxCollider>();
     Prop(PrimitiveType::Cylinder, "Landing Pad", kLandingColor, nullptr, kLandPoint + Vector3(0.0f, 0.02f, 0.0f),
          {6.0f, 0.02f, 6.0f});

@@ -103,17 +103,17 @@ GameObject* Build(Transform* parent) {
     Paint(*container, kPanel, true);
     manager->container = &Rect(*container);
     manager->panelHeight = kPanelHeight + 232.0f;
-    GameObject* title = Node("Title", container->transform(), Vector2(0.5f, 1.0f), Vector2(0.0f, -80.0f),
-                             Vector2(640.0f, 90.0f));
+    GameObject* title =
+        Node("Title", container->transform(), Vector2(0.5f, 1.0f), Vector2(0.0f, -80.0f), Vector2(640.0f, 90.0f));
     Label(*title, "Enjoying skytruss?\nRate us!", 40.0f, kInk);
     manager->titleObject = title;
-    manager->topPoint = &Node("TopPoint", container->transform(), Vector2(0.5f, 1.0f), Vector2(0.0f, -90.0f),
-                              Vector2(10.0f, 10.0f))
-                             ->transform();
+    manager->topPoint =
+        &Node("TopPoint", container->transform(), Vector2(0.5f, 1.0f), Vector2(0.0f, -90.0f), Vector2(10.0f, 10.0f))
+             ->transform();
     BuildStars(*manager, container->transform());
 
-    GameObject* feedback = Node("Feedback", container->transform(), Vector2(0.5f), Vector2(0.0f, -20.0f),
-                                Vector2(620.0f, 200.0f));
+    GameObject* feedback =
+        Node("Feedback", container->transform(), Vector2(0.5f), Vector2(0.0f, -20.0f), Vector2(620.0f, 200.0f));
     Paint(*feedback, Color{0.94f, 0.95f, 0.97f, 1.0f}, false);
     Label(*Node("Text", feedback->transform(), Vector2(0.5f), Vector2(0.0f), Vector2(600.0f, 180.0f)),
           "Tell us how we can make the game better.", 30.0f, kInk);

@@ -29,8 +29,8 @@ void DressAvatar(Transform& root) {
     Part(PrimitiveType::Sphere, "Head", kSkinColor, root, {0.0f, 2.25f, 0.0f}, Vector3(0.8f));
     Part(PrimitiveType::Sphere, "Eye L", kEyeColor, root, {-0.15f, 2.35f, 0.35f}, Vector3(0.12f));
     Part(PrimitiveType::Sphere, "Eye R", kEyeColor, root, {0.15f, 2.35f, 0.35f}, Vector3(0.12f));
-    GameObject* pack = Part(PrimitiveType::Box, "Jetpack", kJetpackColor, root, {0.0f, 1.3f, -0.6f},
-                            {0.6f, 0.8f, 0.3f});
+    GameObject* pack =
+        Part(PrimitiveType::Box, "Jetpack", kJetpackColor, root, {0.0f, 1.3f, -0.6f}, {0.6f, 0.8f, 0.3f});
     auto* flame = pack->AddComponent<TrailRenderer>();
     flame->time = 0.5f;
     flame->startWidth = 0.4f;

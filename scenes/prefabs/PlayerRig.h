@@ -18,7 +18,8 @@ class Transform;
 class TrussClimbing;
 
 enum class PlayerRigDrive {
-    // A kinematic capsule with the avatar (posed by its animator) and a blob shadow, steered by the on-screen controls and the keyboard;
+    // A kinematic capsule with the avatar (posed by its animator) and a blob shadow, steered by the on-screen controls
+    // and the keyboard;
     // a "Kill" touch ends it.
     Player,
     // The scripted test motor and a bare brain whose input the caller writes.

@@ -31,8 +31,8 @@ void AdOverlays::ShowAdBreak(Action action, Action onHidden) {
         }
     });
     Tween::DelayedCall(kAdBreakSeconds, [onHidden = std::move(onHidden), close = WhileAlive(*this, [this, mrecWasOpen] {
-                                             CloseAdBreak(mrecWasOpen);
-                                         })] {
+                                                                             CloseAdBreak(mrecWasOpen);
+                                                                         })] {
         if (onHidden) {
             onHidden();
         }
@@ -65,12 +65,15 @@ void AdOverlays::ShowLoadingAdsBreak() {
     if (GameObject* overlay = loadingAoa.get()) {
         overlay->SetActive(true);
     }
-    Tween::DelayedCall(kResumeAskSeconds, WhileAlive(*this, [this] {
-                           if (AdsAdapter* ads = Ads()) {
-                               ads->ShowResumeAd();
-                           }
-                           Tween::DelayedCall(kResumeCloseSeconds, WhileAlive(*this, [this] { CloseResume(); }));
-                       }))
+    Tween::DelayedCall(kResumeAskSeconds,
+                       WhileAlive(*this,
+                                  [this] {
+                                      if (AdsAdapter* ads = Ads()) {
+                                          ads->ShowResumeAd();
+                                      }
+                                      Tween::DelayedCall(kResumeCloseSeconds,
+                                                         WhileAlive(*this, [this] { CloseResume(); }));
+                                  }))
         .SetUpdate(true);
 }
 

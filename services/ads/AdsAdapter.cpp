@@ -160,12 +160,12 @@ void AdsAdapter::AddCallback() {
         interStatus = ads_status::show_fail;
         AdsTracking::InterShowFail();
     });
-    EventAds::OnShowSuccessInter.AddListener(*this, [this](AdPlacement placement, const Action& onComplete,
-                                                           bool inter2) {
-        RunAction(onComplete, "interstitial completion action");
-        interStatus = ads_status::showing;
-        AdsTracking::InterDisplayed(placement, inter2);
-    });
+    EventAds::OnShowSuccessInter.AddListener(*this,
+                                             [this](AdPlacement placement, const Action& onComplete, bool inter2) {
+                                                 RunAction(onComplete, "interstitial completion action");
+                                                 interStatus = ads_status::showing;
+                                                 AdsTracking::InterDisplayed(placement, inter2);
+                                             });
     EventAds::OnClickInter.AddListener(*this, [] { AdsTracking::InterClick(); });
     EventAds::OnLoadFailReward.AddListener(*this, [] {
         rewardStatus = ads_status::load_failed;
@@ -183,9 +183,8 @@ void AdsAdapter::AddCallback() {
         Consts::NotiAdsFail();
         AdsTracking::RewardShowFail(placement);
     });
-    EventAds::OnShowSuccessReward.AddListener(*this, [](AdPlacement placement) {
-        AdsTracking::RewardDisplayed(placement);
-    });
+    EventAds::OnShowSuccessReward.AddListener(*this,
+                                              [](AdPlacement placement) { AdsTracking::RewardDisplayed(placement); });
     EventAds::OnClickReward.AddListener(*this, [] { AdsTracking::RewardClick(); });
     EventAds::OnCompleteReward.AddListener(*this, [this](AdPlacement placement, const Action& onComplete) {
         RunAction(onComplete, "rewarded completion action");
@@ -445,8 +444,7 @@ void AdsAdapter::OnAppStateChanged(AppState state) {
     if (state != AppState::Foreground) {
         return;
     }
-    if (interStatus == ads_status::showing || rewardStatus == ads_status::showing ||
-        aoaStatus == ads_status::showing) {
+    if (interStatus == ads_status::showing || rewardStatus == ads_status::showing || aoaStatus == ads_status::showing) {
         return;
     }
     if (CMPManager::Initialized) {

@@ -65,7 +65,8 @@ void AdsTracking::InterDisplayed(AdPlacement placement, bool bonus) {
         TrackingEvent::LogFirebase("ads_inters_displayed", &parameters);
     }
     const int game = CurrentGame();
-    const std::string where = game < 0 ? "ads_inters_displayed_home" : "ads_inters_displayed_game_" + std::to_string(game);
+    const std::string where =
+        game < 0 ? "ads_inters_displayed_home" : "ads_inters_displayed_game_" + std::to_string(game);
     TrackingEvent::LogFirebase(where, &parameters);
 }
 

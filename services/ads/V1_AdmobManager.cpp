@@ -120,9 +120,8 @@ void V1_AdmobManager::RegisterEventHandlers(const std::shared_ptr<IFullScreenAd>
     const char* formatText = format == AdFormat::AppOpen        ? kOpenFormat
                              : format == AdFormat::Interstitial ? kInterFormat
                                                                 : kRewardFormat;
-    events.onPaid = OnMain<AdValue>([weak, formatText](AdValue value) {
-        LogRevenue(ResponseOf(weak), value, formatText);
-    });
+    events.onPaid =
+        OnMain<AdValue>([weak, formatText](AdValue value) { LogRevenue(ResponseOf(weak), value, formatText); });
     events.onClicked = OnMain<>([format] {
         AdsAdapter::backAppNotAdsResume = true;
         if (format == AdFormat::Interstitial) {
@@ -236,7 +235,8 @@ void V1_AdmobManager::CreateBannerMRecView(bool show) {
         _bannerViewMRec->Destroy();
         _bannerViewMRec = nullptr;
     }
-    _bannerViewMRec = m_network->CreateBannerView(_adMRecUnitId, BannerSize::MediumRectangle(), BannerPosition::TopLeft);
+    _bannerViewMRec =
+        m_network->CreateBannerView(_adMRecUnitId, BannerSize::MediumRectangle(), BannerPosition::TopLeft);
     LoadMRec(show);
 }
 
@@ -418,8 +418,7 @@ void V1_AdmobManager::Update() {
     RetryWithBackoff(AdsAdapter::aoaStatus, _appOpenRetryAttempt, &V1_AdmobManager::LoadAppOpenAd);
 }
 
-void V1_AdmobManager::RetryWithBackoff(std::atomic<ads_status>& status, int& attempt,
-                                       void (V1_AdmobManager::*load)()) {
+void V1_AdmobManager::RetryWithBackoff(std::atomic<ads_status>& status, int& attempt, void (V1_AdmobManager::*load)()) {
     const ads_status now = status.load();
     if (now != ads_status::show_fail && now != ads_status::load_failed) {
         return;
@@ -466,7 +465,7 @@ void V1_AdmobManager::LogRevenueAdMod(const std::optional<AdValue>& value, const
     record.currencyIso4217Code = value->currencyCode;
     record.revenue = revenue;
     record.additionalParameters = {
-        {"ad_platform", "Admob"}, {"ad_source", adSourceName},         {"ad_unit_name", adSourceId},
+        {"ad_platform", "Admob"}, {"ad_source", adSourceName},           {"ad_unit_name", adSourceId},
         {"ad_format", format},    {"value", fmt::format("{}", revenue)}, {"currency", value->currencyCode},
     };
     GuardedCall(CallSite{"LogAdRevenue"}, [&record] { Platform::Attribution()->LogAdRevenue(record); });

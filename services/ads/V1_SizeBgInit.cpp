@@ -23,8 +23,8 @@ Vector2 V1_SizeBgInit::CoverSize(const Vector2& reference, const Vector2& bgSize
         screenHeight <= 0.0f) {
         return bgSize;
     }
-    Vector2 size = screenWidth > screenHeight ? Vector2(rx, bgSize.y / (bgSize.x / rx))
-                                              : Vector2(bgSize.x / (bgSize.y / ry), ry);
+    Vector2 size =
+        screenWidth > screenHeight ? Vector2(rx, bgSize.y / (bgSize.x / rx)) : Vector2(bgSize.x / (bgSize.y / ry), ry);
     const float c = screenHeight / screenWidth > ry / rx ? (rx * screenHeight) / (ry * screenWidth)
                                                          : (ry * screenWidth) / (rx * screenHeight);
     return size * c;

@@ -38,7 +38,9 @@ void Attribution(const std::string& eventName, TrackingEvent::AttributionValues 
 }
 
 AnalyticsParameter Game(int game) { return {Consts::game, game}; }
-AnalyticsParameter Placement(TrackingEvent::where placement) { return {Consts::placement, AdsAdapter::ToString(placement)}; }
+AnalyticsParameter Placement(TrackingEvent::where placement) {
+    return {Consts::placement, AdsAdapter::ToString(placement)};
+}
 
 TrackingEvent::AttributionValues GameValues(int game) { return {{Consts::game, std::to_string(game)}}; }
 
@@ -101,7 +103,8 @@ int TrackingEvent::CurrentGame() {
 
 void TrackingEvent::InterCallShow(int game, where placement) {
     Analytics("ads_inters_call_show", {Game(game)});
-    Attribution("af_inters_call_show", {{Consts::game, std::to_string(game)}, {Consts::placement, AdsAdapter::ToString(placement)}});
+    Attribution("af_inters_call_show",
+                {{Consts::game, std::to_string(game)}, {Consts::placement, AdsAdapter::ToString(placement)}});
 }
 
 void TrackingEvent::InterAvailable(int game) { Attribution("af_inters_available", GameValues(game)); }
@@ -205,8 +208,8 @@ void TrackingEvent::AdPaid(const std::string& adSource, const std::string& adUni
     record.mediationNetwork = MediationNetwork::GoogleAdMob;
     record.currencyIso4217Code = "USD";
     record.revenue = revenue;
-    record.additionalParameters = {{"ad_platform", "Admob"}, {"ad_source", adSource},
-                                   {"ad_unit_name", adUnitName}, {"ad_format", adFormat},
+    record.additionalParameters = {{"ad_platform", "Admob"},        {"ad_source", adSource},
+                                   {"ad_unit_name", adUnitName},    {"ad_format", adFormat},
                                    {"value", DecimalText(revenue)}, {"currency", currency}};
     Guarded("Attribution", "ad revenue", [&] { Platform::Attribution()->LogAdRevenue(record); });
 }
@@ -257,6 +260,4 @@ void TrackingEvent::FreeSpinGranted() { Analytics("rw_climb_free_spin"); }
 
 void TrackingEvent::TimedRewardTaken(int rewardId) { Analytics("climb_take_reward_" + std::to_string(rewardId)); }
 
-void TrackingEvent::SetObserver(std::function<void(std::string_view)> observer) {
-    Observer() = std::move(observer);
-}
+void TrackingEvent::SetObserver(std::function<void(std::string_view)> observer) { Observer() = std::move(observer); }

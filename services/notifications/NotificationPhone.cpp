@@ -15,8 +15,19 @@ struct Step {
 };
 
 constexpr std::array<Step, NotificationPhone::kSteps> kSeries{{
-    {6, 1, 1}, {18, 1, 2}, {18, 2, 2}, {6, 4, 3}, {18, 6, 4}, {18, 8, 2}, {18, 10, 1},
-    {18, 12, 2}, {18, 15, 3}, {18, 18, 4}, {18, 23, 1}, {18, 26, 1}, {18, 30, 2},
+    {6, 1, 1},
+    {18, 1, 2},
+    {18, 2, 2},
+    {6, 4, 3},
+    {18, 6, 4},
+    {18, 8, 2},
+    {18, 10, 1},
+    {18, 12, 2},
+    {18, 15, 3},
+    {18, 18, 4},
+    {18, 23, 1},
+    {18, 26, 1},
+    {18, 30, 2},
 }};
 }  // namespace
 
@@ -65,7 +76,8 @@ void NotificationPhone::FSendMultipleNotis() {
     const std::array<const std::string*, 4> contents{&_content1, &_content2, &_content3, &_content4};
     for (int id = 1; id <= kSteps; ++id) {
         const Step& step = kSeries[static_cast<size_t>(id - 1)];
-        FSendNoti(id, FCalculateTimeUntil(step.hour, step.day), _title1, *contents[static_cast<size_t>(step.content - 1)]);
+        FSendNoti(id, FCalculateTimeUntil(step.hour, step.day), _title1,
+                  *contents[static_cast<size_t>(step.content - 1)]);
     }
 }
 

@@ -47,7 +47,9 @@ bool PWRate::ShowRate() {
     return true;
 }
 
-bool PWRate::CanShowPopup() const { return rateTemplate && canvasTrans && !canvasTrans->gameObject().IsDestroyRequested(); }
+bool PWRate::CanShowPopup() const {
+    return rateTemplate && canvasTrans && !canvasTrans->gameObject().IsDestroyRequested();
+}
 
 void PWRate::CallRatePopup() {
     if (!CanShowPopup()) {

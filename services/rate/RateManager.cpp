@@ -170,13 +170,14 @@ Tween RateManager::FadeAlpha(float from, float to) {
     }
     const Ref<CanvasGroup> group = canvasGroup;
     // A whole-number motion: the popup is either fully see-through or fully shown.
-    return Tween::FromTo<float>(from, to,
-                                [group](float alpha) {
-                                    if (group) {
-                                        group->SetAlpha(std::round(alpha));
-                                    }
-                                },
-                                effectTime)
+    return Tween::FromTo<float>(
+               from, to,
+               [group](float alpha) {
+                   if (group) {
+                       group->SetAlpha(std::round(alpha));
+                   }
+               },
+               effectTime)
         .SetEase(Ease::Linear)
         .SetLink(canvasGroup->gameObject());
 }

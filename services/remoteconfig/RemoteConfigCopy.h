@@ -16,8 +16,8 @@ public:
     static constexpr size_t kMaximumTextLength = 256;
 
     struct Result {
-        bool copied = false;            // the set held the gate key, so the table was copied
-        std::optional<bool> rate;       // the fetched rating switch, when it was valid
+        bool copied = false;               // the set held the gate key, so the table was copied
+        std::optional<bool> rate;          // the fetched rating switch, when it was valid
         std::vector<std::string> skipped;  // remote keys left unchanged, each with the reason
     };
 

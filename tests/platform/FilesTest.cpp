@@ -66,7 +66,8 @@ TEST_F(PlatformFilesTest, AnalyticsWritesOneTypedLinePerEventFromAnyThread) {
 TEST_F(PlatformFilesTest, RemoteConfigurationReadsEveryTypeBackFromTheFile) {
     Write("config.json", R"({"on_off_ads": true, "inter_capping_time": 4294967306, "ratio": 0.25,
                              "app_update_min_version": "1.3", "flag_text": "false"})");
-    auto config = std::make_shared<DesktopRemoteConfig>(File("config.json"), [] { return true; }, 0.5);
+    auto config = std::make_shared<DesktopRemoteConfig>(
+        File("config.json"), [] { return true; }, 0.5);
     std::optional<FetchTask> fetched;
     config->FetchAsync(std::chrono::seconds(0), [&](const FetchTask& task) { fetched = task; });
     Step(0.25);
@@ -108,7 +109,8 @@ TEST_F(PlatformFilesTest, MalformedOrMissingConfigurationFailsTheFetchWithAReaso
             Write("bad.json", *c.text);
             file = File("bad.json");
         }
-        auto config = std::make_shared<DesktopRemoteConfig>(file, [online = c.online] { return online; }, 0.0);
+        auto config = std::make_shared<DesktopRemoteConfig>(
+            file, [online = c.online] { return online; }, 0.0);
         std::optional<FetchTask> fetched;
         config->FetchAsync(std::chrono::seconds(0), [&](const FetchTask& task) { fetched = task; });
         Step();
@@ -127,7 +129,8 @@ TEST_F(PlatformFilesTest, AConfigurationPathThatIsNoRegularFileFailsTheFetchSayi
         {File("zero.json"), "is a device"},
     };
     for (const auto& [file, reason] : cases) {
-        auto config = std::make_shared<DesktopRemoteConfig>(file, [] { return true; }, 0.0);
+        auto config = std::make_shared<DesktopRemoteConfig>(
+            file, [] { return true; }, 0.0);
         std::optional<FetchTask> fetched;
         config->FetchAsync(std::chrono::seconds(0), [&](const FetchTask& task) { fetched = task; });
         Step();
@@ -157,8 +160,8 @@ TEST_F(PlatformFilesTest, NotificationScheduleUpdateAndCancelSurviveARestart) {
     int second = 0;
     {
         DesktopNotifications notifications{File("notifications.json"), clock};
-        notifications.RegisterChannel(NotificationChannel{"channel_id", "Default Channel", Importance::High,
-                                                          "Generic Notifications"});
+        notifications.RegisterChannel(
+            NotificationChannel{"channel_id", "Default Channel", Importance::High, "Generic Notifications"});
         first = notifications.SendNotification(Notification{"skytruss", "one", "icon_0", "icon_1", true, in(5)},
                                                "channel_id");
         second = notifications.SendNotification(Notification{"skytruss", "two", "icon_0", "icon_1", true, in(9)},
@@ -174,7 +177,8 @@ TEST_F(PlatformFilesTest, NotificationScheduleUpdateAndCancelSurviveARestart) {
         EXPECT_EQ(notifications.channels().at(0).importance, Importance::High);
         EXPECT_EQ(notifications.CheckScheduledNotificationStatus(second), NotificationStatus::Scheduled);
         notifications.CancelNotification(second);
-        const int third = notifications.SendNotification(Notification{"t", "three", "", "", false, in(-1)}, "channel_id");
+        const int third =
+            notifications.SendNotification(Notification{"t", "three", "", "", false, in(-1)}, "channel_id");
         EXPECT_GT(third, second);
         EXPECT_EQ(notifications.CheckScheduledNotificationStatus(third), NotificationStatus::Delivered);
     }
@@ -212,20 +216,21 @@ TEST(SystemOpener, OnlyHttpsAddressesReachTheOpenerAsOneArgument) {
     auto launcher = std::make_shared<RecordingLauncher>();
     DesktopSystemOpener opener{launcher};
     ScriptedDevice device;
-    for (const std::string url : {"http://example.com", "file:///etc/passwd", "javascript:alert(1)", "-x https://a",
-                                  "https://a b", "https:", "https:/etc/passwd", "https:///etc/passwd",
-                                  "https://ok.example/x;rm -rf ~"}) {
+    for (const std::string url :
+         {"http://example.com", "file:///etc/passwd", "javascript:alert(1)", "-x https://a", "https://a b",
+          "https:", "https:/etc/passwd", "https:///etc/passwd", "https://ok.example/x;rm -rf ~"}) {
         EXPECT_FALSE(opener.OpenURL(url)) << url;
         EXPECT_FALSE(device.OpenURL(url)) << url;
     }
     EXPECT_TRUE(launcher->launched.empty());
     EXPECT_TRUE(opener.OpenURL("HTTPS://play.example/store/apps/details?id=com.skytruss&x=$(id)"));
     ASSERT_EQ(launcher->launched.size(), 1u);
-    EXPECT_EQ(launcher->launched[0],
-              (std::vector<std::string>{"xdg-open", "HTTPS://play.example/store/apps/details?id=com.skytruss&x=$(id)"}));
+    EXPECT_EQ(
+        launcher->launched[0],
+        (std::vector<std::string>{"xdg-open", "HTTPS://play.example/store/apps/details?id=com.skytruss&x=$(id)"}));
 }
 
-} // namespace
+}  // namespace
 
 namespace {
 
@@ -271,4 +276,4 @@ TEST_F(PlatformFilesTest, AScheduleThatIsNoRegularFileIsReportedAndLeftAlone) {
     EXPECT_TRUE(std::filesystem::is_directory(File("notifications.json")));
 }
 
-} // namespace
+}  // namespace

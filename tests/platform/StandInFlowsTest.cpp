@@ -24,8 +24,8 @@ protected:
 TEST_F(StandInFlowsTest, DesktopReviewFailsOfflineAndWithoutAScreen) {
     bool online = false;
     auto dialogs = std::make_shared<HeadlessDialogPresenter>();
-    auto review = std::make_shared<DesktopReview>(dialogs, [&online] { return online; },
-                                                  DesktopReviewSettings{"Skytruss", "", 0.0});
+    auto review = std::make_shared<DesktopReview>(
+        dialogs, [&online] { return online; }, DesktopReviewSettings{"Skytruss", "", 0.0});
     std::optional<ReviewErrorCode> requested;
     review->RequestReviewFlow([&](std::optional<ReviewInfo> info, ReviewErrorCode error) {
         EXPECT_FALSE(info.has_value());
@@ -175,7 +175,7 @@ TEST_F(StandInFlowsTest, TheRegistryHandsOutWhatWasInstalledAndReplaced) {
     EXPECT_NE(Platform::Consent(), scripted.consent);
 }
 
-} // namespace
+}  // namespace
 
 TEST(PlatformResetTest, ServicesInstalledForOneRunAreGoneWhenItsEngineEnds) {
     auto engine = std::make_unique<Engine>();

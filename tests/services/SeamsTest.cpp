@@ -16,14 +16,16 @@ TEST_F(SeamsTest, TheInertAdLayerNeverLeavesACallerWaiting) {
     AdsAdapter* ads = GameObject::Create("Ads")->AddComponent<AdsAdapter>();
     int completed = 0;
     int failed = 0;
-    ads->ShowRewardedVideo(0, [&] { ++completed; }, [&] { ++failed; }, AdsAdapter::where::rw_climb_free_spin);
+    ads->ShowRewardedVideo(
+        0, [&] { ++completed; }, [&] { ++failed; }, AdsAdapter::where::rw_climb_free_spin);
     EXPECT_EQ(failed, 0);  // not within the call
     Step();
     EXPECT_EQ(failed, 1);
     EXPECT_EQ(completed, 0);
 
     // Even when the adapter goes away or the game is paused meanwhile.
-    ads->ShowRewardedVideo(0, nullptr, [&] { ++failed; }, AdsAdapter::where::rw_climb_free);
+    ads->ShowRewardedVideo(
+        0, nullptr, [&] { ++failed; }, AdsAdapter::where::rw_climb_free);
     Destroy(&ads->gameObject());
     Time::SetTimeScale(0);
     Step();
@@ -34,7 +36,8 @@ TEST_F(SeamsTest, TheInertAdLayerNeverLeavesACallerWaiting) {
 TEST_F(SeamsTest, TheInertAdLayerRefusesInterstitials) {
     AdsAdapter* ads = GameObject::Create("Ads")->AddComponent<AdsAdapter>();
     int actions = 0;
-    ads->ShowInterstitial(1, AdsAdapter::where::inter_back_home, false, [&] { ++actions; }, [&] { ++actions; }, false);
+    ads->ShowInterstitial(
+        1, AdsAdapter::where::inter_back_home, false, [&] { ++actions; }, [&] { ++actions; }, false);
     Frames(3);
     EXPECT_EQ(actions, 0);
     EXPECT_STREQ(AdsAdapter::ToString(AdsAdapter::where::inter_back_home), "inter_back_home");

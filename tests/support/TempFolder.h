@@ -12,8 +12,7 @@ public:
     TempFolder() {
         const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
         const std::string name = test ? std::string(test->test_suite_name()) + "." + test->name() : "no-test";
-        m_path = std::filesystem::temp_directory_path() /
-                 ("skytruss-" + std::to_string(::getpid()) + "-" + name);
+        m_path = std::filesystem::temp_directory_path() / ("skytruss-" + std::to_string(::getpid()) + "-" + name);
         std::filesystem::remove_all(m_path);
         std::filesystem::create_directories(m_path);
     }

@@ -21,15 +21,8 @@ struct ShortCase {
 
 TEST(UtilsTest, NumberShorteningAtTheTableBoundaries) {
     const std::vector<ShortCase> cases{
-        {999.0, 999.0, 0},
-        {1000.0, 1.0, 1},
-        {999'999.5, 999.9995, 1},
-        {1e6, 1.0, 2},
-        {1e27, 1.0, 9},
-        {2.5e28, 25.0, 9},
-        {-5.0, -5.0, 0},
-        {-2e9, -2e9, 0},
-        {0.0, 0.0, 0},
+        {999.0, 999.0, 0}, {1000.0, 1.0, 1}, {999'999.5, 999.9995, 1}, {1e6, 1.0, 2}, {1e27, 1.0, 9},
+        {2.5e28, 25.0, 9}, {-5.0, -5.0, 0},  {-2e9, -2e9, 0},          {0.0, 0.0, 0},
     };
     for (const ShortCase& c : cases) {
         int suffix = -1;
@@ -39,7 +32,8 @@ TEST(UtilsTest, NumberShorteningAtTheTableBoundaries) {
 }
 
 TEST(UtilsTest, FromTenToTheThirtyTheLastSuffixHolds) {
-    for (const double input : {1e30, std::nextafter(1e30, 0.0), 4.2e31, 1e300, std::numeric_limits<double>::infinity()}) {
+    for (const double input :
+         {1e30, std::nextafter(1e30, 0.0), 4.2e31, 1e300, std::numeric_limits<double>::infinity()}) {
         int suffix = -1;
         const double value = Utils::GetNumberAroundString(input, suffix);
         EXPECT_EQ(suffix, 9) << input;
@@ -53,9 +47,18 @@ TEST(UtilsTest, FromTenToTheThirtyTheLastSuffixHolds) {
 
 TEST(UtilsTest, FixedDecimalsRoundHalvesAwayFromZero) {
     const std::vector<std::tuple<double, int, std::string>> cases{
-        {1.25, 1, "1.3"},   {1.35, 1, "1.4"},   {0.15, 1, "0.2"},        {-1.25, 1, "-1.3"},
-        {1.0, 1, "1.0"},    {999.9995, 1, "1000.0"}, {999.94, 1, "999.9"}, {25.0, 1, "25.0"},
-        {2.5, 0, "3"},      {-0.04, 1, "0.0"},  {123456789.0, 2, "123456789.00"}, {0.125, 2, "0.13"},
+        {1.25, 1, "1.3"},
+        {1.35, 1, "1.4"},
+        {0.15, 1, "0.2"},
+        {-1.25, 1, "-1.3"},
+        {1.0, 1, "1.0"},
+        {999.9995, 1, "1000.0"},
+        {999.94, 1, "999.9"},
+        {25.0, 1, "25.0"},
+        {2.5, 0, "3"},
+        {-0.04, 1, "0.0"},
+        {123456789.0, 2, "123456789.00"},
+        {0.125, 2, "0.13"},
     };
     for (const auto& [value, decimals, expected] : cases) {
         EXPECT_EQ(Utils::FormatFixed(value, decimals), expected) << value;

@@ -1,8 +1,8 @@
 #include "utilities/DEV/DEV_SCREENSHOT.h"
 
 #include "engine/camera/Camera.h"
-#include "engine/render/RenderTexture.h"
 #include "engine/core/Debug.h"
+#include "engine/render/RenderTexture.h"
 #include "engine/ui/RawImage.h"
 
 void DEV_SCREENSHOT::Start() {

@@ -50,9 +50,9 @@ public:
     static constexpr Int inter_capping_time{"inter_capping_time", 10};                  // seconds
     static constexpr Bool user_highly_engagement_on_off{"user_highly_engagement_on_off", true};
     static constexpr Int user_highly_engagement_time{"user_highly_engagement_time", 5};  // minutes
-    static constexpr Int user_highly_engagement_inter_adbreak_capping{
-        "user_highly_engagement_inter_adbreak_capping", 45};  // seconds
-    static constexpr Int delay_call{"delay_call", 700};        // milliseconds
+    static constexpr Int user_highly_engagement_inter_adbreak_capping{"user_highly_engagement_inter_adbreak_capping",
+                                                                      45};  // seconds
+    static constexpr Int delay_call{"delay_call", 700};                     // milliseconds
     static constexpr Bool mrec_ad_on_off{"mrec_ad_on_off", true};
     static constexpr Bool on_off_ads_break{"on_off_ads_break", true};
     static constexpr Int ads_break_time{"ads_break_time ", 30};  // seconds

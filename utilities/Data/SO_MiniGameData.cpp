@@ -11,9 +11,7 @@ std::shared_ptr<const SO_MiniGameData> SO_MiniGameData::Parse(std::string_view j
     return FromRoot(JsonTable::Parse(json, displayName).Root());
 }
 
-std::shared_ptr<const SO_MiniGameData> SO_MiniGameData::LoadDefault() {
-    return Load(AssetPaths::File(kAssetFile));
-}
+std::shared_ptr<const SO_MiniGameData> SO_MiniGameData::LoadDefault() { return Load(AssetPaths::File(kAssetFile)); }
 
 const TableFields<MiniGameData>& MiniGameData::Fields() {
     static const TableFields<MiniGameData> fields{

@@ -44,10 +44,12 @@ public:
     T* SpawnClone(Transform& container, PoolCloneMap& dicClones) {
         T* clone = nullptr;
         if (poolObject) {
-            Instantiate([&](Transform* parent) -> GameObject* {
-                clone = poolObject(parent);
-                return clone ? &PoolDetail::ObjectOf(*clone) : nullptr;
-            }, &container);
+            Instantiate(
+                [&](Transform* parent) -> GameObject* {
+                    clone = poolObject(parent);
+                    return clone ? &PoolDetail::ObjectOf(*clone) : nullptr;
+                },
+                &container);
         }
         if (clone == nullptr) {
             return nullptr;

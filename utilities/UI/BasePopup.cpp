@@ -65,14 +65,14 @@ void BasePopup::ButtonCloseEffect() {
         return;
     }
     Utils::LitVirtual(kCloseButtonDelay, WhileAlive(*this, [this] {
-        if (!isShow || !btnClose) {
-            return;
-        }
-        Transform& button = btnClose->transform();
-        m_closeButtonHandle.Kill();
-        button.SetLocalScale(Vector3(0.0f));
-        m_closeButtonHandle = Tweens::Scale(button, 1.0f, kCloseButtonGrow).SetEase(Ease::Linear);
-    }));
+                          if (!isShow || !btnClose) {
+                              return;
+                          }
+                          Transform& button = btnClose->transform();
+                          m_closeButtonHandle.Kill();
+                          button.SetLocalScale(Vector3(0.0f));
+                          m_closeButtonHandle = Tweens::Scale(button, 1.0f, kCloseButtonGrow).SetEase(Ease::Linear);
+                      }));
 }
 
 void BasePopup::KillAnimations() {

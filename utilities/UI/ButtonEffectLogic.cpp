@@ -50,8 +50,8 @@ void ButtonEffectLogic::OnPointerExit(PointerEventData& eventData) {
 void ButtonEffectLogic::ScaleTo(const Vector3& from, const Vector3& to) {
     m_handle.Kill();
     Transform* target = &transform();
-    m_handle = Tween::FromTo<Vector3>(
-                   from, to, WhileAlive(*target, [target](Vector3 scale) { target->SetLocalScale(scale); }),
-                   kPressSeconds)
-                   .SetEase(Ease::Linear);
+    m_handle =
+        Tween::FromTo<Vector3>(from, to, WhileAlive(*target, [target](Vector3 scale) { target->SetLocalScale(scale); }),
+                               kPressSeconds)
+            .SetEase(Ease::Linear);
 }

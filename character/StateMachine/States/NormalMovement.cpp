@@ -57,8 +57,7 @@ void NormalMovement::UpdateRotation(Quaternion& currentRotation, float deltaTime
         currentRotation = Quat::LookRotation(smoothedLook, motor->CharacterUp());
     }
     const Vector3 currentUp = Quat::Rotate(currentRotation, Vec3::up);
-    const Vector3 smoothedUp =
-        Vec3::Slerp(currentUp, Vec3::up, SharpnessFactor(BonusOrientationSharpness, deltaTime));
+    const Vector3 smoothedUp = Vec3::Slerp(currentUp, Vec3::up, SharpnessFactor(BonusOrientationSharpness, deltaTime));
     currentRotation = Quat::FromToRotation(currentUp, smoothedUp) * currentRotation;
 }
 
@@ -86,8 +85,8 @@ void NormalMovement::UpdateStableVelocity(Vector3& velocity, float deltaTime) co
     velocity = motor.GetDirectionTangentToSurface(velocity, groundNormal) * speed;
 
     const Vector3 inputRight = Vec3::Cross(_moveInputVector, motor.CharacterUp());
-    const Vector3 target = Vec3::Normalize(Vec3::Cross(groundNormal, inputRight)) *
-                           Vec3::Magnitude(_moveInputVector) * MaxStableMoveSpeed;
+    const Vector3 target =
+        Vec3::Normalize(Vec3::Cross(groundNormal, inputRight)) * Vec3::Magnitude(_moveInputVector) * MaxStableMoveSpeed;
     velocity = Vec3::Lerp(velocity, target, SharpnessFactor(StableMovementSharpness, deltaTime));
 }
 

@@ -4,8 +4,8 @@
 #include "character/StateMachine/States/BaseMovementKuboState.h"
 #include "character/StateMachine/States/LadderState.h"
 #include "engine/core/Ref.h"
-#include "engine/physics/BoxCollider.h"
 #include "engine/math/Ray.h"
+#include "engine/physics/BoxCollider.h"
 
 #include <string>
 

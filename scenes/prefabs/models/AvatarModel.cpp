@@ -23,9 +23,9 @@ std::shared_ptr<const Mesh> Body() {
     const Color shirt = Look::ColorOf("avatar.body");
     // A rounded barrel from the hips to the neck.
     MeshKit kit;
-    kit.Lathe({{0.0f, 0.52f}, {0.34f, 0.56f}, {0.46f, 0.78f}, {0.48f, 1.1f}, {0.42f, 1.42f}, {0.26f, 1.58f},
-               {0.0f, 1.62f}},
-              16, shirt);
+    kit.Lathe(
+        {{0.0f, 0.52f}, {0.34f, 0.56f}, {0.46f, 0.78f}, {0.48f, 1.1f}, {0.42f, 1.42f}, {0.26f, 1.58f}, {0.0f, 1.62f}},
+        16, shirt);
     // A belt and a pale chest badge break the block of colour.
     kit.Lathe({{0.47f, 0.74f}, {0.49f, 0.8f}, {0.49f, 0.86f}, {0.47f, 0.9f}}, 16, Look::ColorOf("avatar.limb"));
     kit.Sphere({0.0f, 1.18f, 0.43f}, 0.11f, Look::ColorOf("avatar.shoe"), 10);

@@ -60,16 +60,11 @@ void AvatarPose::Setup(const AvatarParts& parts, Animator* animator) {
 
 float AvatarPose::CycleRate(const Animator& animator) const {
     switch (m_pose) {
-        case Pose::Walk:
-            return std::clamp(animator.GetFloat(kPlanarSpeed) * 0.22f, 0.8f, 2.6f);
-        case Pose::SpaceRun:
-            return 2.8f;
-        case Pose::Climb:
-            return std::clamp(std::fabs(animator.GetFloat(kVerticalSpeed)) * 0.12f, 0.0f, 2.5f);
-        case Pose::Fall:
-            return 3.0f;
-        default:
-            return 0.4f;
+    case Pose::Walk: return std::clamp(animator.GetFloat(kPlanarSpeed) * 0.22f, 0.8f, 2.6f);
+    case Pose::SpaceRun: return 2.8f;
+    case Pose::Climb: return std::clamp(std::fabs(animator.GetFloat(kVerticalSpeed)) * 0.12f, 0.0f, 2.5f);
+    case Pose::Fall: return 3.0f;
+    default: return 0.4f;
     }
 }
 
@@ -78,55 +73,55 @@ AvatarPose::Angles AvatarPose::Target(float phase) const {
     const float swing = std::sin(phase * 2.0f * std::numbers::pi_v<float>);
     Angles a;
     switch (m_pose) {
-        case Pose::Idle:
-            a.armLeft = {0.0f, 0.0f, -6.0f - 3.0f * swing};
-            a.armRight = {0.0f, 0.0f, 6.0f + 3.0f * swing};
-            a.head = {2.0f * swing, 0.0f, 0.0f};
-            break;
-        case Pose::Walk:
-            a.armLeft = {35.0f * swing, 0.0f, -6.0f};
-            a.armRight = {-35.0f * swing, 0.0f, 6.0f};
-            a.legLeft = {-30.0f * swing, 0.0f, 0.0f};
-            a.legRight = {30.0f * swing, 0.0f, 0.0f};
-            a.body = {4.0f, 0.0f, 0.0f};
-            break;
-        case Pose::SpaceRun:
-            a.armLeft = {60.0f * swing, 0.0f, -8.0f};
-            a.armRight = {-60.0f * swing, 0.0f, 8.0f};
-            a.legLeft = {-50.0f * swing, 0.0f, 0.0f};
-            a.legRight = {50.0f * swing, 0.0f, 0.0f};
-            a.body = {12.0f, 0.0f, 0.0f};
-            break;
-        case Pose::Climb:
-            // Hand over hand, knees pushing in turn.
-            a.armLeft = {-160.0f + 22.0f * swing, 0.0f, -10.0f};
-            a.armRight = {-160.0f - 22.0f * swing, 0.0f, 10.0f};
-            a.legLeft = {-25.0f - 20.0f * swing, 0.0f, 0.0f};
-            a.legRight = {-25.0f + 20.0f * swing, 0.0f, 0.0f};
-            a.head = {-15.0f, 0.0f, 0.0f};
-            break;
-        case Pose::Airborne:
-            a.armLeft = {-120.0f, 0.0f, -25.0f};
-            a.armRight = {-120.0f, 0.0f, 25.0f};
-            a.legLeft = {-30.0f, 0.0f, 0.0f};
-            a.legRight = {10.0f, 0.0f, 0.0f};
-            break;
-        case Pose::Fall:
-            // Arms flung up and flapping, legs apart.
-            a.armLeft = {-150.0f, 0.0f, -45.0f - 15.0f * swing};
-            a.armRight = {-150.0f, 0.0f, 45.0f + 15.0f * swing};
-            a.legLeft = {10.0f, 0.0f, -20.0f};
-            a.legRight = {10.0f, 0.0f, 20.0f};
-            a.head = {-20.0f, 0.0f, 0.0f};
-            break;
-        case Pose::Slide:
-            // Sitting, leaning back, arms up for the thrill.
-            a.body = {-25.0f, 0.0f, 0.0f};
-            a.legLeft = {-80.0f, 0.0f, -5.0f};
-            a.legRight = {-80.0f, 0.0f, 5.0f};
-            a.armLeft = {-150.0f, 0.0f, -30.0f};
-            a.armRight = {-150.0f, 0.0f, 30.0f};
-            break;
+    case Pose::Idle:
+        a.armLeft = {0.0f, 0.0f, -6.0f - 3.0f * swing};
+        a.armRight = {0.0f, 0.0f, 6.0f + 3.0f * swing};
+        a.head = {2.0f * swing, 0.0f, 0.0f};
+        break;
+    case Pose::Walk:
+        a.armLeft = {35.0f * swing, 0.0f, -6.0f};
+        a.armRight = {-35.0f * swing, 0.0f, 6.0f};
+        a.legLeft = {-30.0f * swing, 0.0f, 0.0f};
+        a.legRight = {30.0f * swing, 0.0f, 0.0f};
+        a.body = {4.0f, 0.0f, 0.0f};
+        break;
+    case Pose::SpaceRun:
+        a.armLeft = {60.0f * swing, 0.0f, -8.0f};
+        a.armRight = {-60.0f * swing, 0.0f, 8.0f};
+        a.legLeft = {-50.0f * swing, 0.0f, 0.0f};
+        a.legRight = {50.0f * swing, 0.0f, 0.0f};
+        a.body = {12.0f, 0.0f, 0.0f};
+        break;
+    case Pose::Climb:
+        // Hand over hand, knees pushing in turn.
+        a.armLeft = {-160.0f + 22.0f * swing, 0.0f, -10.0f};
+        a.armRight = {-160.0f - 22.0f * swing, 0.0f, 10.0f};
+        a.legLeft = {-25.0f - 20.0f * swing, 0.0f, 0.0f};
+        a.legRight = {-25.0f + 20.0f * swing, 0.0f, 0.0f};
+        a.head = {-15.0f, 0.0f, 0.0f};
+        break;
+    case Pose::Airborne:
+        a.armLeft = {-120.0f, 0.0f, -25.0f};
+        a.armRight = {-120.0f, 0.0f, 25.0f};
+        a.legLeft = {-30.0f, 0.0f, 0.0f};
+        a.legRight = {10.0f, 0.0f, 0.0f};
+        break;
+    case Pose::Fall:
+        // Arms flung up and flapping, legs apart.
+        a.armLeft = {-150.0f, 0.0f, -45.0f - 15.0f * swing};
+        a.armRight = {-150.0f, 0.0f, 45.0f + 15.0f * swing};
+        a.legLeft = {10.0f, 0.0f, -20.0f};
+        a.legRight = {10.0f, 0.0f, 20.0f};
+        a.head = {-20.0f, 0.0f, 0.0f};
+        break;
+    case Pose::Slide:
+        // Sitting, leaning back, arms up for the thrill.
+        a.body = {-25.0f, 0.0f, 0.0f};
+        a.legLeft = {-80.0f, 0.0f, -5.0f};
+        a.legRight = {-80.0f, 0.0f, 5.0f};
+        a.armLeft = {-150.0f, 0.0f, -30.0f};
+        a.armRight = {-150.0f, 0.0f, 30.0f};
+        break;
     }
     return a;
 }

@@ -26,8 +26,14 @@ std::shared_ptr<const Mesh> Cup() {
     MeshKit kit;
     kit.Lathe({{0.0f, 0.0f}, {0.34f, 0.0f}, {0.34f, 0.1f}, {0.22f, 0.16f}, {0.0f, 0.16f}}, 20, dark);
     kit.Lathe({{0.07f, 0.16f}, {0.08f, 0.42f}, {0.16f, 0.5f}}, 14, gold);
-    kit.Lathe({{0.0f, 0.48f}, {0.2f, 0.5f}, {0.38f, 0.66f}, {0.46f, 0.95f}, {0.48f, 1.18f}, {0.42f, 1.18f},
-               {0.38f, 0.98f}, {0.0f, 0.92f}},
+    kit.Lathe({{0.0f, 0.48f},
+               {0.2f, 0.5f},
+               {0.38f, 0.66f},
+               {0.46f, 0.95f},
+               {0.48f, 1.18f},
+               {0.42f, 1.18f},
+               {0.38f, 0.98f},
+               {0.0f, 0.92f}},
               22, gold);
     // The handles are rings stood on their side at either flank.
     for (const float side : {-1.0f, 1.0f}) {
@@ -90,8 +96,8 @@ std::shared_ptr<const Mesh> SlideSlope(float length, float width, float drop) {
         kit.Beam(start + offset, end + offset, 0.14f, rail);
         const int posts = std::max(2, static_cast<int>(run / 3.0f) + 1);
         for (int i = 0; i < posts; ++i) {
-            const Vector3 foot = glm::mix(start, end, static_cast<float>(i) / static_cast<float>(posts - 1)) +
-                                 Vector3(side, 0.0f, 0.0f);
+            const Vector3 foot =
+                glm::mix(start, end, static_cast<float>(i) / static_cast<float>(posts - 1)) + Vector3(side, 0.0f, 0.0f);
             kit.Beam(foot, foot + Vector3(0.0f, postHeight, 0.0f), 0.1f, rail);
         }
     }

@@ -62,8 +62,8 @@ TEST(AppOptionsTest, ValuesAndCombinationsThisRunCannotHonourExitWithTwoSayingWh
 TEST(AppOptionsTest, HelpNamesTheScenesAndAKnownSceneWithAWindowRunIsAccepted) {
     const OptionContext context{{"Startup", "playground"}, true};
     EXPECT_NE(ParseOptions({"--help"}, context).output.find("(Startup, playground)"), std::string::npos);
-    const ParsedOptions parsed = ParseOptions({"--scene", "playground", "--frames", "3", "--screenshot", "s.png"},
-                                              context);
+    const ParsedOptions parsed =
+        ParseOptions({"--scene", "playground", "--frames", "3", "--screenshot", "s.png"}, context);
     ASSERT_FALSE(parsed.exitCode) << parsed.output;
     EXPECT_EQ(parsed.options.frames, 3);
 }

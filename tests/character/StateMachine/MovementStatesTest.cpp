@@ -25,7 +25,8 @@ protected:
     }
     void StepPhysics(int frames = 1) { Frames(frames, kStep); }
 
-    BoxCollider* MakeBox(const char* name, const Vector3& position, const Vector3& size, int layer, const char* tag = "Untagged") {
+    BoxCollider* MakeBox(const char* name, const Vector3& position, const Vector3& size, int layer,
+                         const char* tag = "Untagged") {
         GameObject* box = GameObject::Create(name);
         box->transform().SetPosition(position);
         box->SetLayer(layer);
@@ -204,8 +205,8 @@ TEST_F(MovementStatesTest, TrussEntryNeedsAHeadOnHitUnderThirtyDegrees) {
         if (c.climbs) {
             // The line is about the collider that was hit.
             const auto& lines = Debug::History();
-            const auto hit = std::find_if(lines.begin(), lines.end(),
-                                          [](const LogEntry& e) { return e.message == "Hit Truss"; });
+            const auto hit =
+                std::find_if(lines.begin(), lines.end(), [](const LogEntry& e) { return e.message == "Hit Truss"; });
             ASSERT_NE(hit, lines.end());
             EXPECT_EQ(hit->contextId, truss->GetInstanceID());
         }

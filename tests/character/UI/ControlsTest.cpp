@@ -93,8 +93,8 @@ TEST_F(ControlsTest, TheJoystickFloatsToTheTouchAndAnswersFromThere) {
 
 TEST_F(ControlsTest, TheMoveVectorIsClampedToLengthOne) {
     struct Case {
-        Vector2 stick;       // joystick push, in radii
-        KeyCode key;         // a key held with it, or Escape for none
+        Vector2 stick;  // joystick push, in radii
+        KeyCode key;    // a key held with it, or Escape for none
         Vector3 expected;
     };
     const Case cases[] = {

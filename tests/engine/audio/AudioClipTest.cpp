@@ -12,8 +12,9 @@ class AudioClipTest : public EngineFixture {
 protected:
     void SetUp() override {
         EngineFixture::SetUp();
-        root = std::filesystem::temp_directory_path() / ("skytruss-audio-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-                                                         ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        root = std::filesystem::temp_directory_path() /
+               ("skytruss-audio-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+                ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::create_directories(root / "audio");
         AssetPaths::SetRoot(root);
     }
@@ -56,11 +57,8 @@ TEST_F(AudioClipTest, MissingBadOrUnsafeClipsLoadAsNullWithAnError) {
         const char* name;
         const char* fragment;
     } cases[] = {
-        {"not there", "cannot open"},
-        {"broken", "no format chunk"},
-        {"../secret", "not a valid clip name"},
-        {"folder", "is a folder"},
-        {"fifo", "is a FIFO"},
+        {"not there", "cannot open"}, {"broken", "no format chunk"}, {"../secret", "not a valid clip name"},
+        {"folder", "is a folder"},    {"fifo", "is a FIFO"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(AudioClip::Load(c.name), nullptr) << c.name;
@@ -74,8 +72,9 @@ TEST_F(AudioClipTest, FileNamesAreLowerCaseWithUnderscores) {
 
 TEST(AuthoredClips, EveryClipTheGameNamesLoads) {
     Engine engine;
-    for (const char* name : {"button", "footsteps", "wind", "fall impact", "popup", "coin collect", "egg crack", "divine",
-                             "pet unlocked", "jump", "congrats", "lucky spin", "notify", "menu music", "minigame music"}) {
+    for (const char* name :
+         {"button", "footsteps", "wind", "fall impact", "popup", "coin collect", "egg crack", "divine", "pet unlocked",
+          "jump", "congrats", "lucky spin", "notify", "menu music", "minigame music"}) {
         const AudioClip* clip = AudioClip::Load(name);
         ASSERT_NE(clip, nullptr) << name;
         EXPECT_GT(clip->length(), 0.0f) << name;

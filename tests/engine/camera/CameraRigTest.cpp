@@ -3,11 +3,11 @@
 #include "engine/camera/FollowCamera.h"
 #include "engine/camera/FramingBody.h"
 #include "engine/camera/LookAim.h"
-#include "engine/render/RenderTexture.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Screen.h"
 #include "engine/core/Transform.h"
 #include "engine/input/Input.h"
-#include "engine/core/Screen.h"
+#include "engine/render/RenderTexture.h"
 #include "tests/support/EngineFixture.h"
 
 #include <map>

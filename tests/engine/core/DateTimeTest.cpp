@@ -8,9 +8,9 @@ TEST(DateTime, TextReadsBackAndOnlyItsOwnFormParses) {
     EXPECT_EQ(moment.ToString(), "2024-02-29 21:30:05");
     EXPECT_EQ(DateTime::Parse(moment.ToString()), moment);
     EXPECT_EQ(DateTime::FromParts(1969, 12, 31, 23, 59, 59).ToString(), "1969-12-31 23:59:59");
-    for (const char* bad : {"", "2024-02-30 00:00:00", "2023-02-29 10:00:00", "2024-01-01 24:00:00",
-                            "2024-1-01 00:00:00", "2024-01-01T00:00:00", "2024-01-01 00:00:0x", "12/27/2026 3:00:00 PM",
-                            "-024-01-01 00:00:00"}) {
+    for (const char* bad :
+         {"", "2024-02-30 00:00:00", "2023-02-29 10:00:00", "2024-01-01 24:00:00", "2024-1-01 00:00:00",
+          "2024-01-01T00:00:00", "2024-01-01 00:00:0x", "12/27/2026 3:00:00 PM", "-024-01-01 00:00:00"}) {
         EXPECT_FALSE(DateTime::Parse(bad).has_value()) << bad;
     }
 }

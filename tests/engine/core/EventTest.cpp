@@ -13,7 +13,7 @@ TEST(EventTest, ListenersRunInOrderOverASnapshot) {
     event.AddListener([&](int v) {
         calls.push_back(v);
         event.AddListener([&](int w) { calls.push_back(100 + w); });  // from the next invoke on
-        event.RemoveListener(second);                                // still called this time
+        event.RemoveListener(second);                                 // still called this time
     });
     second = event.AddListener([&](int v) { calls.push_back(v * 10); });
     event.Invoke(1);

@@ -60,7 +60,7 @@ TEST_F(LifecycleTest, SceneLoadRunsEveryAwakeBeforeAnyStartInExecutionOrder) {
     SceneManager::LoadScene(0);
     Step();  // the load happens at the end of this frame
     Step();  // first frame of the scene
-    const std::vector<std::string> expected = {"b.Awake", "b.OnEnable", "a.Awake", "a.OnEnable",
+    const std::vector<std::string> expected = {"b.Awake", "b.OnEnable", "a.Awake",  "a.OnEnable",
                                                "b.Start", "a.Start",    "b.Update", "a.Update"};
     EXPECT_EQ(g_calls, expected);
 

@@ -92,4 +92,4 @@ TEST_F(MainThreadDispatcherTest, PostsFromManyThreadsAllArriveOnTheMainThread) {
     EXPECT_TRUE(inOrder);
 }
 
-} // namespace
+}  // namespace

@@ -1,5 +1,5 @@
-#include "engine/core/Engine.h"
 #include "engine/core/Screen.h"
+#include "engine/core/Engine.h"
 
 #include <gtest/gtest.h>
 

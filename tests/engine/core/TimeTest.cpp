@@ -1,6 +1,6 @@
+#include "engine/core/Time.h"
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Time.h"
 #include "tests/support/EngineFixture.h"
 
 namespace {

@@ -16,4 +16,4 @@ TEST(AssetPaths, EnvironmentWinsThenOverride) {
     EXPECT_FALSE(AssetPaths::Root().empty());
 }
 
-} // namespace
+}  // namespace

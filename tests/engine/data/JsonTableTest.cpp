@@ -1,5 +1,5 @@
-#include "engine/data/DataAssetError.h"
 #include "engine/data/JsonTable.h"
+#include "engine/data/DataAssetError.h"
 
 #include <filesystem>
 #include <fstream>
@@ -93,8 +93,9 @@ INSTANTIATE_TEST_SUITE_P(
         BadInput{"MissingTable", "{\"eggs\": []}", "assets/pets.json: pets: missing"},
         BadInput{"TableNotArray", "{\"pets\": {}}", "assets/pets.json: pets: expected an array, found an object"},
         BadInput{"RootNotObject", "[1, 2]", "assets/pets.json: expected an object, found an array"},
-        BadInput{"Empty", "", "assets/pets.json: malformed JSON at line 1, column 1: syntax error while parsing "
-                              "value - unexpected end of input; expected '[', '{', or a literal"},
+        BadInput{"Empty", "",
+                 "assets/pets.json: malformed JSON at line 1, column 1: syntax error while parsing "
+                 "value - unexpected end of input; expected '[', '{', or a literal"},
         BadInput{"TrailingComma", "{\n  \"pets\": [\n    1,\n  ]\n}",
                  "assets/pets.json: malformed JSON at line 4, column 3: syntax error while parsing value - "
                  "unexpected ']'; expected '[', '{', or a literal"}),
@@ -167,4 +168,4 @@ TEST(JsonTable, LoadNamesTheFile) {
     std::filesystem::remove_all(dir);
 }
 
-} // namespace
+}  // namespace

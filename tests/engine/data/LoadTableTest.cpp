@@ -1,5 +1,5 @@
-#include "engine/data/DataAssetError.h"
 #include "engine/data/LoadTable.h"
+#include "engine/data/DataAssetError.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -37,7 +37,7 @@ struct Item {
     std::vector<std::string> tags;
 };
 
-} // namespace
+}  // namespace
 
 TEST(LoadTable, ReadsRequiredAndOptionalFieldsKeepingDefaults) {
     const auto items = ParseTable<Item>(

@@ -1,6 +1,6 @@
+#include "engine/data/RegularFile.h"
 #include "engine/data/DataAssetError.h"
 #include "engine/data/JsonTable.h"
-#include "engine/data/RegularFile.h"
 #include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -60,4 +60,4 @@ TEST(RegularFile, ATableThatIsNoFileOrHoldsAnUnusableNumberNamesTheFileAndTheFau
     }
 }
 
-} // namespace
+}  // namespace

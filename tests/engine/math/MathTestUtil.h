@@ -10,9 +10,8 @@ inline ::testing::AssertionResult VecNear(const Vector3& actual, const Vector3& 
     if (Vec3::Distance(actual, expected) <= tolerance) {
         return ::testing::AssertionSuccess();
     }
-    return ::testing::AssertionFailure() << "(" << actual.x << ", " << actual.y << ", " << actual.z
-                                         << ") is not near (" << expected.x << ", " << expected.y << ", "
-                                         << expected.z << ")";
+    return ::testing::AssertionFailure() << "(" << actual.x << ", " << actual.y << ", " << actual.z << ") is not near ("
+                                         << expected.x << ", " << expected.y << ", " << expected.z << ")";
 }
 
 // The same rotation: q and -q are equal.

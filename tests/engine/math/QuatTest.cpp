@@ -12,17 +12,10 @@ struct EulerCase {
 // Angles outside [0, 360) and negative ones read back wrapped; the pitch stays in
 // [0, 90] or [270, 360), so a pitch past 90 reads as the equivalent flipped triple.
 const std::vector<EulerCase> kEulerCases = {
-    {{0, 0, 0}, {0, 0, 0}},
-    {{30, 0, 0}, {30, 0, 0}},
-    {{0, 45, 0}, {0, 45, 0}},
-    {{0, 0, 60}, {0, 0, 60}},
-    {{10, 20, 30}, {10, 20, 30}},
-    {{-10, -20, -30}, {350, 340, 330}},
-    {{0, 370, 0}, {0, 10, 0}},
-    {{0, -90, 0}, {0, 270, 0}},
-    {{45, 180, 270}, {45, 180, 270}},
-    {{120, 0, 0}, {60, 180, 180}},
-    {{0, 720, 0}, {0, 0, 0}},
+    {{0, 0, 0}, {0, 0, 0}},        {{30, 0, 0}, {30, 0, 0}},     {{0, 45, 0}, {0, 45, 0}},
+    {{0, 0, 60}, {0, 0, 60}},      {{10, 20, 30}, {10, 20, 30}}, {{-10, -20, -30}, {350, 340, 330}},
+    {{0, 370, 0}, {0, 10, 0}},     {{0, -90, 0}, {0, 270, 0}},   {{45, 180, 270}, {45, 180, 270}},
+    {{120, 0, 0}, {60, 180, 180}}, {{0, 720, 0}, {0, 0, 0}},
 };
 
 class EulerReadBack : public ::testing::TestWithParam<EulerCase> {};
@@ -42,8 +35,8 @@ TEST_P(EulerReadBack, ReadsInRangeAndRebuildsTheSameRotation) {
 INSTANTIATE_TEST_SUITE_P(Table, EulerReadBack, ::testing::ValuesIn(kEulerCases));
 
 TEST(Quat, EulerAppliesZThenXThenY) {
-    const Quaternion expected = Quat::AngleAxis(40, Vec3::up) * Quat::AngleAxis(30, Vec3::right) *
-                                Quat::AngleAxis(20, Vec3::forward);
+    const Quaternion expected =
+        Quat::AngleAxis(40, Vec3::up) * Quat::AngleAxis(30, Vec3::right) * Quat::AngleAxis(20, Vec3::forward);
     EXPECT_TRUE(SameRotation(Quat::Euler(30, 40, 20), expected));
 }
 
@@ -94,12 +87,8 @@ TEST(Quat, LookRotationWithParallelUpStillFacesForward) {
 
 TEST(Quat, FromToRotationTurnsOneDirectionOntoTheOther) {
     const std::vector<std::pair<Vector3, Vector3>> cases = {
-        {Vec3::forward, Vec3::right},
-        {Vec3::up, Vector3{1, 1, 0}},
-        {Vector3{3, 0, 0}, Vector3{0, 0, -2}},
-        {Vec3::forward, Vec3::back},
-        {Vec3::right, Vec3::left},
-        {Vec3::up, Vec3::down},
+        {Vec3::forward, Vec3::right},   {Vec3::up, Vector3{1, 1, 0}}, {Vector3{3, 0, 0}, Vector3{0, 0, -2}},
+        {Vec3::forward, Vec3::back},    {Vec3::right, Vec3::left},    {Vec3::up, Vec3::down},
         {Vec3::forward, Vec3::forward},
     };
     for (const auto& [from, to] : cases) {
@@ -138,4 +127,4 @@ TEST(Quat, AngleAxisWithZeroAxisIsIdentity) {
     EXPECT_TRUE(VecNear(Quat::Rotate(Quat::Inverse(Quat::AngleAxis(90, Vec3::up)), Vec3::right), Vec3::forward));
 }
 
-} // namespace
+}  // namespace

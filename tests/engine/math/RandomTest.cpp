@@ -55,4 +55,4 @@ TEST(Random, FloatRangesAndShapesStayInBounds) {
     EXPECT_EQ(Random::Range(3.0f, 3.0f), 3.0f);
 }
 
-} // namespace
+}  // namespace

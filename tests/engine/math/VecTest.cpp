@@ -118,4 +118,4 @@ TEST(Color, ParsesHexAndComparesExactly) {
     EXPECT_EQ(Color::red.ToHex(), "FF0000FF");
 }
 
-} // namespace
+}  // namespace

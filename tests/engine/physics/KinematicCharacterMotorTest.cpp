@@ -30,10 +30,16 @@ TEST_F(MotorTest, OneStepCallsTheControllerInOrder) {
     player.controller->Calls.clear();
     PhysicsWorld::Get().Step(0.02f);
 
-    const std::vector<std::string> expected = {
-        "BeforeCharacterUpdate", "IsColliderValidForCollisions", "OnGroundHit", "PostGroundingUpdate",
-        "UpdateRotation", "UpdateVelocity", "ProcessHitStabilityReport", "OnMovementHit",
-        "OnDiscreteCollisionDetected", "AfterCharacterUpdate"};
+    const std::vector<std::string> expected = {"BeforeCharacterUpdate",
+                                               "IsColliderValidForCollisions",
+                                               "OnGroundHit",
+                                               "PostGroundingUpdate",
+                                               "UpdateRotation",
+                                               "UpdateVelocity",
+                                               "ProcessHitStabilityReport",
+                                               "OnMovementHit",
+                                               "OnDiscreteCollisionDetected",
+                                               "AfterCharacterUpdate"};
     EXPECT_EQ(FirstOccurrences(player.controller->Calls), expected);
     EXPECT_EQ(player.controller->Calls.back(), "AfterCharacterUpdate");
 }
@@ -241,7 +247,7 @@ TEST_F(MotorTest, AFastFallDoesNotPassThroughAThinFloor) {
 
 TEST_F(MotorTest, ASmallOverlapIsResolved) {
     Floor();
-    Box("Wall", Vector3(0, 1.5f, 1), Vector3(20, 3, 1));  // face at z = 0.5
+    Box("Wall", Vector3(0, 1.5f, 1), Vector3(20, 3, 1));        // face at z = 0.5
     Character player = MakeCharacter(Vector3(0, 0.01f, 0.2f));  // capsule reaches z = 0.7
     PhysicsSteps(1);
     EXPECT_LE(player.motor->TransientPosition.z, 0.0f + 0.001f);

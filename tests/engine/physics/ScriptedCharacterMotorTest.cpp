@@ -22,10 +22,9 @@ TEST_F(ScriptedCharacterMotorTest, RunsTheCallbacksInTheMotorsOrderWithScriptedH
     PhysicsSteps(1);
 
     EXPECT_EQ(controller->Calls,
-              (std::vector<std::string>{"BeforeCharacterUpdate", "OnGroundHit", "PostGroundingUpdate",
-                                        "UpdateRotation", "UpdateVelocity", "IsColliderValidForCollisions",
-                                        "ProcessHitStabilityReport", "OnMovementHit",
-                                        "IsColliderValidForCollisions", "ProcessHitStabilityReport",
+              (std::vector<std::string>{"BeforeCharacterUpdate", "OnGroundHit", "PostGroundingUpdate", "UpdateRotation",
+                                        "UpdateVelocity", "IsColliderValidForCollisions", "ProcessHitStabilityReport",
+                                        "OnMovementHit", "IsColliderValidForCollisions", "ProcessHitStabilityReport",
                                         "OnMovementHit", "OnDiscreteCollisionDetected", "AfterCharacterUpdate"}));
     EXPECT_EQ(motor->steps(), 1);
     EXPECT_NEAR(motor->TransientPosition.z, 0.04f, 1e-5f);

@@ -100,4 +100,4 @@ TEST_F(DataPathsTest, AFolderThatCannotBeCreatedIsReportedOnceHoweverOftenItIsAs
     EXPECT_EQ(Debug::Count("Cannot create the data folder"), 1);
 }
 
-} // namespace
+}  // namespace

@@ -312,4 +312,4 @@ TEST_F(PreferencesStoreTest, NoAsideNameIsFoundInAFolderThatCannotBeExamined) {
     EXPECT_NE(error.find("cannot check"), std::string::npos) << error;
 }
 
-} // namespace
+}  // namespace

@@ -42,13 +42,16 @@ TEST(MeshKit, PiecesHaveTheirSizesCountsAndOutwardFaces) {
         Vector3 inside;
     } cases[] = {
         {"box", MeshKit().Box({1, 2, 3}, {2, 4, 6}, red).Build(), 12, {0, 0, 0}, {2, 4, 6}, {1, 2, 3}},
-        {"beam", MeshKit().Beam({0, 0, 0}, {0, 0, 5}, 0.5f, red).Build(), 12, {-0.25f, -0.25f, 0}, {0.25f, 0.25f, 5},
+        {"beam",
+         MeshKit().Beam({0, 0, 0}, {0, 0, 5}, 0.5f, red).Build(),
+         12,
+         {-0.25f, -0.25f, 0},
+         {0.25f, 0.25f, 5},
          {0, 0, 2.5f}},
         // Four side quads and two fans of two triangles.
         {"extrude", MeshKit().Extrude(square, 3.0f, red).Build(), 12, {-1, -1, 0}, {1, 1, 3}, {0, 0, 1.5f}},
         {"lathe", MeshKit().Lathe(cylinder, 8, red).Build(), 8 * 3 * 2, {-1, 0, -1}, {1, 2, 1}, {0, 1, 0}},
-        {"sphere", MeshKit().Sphere({0, 5, 0}, 2.0f, red, 12).Build(), 12 * 6 * 2, {-2, 3, -2}, {2, 7, 2},
-         {0, 5, 0}},
+        {"sphere", MeshKit().Sphere({0, 5, 0}, 2.0f, red, 12).Build(), 12 * 6 * 2, {-2, 3, -2}, {2, 7, 2}, {0, 5, 0}},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(c.mesh->triangleCount(), c.triangles) << c.name;

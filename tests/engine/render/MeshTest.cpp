@@ -8,7 +8,8 @@ void ExpectConsistentWinding(const Mesh& mesh, const char* name) {
     const auto& v = mesh.vertices();
     const auto& idx = mesh.indices();
     for (size_t i = 0; i < idx.size(); i += 3) {
-        const Vector3 face = glm::cross(v[idx[i + 1]].position - v[idx[i]].position, v[idx[i + 2]].position - v[idx[i]].position);
+        const Vector3 face =
+            glm::cross(v[idx[i + 1]].position - v[idx[i]].position, v[idx[i + 2]].position - v[idx[i]].position);
         if (glm::length(face) < 1e-7f) {
             continue;  // degenerate triangles at the poles
         }

@@ -28,9 +28,9 @@ TEST(EaseTest, MidpointsOfTheShapes) {
         float half;
     };
     const Case cases[] = {
-        {Ease::Linear, 0.5f},     {Ease::InQuad, 0.25f},    {Ease::OutQuad, 0.75f},   {Ease::InOutQuad, 0.5f},
-        {Ease::InCubic, 0.125f},  {Ease::OutCubic, 0.875f}, {Ease::InOutCubic, 0.5f}, {Ease::InQuart, 0.0625f},
-        {Ease::InQuint, 0.03125f}, {Ease::InOutSine, 0.5f}, {Ease::InOutBounce, 0.5f},
+        {Ease::Linear, 0.5f},      {Ease::InQuad, 0.25f},    {Ease::OutQuad, 0.75f},    {Ease::InOutQuad, 0.5f},
+        {Ease::InCubic, 0.125f},   {Ease::OutCubic, 0.875f}, {Ease::InOutCubic, 0.5f},  {Ease::InQuart, 0.0625f},
+        {Ease::InQuint, 0.03125f}, {Ease::InOutSine, 0.5f},  {Ease::InOutBounce, 0.5f},
     };
     for (const Case& each : cases) {
         SCOPED_TRACE(std::string(Easing::Name(each.ease)));

@@ -1,5 +1,5 @@
-#include "engine/core/GameObject.h"
 #include "engine/tween/TransformTweens.h"
+#include "engine/core/GameObject.h"
 #include "tests/support/EngineFixture.h"
 
 #include <cmath>
@@ -65,8 +65,8 @@ TEST_F(TransformTweensTest, EulerRotationFromExplicitAngles) {
     Tweens::LocalRotate(target(), Vector3(21.17f, 180.0f, 0.0f), Vector3(0.0f, 360.0f, 0.0f), 0.2f)
         .SetEase(Ease::Linear);
     Run(0.1);
-    ExpectNear(target().localRotation() * Vector3(0, 0, 1),
-               Quat::Euler(10.585f, 270.0f, 0.0f) * Vector3(0, 0, 1), 1e-3f);
+    ExpectNear(target().localRotation() * Vector3(0, 0, 1), Quat::Euler(10.585f, 270.0f, 0.0f) * Vector3(0, 0, 1),
+               1e-3f);
     Run(0.15);
     ExpectNear(target().forward(), Vector3(0.0f, 0.0f, 1.0f));
 }

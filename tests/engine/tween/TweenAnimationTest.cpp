@@ -1,5 +1,5 @@
-#include "engine/core/GameObject.h"
 #include "engine/tween/TweenAnimation.h"
+#include "engine/core/GameObject.h"
 #include "tests/support/EngineFixture.h"
 
 namespace {

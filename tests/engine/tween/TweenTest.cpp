@@ -1,6 +1,6 @@
+#include "engine/tween/Tween.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
-#include "engine/tween/Tween.h"
 #include "engine/tween/TweenRunner.h"
 #include "tests/support/EngineFixture.h"
 
@@ -151,9 +151,9 @@ TEST_F(TweenTest, DelayBeforeEveryLoopAppliesNothing) {
 TEST_F(TweenTest, PunchSwingsAndReturnsToTheStart) {
     Vector3 v(1.0f, 2.0f, 3.0f);
     float furthest = 0.0f;
-    Tween tween = Tween::Punch<Vector3>([&] { return v; }, [&](Vector3 x) { v = x; }, Vector3(2.0f, 0.0f, 0.0f),
-                                         1.0f, 4, 0.5f)
-                      .OnUpdate([&] { furthest = std::max(furthest, std::abs(v.x - 1.0f)); });
+    Tween tween =
+        Tween::Punch<Vector3>([&] { return v; }, [&](Vector3 x) { v = x; }, Vector3(2.0f, 0.0f, 0.0f), 1.0f, 4, 0.5f)
+            .OnUpdate([&] { furthest = std::max(furthest, std::abs(v.x - 1.0f)); });
     Run(1.1);
     EXPECT_FALSE(tween.IsActive());
     EXPECT_GT(furthest, 0.5f);
@@ -360,8 +360,8 @@ TEST_F(TweenTest, UnlinkedTweenOutlivesEveryObject) {
 }
 
 TEST_F(TweenTest, AThrowingSetterEndsItsTweenWithAnError) {
-    Tween tween = Tween::FromTo(0.0f, 1.0f, Tween::Setter<float>([](float) { throw std::runtime_error("boom"); }),
-                                1.0f);
+    Tween tween =
+        Tween::FromTo(0.0f, 1.0f, Tween::Setter<float>([](float) { throw std::runtime_error("boom"); }), 1.0f);
     Tween other = Linear(0.5f);
     Run(0.6);
     EXPECT_FALSE(tween.IsActive());

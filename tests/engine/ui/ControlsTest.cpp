@@ -76,7 +76,7 @@ TEST_F(ControlsTest, SliderCallsListenersOnlyForChangesMadeAfterTheyWereAdded) {
     slider->onValueChanged.AddListener([&](float v) { seen.push_back(v); });
     EXPECT_TRUE(seen.empty());
 
-    slider->SetValue(0.7f);           // unchanged: no call
+    slider->SetValue(0.7f);  // unchanged: no call
     slider->SetValueWithoutNotify(0.2f);
     slider->SetValue(1.5f);           // clamped to 1
     slider->SetValue(std::nanf(""));  // not a number: the minimum

@@ -70,10 +70,10 @@ TEST_F(EventSystemTest, TheTopmostTargetTakesThePressInReverseDrawOrder) {
     Tap(0, Vector2(360, 640));
     Tap(1, Vector2(200, 640));
     Tap(2, Vector2(500, 640));
-    EXPECT_EQ(journal, (std::vector<std::string>{
-                           "Front:enter#0", "Front:down#0", "Front:up#0", "Front:click#0", "Front:exit#0",
-                           "Top:enter#1", "Top:down#1", "Top:up#1", "Top:click#1", "Top:exit#1",
-                           "Back:enter#2", "Back:down#2", "Back:up#2", "Back:click#2", "Back:exit#2"}));
+    EXPECT_EQ(journal,
+              (std::vector<std::string>{"Front:enter#0", "Front:down#0", "Front:up#0", "Front:click#0", "Front:exit#0",
+                                        "Top:enter#1", "Top:down#1", "Top:up#1", "Top:click#1", "Top:exit#1",
+                                        "Back:enter#2", "Back:down#2", "Back:up#2", "Back:click#2", "Back:exit#2"}));
 }
 
 TEST_F(EventSystemTest, RaycastsPassThroughNonTargetsAndGroupsThatDoNotBlock) {
@@ -141,9 +141,9 @@ TEST_F(EventSystemTest, DragsBeginPastTheThresholdAndCarryTheirDeltas) {
     EventSystem::InjectPointerUp(3, Vector2(100, 135));
     Step();
 
-    EXPECT_EQ(journal, (std::vector<std::string>{"Area:enter#3", "Area:down#3", "Area:begin#3", "Area:drag#3",
-                                                 "Area:drag#3", "Area:drag#3", "Area:up#3", "Area:click#3",
-                                                 "Area:end#3", "Area:exit#3"}));
+    EXPECT_EQ(journal,
+              (std::vector<std::string>{"Area:enter#3", "Area:down#3", "Area:begin#3", "Area:drag#3", "Area:drag#3",
+                                        "Area:drag#3", "Area:up#3", "Area:click#3", "Area:end#3", "Area:exit#3"}));
     ASSERT_EQ(recorder->deltas.size(), 3u);
     EXPECT_EQ(recorder->deltas[0], Vector2(16, -3));
     EXPECT_EQ(recorder->deltas[1], Vector2(-10, 30));
@@ -189,10 +189,10 @@ TEST_F(EventSystemTest, SeveralTouchesAreTrackedApart) {
     Step();
     EventSystem::InjectPointerUp(1, Vector2(540, 700));
     Step();
-    EXPECT_EQ(journal, (std::vector<std::string>{"Left:enter#0", "Left:down#0", "Right:enter#1", "Right:down#1",
-                                                 "Right:begin#1", "Right:drag#1", "Left:up#0", "Left:click#0",
-                                                 "Left:exit#0", "Right:up#1", "Right:click#1", "Right:end#1",
-                                                 "Right:exit#1"}));
+    EXPECT_EQ(journal,
+              (std::vector<std::string>{"Left:enter#0", "Left:down#0", "Right:enter#1", "Right:down#1", "Right:begin#1",
+                                        "Right:drag#1", "Left:up#0", "Left:click#0", "Left:exit#0", "Right:up#1",
+                                        "Right:click#1", "Right:end#1", "Right:exit#1"}));
 }
 
 TEST_F(EventSystemTest, TheMouseHoversWithoutPressing) {
@@ -244,6 +244,6 @@ TEST_F(EventSystemTest, ProcessDeliversAtOnceAndTheFrameDoesNotDeliverTheSameEve
     EventSystem::InjectPointerUp(0, Vector2(360, 640));
     EventSystem::Process();
     Step();
-    EXPECT_EQ(journal, (std::vector<std::string>{"Box:enter#0", "Box:down#0", "Box:up#0", "Box:click#0",
-                                                 "Box:exit#0"}));
+    EXPECT_EQ(journal,
+              (std::vector<std::string>{"Box:enter#0", "Box:down#0", "Box:up#0", "Box:click#0", "Box:exit#0"}));
 }

@@ -47,8 +47,10 @@ TEST_F(JoystickTest, ValuesFollowTheThumbWithinTheBackgroundRadius) {
         float horizontal, vertical;
     };
     const Case cases[] = {
-        {{250, 300}, 0.5f, 0.0f},         {{200, 240}, 0.0f, -0.6f},
-        {{260, 380}, 0.6f, 0.8f},         {{340, 300}, 1.0f, 0.0f},  // beyond the rim: length 1
+        {{250, 300}, 0.5f, 0.0f},
+        {{200, 240}, 0.0f, -0.6f},
+        {{260, 380}, 0.6f, 0.8f},
+        {{340, 300}, 1.0f, 0.0f},  // beyond the rim: length 1
         {{300, 400}, 0.70710677f, 0.70710677f},
     };
     for (const Case& c : cases) {

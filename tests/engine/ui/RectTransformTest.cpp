@@ -23,8 +23,11 @@ TEST_F(RectTransformTest, ScalerFollowsTheScreenWidthOrHeight) {
         int width, height;
         float match, scale;
     };
-    const Case cases[] = {{1080, 1920, 0.0f, 1.5f}, {1080, 2400, 0.0f, 1.5f}, {1080, 2560, 1.0f, 2.0f},
-                          {720, 1280, 0.5f, 1.0f}, {1440, 1280, 0.5f, 1.41421356f}};
+    const Case cases[] = {{1080, 1920, 0.0f, 1.5f},
+                          {1080, 2400, 0.0f, 1.5f},
+                          {1080, 2560, 1.0f, 2.0f},
+                          {720, 1280, 0.5f, 1.0f},
+                          {1440, 1280, 0.5f, 1.41421356f}};
     for (const Case& c : cases) {
         canvas->GetComponent<CanvasScaler>()->SetMatchWidthOrHeight(c.match);
         Screen::SetSize(c.width, c.height);

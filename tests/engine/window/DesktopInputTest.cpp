@@ -1,6 +1,6 @@
+#include "engine/window/DesktopInput.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Button.h"
-#include "engine/window/DesktopInput.h"
 #include "tests/engine/ui/UiFixture.h"
 
 #include <SDL.h>
@@ -36,8 +36,8 @@ SDL_Event Finger(uint32_t type, SDL_FingerID id, float x, float y) {
 
 TEST(DesktopInputKeys, SdlKeysMapToTheEngineKeys) {
     const std::pair<SDL_Keycode, KeyCode> cases[] = {
-        {SDLK_w, KeyCode::W},         {SDLK_a, KeyCode::A},          {SDLK_s, KeyCode::S},
-        {SDLK_d, KeyCode::D},         {SDLK_UP, KeyCode::UpArrow},   {SDLK_LEFT, KeyCode::LeftArrow},
+        {SDLK_w, KeyCode::W},         {SDLK_a, KeyCode::A},           {SDLK_s, KeyCode::S},
+        {SDLK_d, KeyCode::D},         {SDLK_UP, KeyCode::UpArrow},    {SDLK_LEFT, KeyCode::LeftArrow},
         {SDLK_SPACE, KeyCode::Space}, {SDLK_ESCAPE, KeyCode::Escape}, {SDLK_F11, KeyCode::F11},
         {SDLK_3, KeyCode::Alpha3},    {SDLK_CAPSLOCK, KeyCode::None}};
     for (const auto& [sdl, key] : cases) {

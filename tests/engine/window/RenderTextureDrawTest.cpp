@@ -2,13 +2,13 @@
 //   SKYTRUSS_GL_TESTS=1 LIBGL_ALWAYS_SOFTWARE=1 xvfb-run -a test_engine_window
 // (kept out of ordinary runs: it would open windows on a desktop, and drivers leak under the leak checker).
 #include "engine/camera/Camera.h"
-#include "engine/render/RenderTexture.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/data/AssetPaths.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/RenderTexture.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransform.h"
@@ -55,8 +55,8 @@ protected:
 
     // Draws a frame and reads it back, top row first.
     void Shoot() {
-        const std::filesystem::path file = std::filesystem::temp_directory_path() /
-                                           ("render-texture-test-" + std::to_string(::getpid()) + ".png");
+        const std::filesystem::path file =
+            std::filesystem::temp_directory_path() / ("render-texture-test-" + std::to_string(::getpid()) + ".png");
         ASSERT_TRUE(window->SaveScreenshot(file));
         int channels = 0;
         unsigned char* data = stbi_load(file.string().c_str(), &width, &height, &channels, 3);
@@ -67,7 +67,8 @@ protected:
     }
     // x from the left, y from the bottom.
     Pixel At(int x, int y) const {
-        const size_t i = (static_cast<size_t>(height - 1 - y) * static_cast<size_t>(width) + static_cast<size_t>(x)) * 3;
+        const size_t i =
+            (static_cast<size_t>(height - 1 - y) * static_cast<size_t>(width) + static_cast<size_t>(x)) * 3;
         return {pixels[i], pixels[i + 1], pixels[i + 2]};
     }
 

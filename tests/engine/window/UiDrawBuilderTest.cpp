@@ -1,12 +1,12 @@
-#include "engine/render/RenderTexture.h"
+#include "engine/window/UiDrawBuilder.h"
 #include "engine/data/AssetPaths.h"
+#include "engine/render/RenderTexture.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIParticleEffect.h"
 #include "engine/window/TextAtlas.h"
-#include "engine/window/UiDrawBuilder.h"
 #include "tests/engine/ui/UiFixture.h"
 
 #include <cmath>
@@ -110,7 +110,7 @@ struct FillCase {
     FillMethod method;
     int origin;
     float amount;
-    float area;  // share of the rect
+    float area;      // share of the rect
     Vector2 inside;  // a point of the unit square that must be covered
 };
 
@@ -136,7 +136,9 @@ TEST_P(UiFillTest, FilledImagesCoverTheirShare) {
     bool covered = false;
     for (size_t i = 0; i + 27 <= v.size(); i += 27) {
         const Vector2 a(v[i], v[i + 1]), b(v[i + 9], v[i + 10]), d(v[i + 18], v[i + 19]);
-        const auto side = [](Vector2 o, Vector2 e, Vector2 q) { return (e.x - o.x) * (q.y - o.y) - (e.y - o.y) * (q.x - o.x); };
+        const auto side = [](Vector2 o, Vector2 e, Vector2 q) {
+            return (e.x - o.x) * (q.y - o.y) - (e.y - o.y) * (q.x - o.x);
+        };
         const float s1 = side(a, b, p), s2 = side(b, d, p), s3 = side(d, a, p);
         covered = covered || ((s1 >= 0 && s2 >= 0 && s3 >= 0) || (s1 <= 0 && s2 <= 0 && s3 <= 0));
     }
@@ -145,16 +147,17 @@ TEST_P(UiFillTest, FilledImagesCoverTheirShare) {
 
 INSTANTIATE_TEST_SUITE_P(
     Methods, UiFillTest,
-    ::testing::Values(FillCase{"HorizontalFromLeft", FillMethod::Horizontal, 0, 0.5f, 0.5f, {0.2f, 0.5f}},
-                      FillCase{"HorizontalFromRight", FillMethod::Horizontal, 1, 0.25f, 0.25f, {0.9f, 0.5f}},
-                      FillCase{"VerticalFromBottom", FillMethod::Vertical, 0, 0.3f, 0.3f, {0.5f, 0.1f}},
-                      FillCase{"VerticalFromTop", FillMethod::Vertical, 1, 0.5f, 0.5f, {0.5f, 0.9f}},
-                      FillCase{"Radial360FromBottom", FillMethod::Radial360, 0, 0.25f, 0.25f, {0.2f, 0.2f}},  // bottom, clockwise
-                      FillCase{"Radial360FromTop", FillMethod::Radial360, 2, 0.75f, 0.75f, {0.8f, 0.2f}},
-                      FillCase{"Radial180FromBottom", FillMethod::Radial180, 0, 0.5f, 0.5f, {0.2f, 0.5f}},
-                      FillCase{"Radial90FromBottomLeft", FillMethod::Radial90, 0, 0.5f, 0.5f, {0.2f, 0.8f}},
-                      FillCase{"Empty", FillMethod::Radial360, 0, 0.0f, 0.0f, {0, 0}},
-                      FillCase{"Full", FillMethod::Radial360, 0, 1.0f, 1.0f, {0.5f, 0.5f}}),
+    ::testing::Values(
+        FillCase{"HorizontalFromLeft", FillMethod::Horizontal, 0, 0.5f, 0.5f, {0.2f, 0.5f}},
+        FillCase{"HorizontalFromRight", FillMethod::Horizontal, 1, 0.25f, 0.25f, {0.9f, 0.5f}},
+        FillCase{"VerticalFromBottom", FillMethod::Vertical, 0, 0.3f, 0.3f, {0.5f, 0.1f}},
+        FillCase{"VerticalFromTop", FillMethod::Vertical, 1, 0.5f, 0.5f, {0.5f, 0.9f}},
+        FillCase{"Radial360FromBottom", FillMethod::Radial360, 0, 0.25f, 0.25f, {0.2f, 0.2f}},  // bottom, clockwise
+        FillCase{"Radial360FromTop", FillMethod::Radial360, 2, 0.75f, 0.75f, {0.8f, 0.2f}},
+        FillCase{"Radial180FromBottom", FillMethod::Radial180, 0, 0.5f, 0.5f, {0.2f, 0.5f}},
+        FillCase{"Radial90FromBottomLeft", FillMethod::Radial90, 0, 0.5f, 0.5f, {0.2f, 0.8f}},
+        FillCase{"Empty", FillMethod::Radial360, 0, 0.0f, 0.0f, {0, 0}},
+        FillCase{"Full", FillMethod::Radial360, 0, 1.0f, 1.0f, {0.5f, 0.5f}}),
     [](const ::testing::TestParamInfo<FillCase>& info) { return std::string(info.param.name); });
 
 TEST_F(UiDrawBuilderTest, CanvasGroupAlphaReachesTheVertices) {
@@ -202,7 +205,8 @@ TEST_F(UiDrawBuilderTest, AnimatedTagsMoveAndRecolourOverTime) {
     EXPECT_NE(a[0], b[0]);  // the shaking glyph moved
     const size_t rainbow = 12 * UiBatch::kStride;
     EXPECT_EQ(a[rainbow], b[rainbow]);  // the rainbow glyph stays put...
-    EXPECT_NE(ColorAt(a, 12).r + 2 * ColorAt(a, 12).g, ColorAt(b, 12).r + 2 * ColorAt(b, 12).g);  // ...and changes colour
+    EXPECT_NE(ColorAt(a, 12).r + 2 * ColorAt(a, 12).g,
+              ColorAt(b, 12).r + 2 * ColorAt(b, 12).g);  // ...and changes colour
 }
 
 TEST_F(UiDrawBuilderTest, LongTextWrapsBetweenWords) {

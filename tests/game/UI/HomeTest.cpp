@@ -29,7 +29,8 @@ protected:
         SceneManager::SetBuildList({{"MainMenu", [] {}}, {"Tower", [] {}}});
         registry = std::make_shared<SO_MiniGameData>();
         for (int i = 0; i < 7; ++i) {
-            registry->miniGameList.push_back({"Game " + std::to_string(i), i == 1 ? "Missing" : "Tower", "", 0, i == 6});
+            registry->miniGameList.push_back(
+                {"Game " + std::to_string(i), i == 1 ? "Missing" : "Tower", "", 0, i == 6});
         }
         GameObject::Create("Data")->AddComponent<DataController>()->m_minigames = registry;
     }
@@ -82,9 +83,10 @@ TEST(AppVersionTest, DottedVersionsCompareAsWholeNumbersPartByPart) {
         bool older;
     };
     const Case cases[] = {
-        {"1.2", "1.3", true},   {"1.10", "1.9", false}, {"1.9", "1.10", true},  {"1.0.3", "1.0.4", true},
-        {"1.0.3", "1.0", false}, {"1.0", "1.0.0", false}, {" 2 ", "1.9.9", false}, {"1.0", "", false},
-        {"1.0", "abc", false},  {"1..2", "9", false},   {"1.0", "-1", false},    {"1.0", "99999999999999999999999", false},
+        {"1.2", "1.3", true},     {"1.10", "1.9", false},  {"1.9", "1.10", true},
+        {"1.0.3", "1.0.4", true}, {"1.0.3", "1.0", false}, {"1.0", "1.0.0", false},
+        {" 2 ", "1.9.9", false},  {"1.0", "", false},      {"1.0", "abc", false},
+        {"1..2", "9", false},     {"1.0", "-1", false},    {"1.0", "99999999999999999999999", false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.app) + " vs " + c.minimum);
@@ -99,7 +101,9 @@ TEST_F(HomeTest, TheForcedUpdateShowsOnlyForAnOlderVersionOnceStartUpIsComplete)
         bool checkOn;
         bool shows;
     };
-    const Case cases[] = {{"1.2", "1.3", true, true}, {"1.10", "1.9", true, false}, {"1.2", "1.3", false, false},
+    const Case cases[] = {{"1.2", "1.3", true, true},
+                          {"1.10", "1.9", true, false},
+                          {"1.2", "1.3", false, false},
                           {"1.0.3", "1.0.4", true, true}};
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.app) + " vs " + c.minimum);

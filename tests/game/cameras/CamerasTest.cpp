@@ -60,11 +60,13 @@ TEST_F(CamerasTest, TheCameraPullsBackOverASecondOfClimbingAndReturnsFromWhereve
     FramingBody& frame = cam->GetFramingBody();
     StepPhysics();
     rig.climb->OnStateChanged().Invoke(true);
-    for (int i = 0; i < 52; ++i) StepPhysics();
+    for (int i = 0; i < 52; ++i)
+        StepPhysics();
     EXPECT_FLOAT_EQ(frame.CameraDistance, 20.0f);
 
     rig.climb->OnStateChanged().Invoke(false);
-    for (int i = 0; i < 21; ++i) StepPhysics();  // 0.4 s of the way back
+    for (int i = 0; i < 21; ++i)
+        StepPhysics();  // 0.4 s of the way back
     const float partway = frame.CameraDistance;
     EXPECT_GT(partway, 10.0f);
     EXPECT_LT(partway, 20.0f);
@@ -73,7 +75,8 @@ TEST_F(CamerasTest, TheCameraPullsBackOverASecondOfClimbingAndReturnsFromWhereve
     EXPECT_GT(frame.CameraDistance, partway);
     EXPECT_LT(frame.CameraDistance, partway + 2.0f) << "the new tween must start from the partly changed distance";
     rig.climb->OnStateChanged().Invoke(false);
-    for (int i = 0; i < 52; ++i) StepPhysics();
+    for (int i = 0; i < 52; ++i)
+        StepPhysics();
     EXPECT_FLOAT_EQ(frame.CameraDistance, 10.0f);
 }
 

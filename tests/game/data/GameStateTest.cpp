@@ -26,12 +26,14 @@ protected:
         Service* service = object->AddComponent<Service>();
         service->m_wingShopData = SO_WingShopData::Parse(
             R"({"m_wingShopItemData": [{"name": "a", "adAmount": 1, "climbSpeed": 1},
-                                       {"name": "a", "adAmount": 4, "climbSpeed": 1}]})", "wings");
+                                       {"name": "a", "adAmount": 4, "climbSpeed": 1}]})",
+            "wings");
         service->m_skinData = SO_ShopData::Parse(
             R"({"m_shopItemData": [{"name": "s", "adAmount": 0}, {"name": "t", "adAmount": 2}]})", "skins");
         service->m_petData = SO_PetItemDataV2::Parse(
             R"({"m_petItems": [{"name": "p", "adAmount": 1, "baseMultiplier": 1, "rarity": 0},
-                               {"name": "q", "adAmount": 1, "baseMultiplier": 1, "rarity": 4}]})", "pets");
+                               {"name": "q", "adAmount": 1, "baseMultiplier": 1, "rarity": 4}]})",
+            "pets");
         object->SetActive(true);
         Step();
         return *service;
@@ -45,18 +47,17 @@ protected:
 TEST_F(GameStateTest, OfflineDaysGrantSpinsAndMoveTheMarkerOnByThoseDays) {
     struct Case {
         int64_t minutesAgo;
-        int spins;        // after creation, from a stored 1
+        int spins;          // after creation, from a stored 1
         int64_t markerAgo;  // minutes from the marker after creation to now
     };
     const Case cases[] = {
-        {4320, 4, 0},              // three days
-        {4320 + 90, 4, 90},        // the part of a day left over keeps counting
-        {1440, 2, 0},              // exactly a day
-        {1380, 1, 1380},           // 23 hours: nothing yet, the marker stays
-        {10 * 1440, 6, 0},         // capped at five days; the marker becomes now
-        {7200, 6, 0},
-        {-2 * 1440, 0, 0},         // clock turned back two days: one spin cannot go below 0
-        {-600, 1, -600},           // less than a day ahead: left alone
+        {4320, 4, 0},                           // three days
+        {4320 + 90, 4, 90},                     // the part of a day left over keeps counting
+        {1440, 2, 0},                           // exactly a day
+        {1380, 1, 1380},                        // 23 hours: nothing yet, the marker stays
+        {10 * 1440, 6, 0},                      // capped at five days; the marker becomes now
+        {7200, 6, 0},       {-2 * 1440, 0, 0},  // clock turned back two days: one spin cannot go below 0
+        {-600, 1, -600},                        // less than a day ahead: left alone
     };
     bool first = true;
     for (const Case& c : cases) {

@@ -48,8 +48,16 @@ TEST_F(PrefDataTest, KeysEndInTheCurrentSuffix) {
 }
 
 TEST_F(PrefDataTest, AmountsReadBackExactlyInAnyLocale) {
-    const double amounts[] = {0, 0.1, 0.089f, 12.05, 1234567.891, 1e30, 9.87654321e250, -42.5,
-                              std::numeric_limits<double>::denorm_min(), std::numeric_limits<double>::max()};
+    const double amounts[] = {0,
+                              0.1,
+                              0.089f,
+                              12.05,
+                              1234567.891,
+                              1e30,
+                              9.87654321e250,
+                              -42.5,
+                              std::numeric_limits<double>::denorm_min(),
+                              std::numeric_limits<double>::max()};
     for (const double amount : amounts) {
         Prefs::SaveCoin(amount);
         const std::string text = PlayerPrefs::GetString("coins_0");
@@ -99,12 +107,9 @@ TEST_F(PrefDataTest, ReplaceSetsOneItemAndExtendsAShortList) {
         std::string expected;
     };
     const Case cases[] = {
-        {"000", 0, "1", "100"},
-        {"000", 1, "2", "020"},
-        {"0001", 3, "0", "0000"},
-        {"01", 4, "1", "01001"},  // past the end: the gap reads as not owned
-        {"01", 2, "1", "011"},
-        {"01", -1, "1", "01"},
+        {"000", 0, "1", "100"},   {"000", 1, "2", "020"},
+        {"0001", 3, "0", "0000"}, {"01", 4, "1", "01001"},  // past the end: the gap reads as not owned
+        {"01", 2, "1", "011"},    {"01", -1, "1", "01"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(Prefs::Replace(c.list, c.start, 1, c.replacement), c.expected) << c.list << " @" << c.start;

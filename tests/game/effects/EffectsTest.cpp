@@ -22,7 +22,13 @@ TweenAnimation* Grow(GameObject& object) {
     return object.AddComponent<TweenAnimation>(
         [](GameObject& o) {
             Ref<Transform> t(&o.transform());
-            return Tween::FromTo<float>(1.0f, 3.0f, [t](float s) { if (t) t->SetLocalScale(Vector3(s)); }, 1.0f)
+            return Tween::FromTo<float>(
+                       1.0f, 3.0f,
+                       [t](float s) {
+                           if (t)
+                               t->SetLocalScale(Vector3(s));
+                       },
+                       1.0f)
                 .SetEase(Ease::Linear);
         },
         false);

@@ -83,9 +83,9 @@ TEST_F(SavingTest, ShortTextRules) {
         const char* text;
     };
     const Case shortCases[] = {
-        {12.5, false, "12.5"}, {12.05, false, "12"}, {12.1, false, "12"}, {999, false, "999"},
-        {1500, false, "1.5K"}, {2000, false, "2K"},  {1.26e6, false, "1.3M"}, {3e9, false, "3B"},
-        {12.5, true, "12"},    {1500, true, "1.5K"}, {0.5, true, "0"},      {1250, false, "1.3K"},
+        {12.5, false, "12.5"},     {12.05, false, "12"}, {12.1, false, "12"},     {999, false, "999"},
+        {1500, false, "1.5K"},     {2000, false, "2K"},  {1.26e6, false, "1.3M"}, {3e9, false, "3B"},
+        {12.5, true, "12"},        {1500, true, "1.5K"}, {0.5, true, "0"},        {1250, false, "1.3K"},
         {4.5e30, false, "4500ee"},
     };
     for (const Case& c : shortCases) {

@@ -54,10 +54,7 @@ TEST_F(WalletTest, HeightTurnsIntoPotentialCoins) {
         double potential;
     };
     const Case cases[] = {
-        {0.88f, 1, 1, 0},
-        {0.89f, 1, 1, static_cast<double>(0.89f * 1.0f / 10.0f)},
-        {150, 2, 1, 30},
-        {150, 2, 1.5, 45},
+        {0.88f, 1, 1, 0}, {0.89f, 1, 1, static_cast<double>(0.89f * 1.0f / 10.0f)}, {150, 2, 1, 30}, {150, 2, 1.5, 45},
         {150, 1, 0, 0},  // a multiplier of 0 earns nothing
     };
     WalletScene scene = WalletScene::Build();

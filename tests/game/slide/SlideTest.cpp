@@ -1,8 +1,8 @@
+#include "engine/physics/BoxCollider.h"
 #include "game/Slide/SlideButton.h"
 #include "game/Slide/StartClimbTrigger.h"
 #include "game/Slide/StartSlideTrigger.h"
 #include "game/States/SpeedTrails.h"
-#include "engine/physics/BoxCollider.h"
 #include "tests/game/slide/SlideRig.h"
 #include "utilities/UI/ButtonEffectLogic.h"
 
@@ -85,7 +85,7 @@ TEST_F(SlideTest, AClimbStartsAtTheStartPointFacingMinusXAndMovesAlongTheSlopeWi
     struct Case {
         float stick;
         bool autoClimb;
-        float alongSlope;  // speed up the slope
+        float alongSlope;   // speed up the slope
         float staminaUsed;  // per second
     };
     for (const Case& c : {Case{0.0f, false, 0.0f, 0.0f}, Case{0.05f, false, 0.0f, 0.0f}, Case{0.0f, true, 5.0f, 1.0f},
@@ -101,7 +101,8 @@ TEST_F(SlideTest, AClimbStartsAtTheStartPointFacingMinusXAndMovesAlongTheSlopeWi
         EXPECT_NEAR(stamina - rig.climb->currentStamina(), c.staminaUsed * 0.02f, 1e-5f) << c.stick;
     }
     // Moving down the slope turns the climber to +X, upright.
-    for (int i = 0; i < 20; ++i) StepPhysics();
+    for (int i = 0; i < 20; ++i)
+        StepPhysics();
     EXPECT_NEAR(rig.motor->CharacterForward().x, 1.0f, 1e-3f);
     EXPECT_NEAR(rig.motor->CharacterUp().y, 1.0f, 1e-4f);
 }

@@ -161,7 +161,8 @@ TEST_F(SpaceTest, AFlightLandsOnceStandsForTheRespawnTimeAndWalksAgainFromTheRes
     SpaceRig rig;
     Launch(rig);
     ASSERT_TRUE([&] {
-        for (int i = 0; i < 1000 && !rig.In(rig.fall); ++i) StepPhysics();
+        for (int i = 0; i < 1000 && !rig.In(rig.fall); ++i)
+            StepPhysics();
         return rig.In(rig.fall);
     }());
     EXPECT_EQ(rig.landings, 0);
@@ -172,7 +173,7 @@ TEST_F(SpaceTest, AFlightLandsOnceStandsForTheRespawnTimeAndWalksAgainFromTheRes
     StepPhysics();
     EXPECT_TRUE(rig.In(rig.stand));
     EXPECT_EQ(rig.landings, 1);
-    rig.Touch();  // nor while standing
+    rig.Touch();      // nor while standing
     StepPhysics(99);  // 1.98 s stood
     EXPECT_TRUE(rig.In(rig.stand));
     StepPhysics(3);  // the wait ends, and the next frame's test takes it

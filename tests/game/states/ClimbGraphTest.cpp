@@ -89,8 +89,8 @@ TEST_F(ClimbGraphTest, AFallRaisesItsGroundEventPerContactAndTheLandingOnceBefor
     EXPECT_TRUE(rig.fall->HitGround);
     EXPECT_TRUE(rig.animator->GetBool("Grounded"));
     EXPECT_FALSE(rig.animator->GetBool("IsFallingFast"));
-    EXPECT_EQ(log, (std::vector<std::string>{"fall enter", "fall in", "fall ground", "fall ground", "landing",
-                                             "fall out"}));
+    EXPECT_EQ(log,
+              (std::vector<std::string>{"fall enter", "fall in", "fall ground", "fall ground", "landing", "fall out"}));
     StepPhysics(10);
     EXPECT_EQ(Count("landing"), 1);
 

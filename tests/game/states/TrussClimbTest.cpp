@@ -177,7 +177,8 @@ TEST_F(TrussClimbTest, SpeedBonusAndMapFactorCombineAndAZeroFactorIsRefused) {
     rig.climb->SetSpeed(0);
     rig.climb->SetCurrentGlobalMultiplier(2);
     EXPECT_FLOAT_EQ(rig.climb->m_climbSpeed, 24);
-    for (float refused : {0.0f, -1.0f, std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity()}) {
+    for (float refused :
+         {0.0f, -1.0f, std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity()}) {
         rig.climb->SetCurrentGlobalMultiplier(refused);
         EXPECT_FLOAT_EQ(rig.climb->currentGlobalMultiplier(), 2);
         EXPECT_FLOAT_EQ(rig.climb->m_climbSpeed, 24);

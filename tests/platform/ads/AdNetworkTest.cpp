@@ -15,10 +15,11 @@ protected:
     // Loads an ad of the format, shows it and returns the events the main thread saw.
     void LoadAndShow(IAdNetwork& network, AdFormat format, AdEventLog& log, std::atomic<bool>& rewarded) {
         std::shared_ptr<IFullScreenAd> loaded;
-        network.Load(format, "unit-1", AdRequest{}, [&](std::shared_ptr<IFullScreenAd> ad, std::optional<AdError> error) {
-            ASSERT_FALSE(error.has_value());
-            MainThreadDispatcher::Post([&loaded, ad] { loaded = ad; });
-        });
+        network.Load(format, "unit-1", AdRequest{},
+                     [&](std::shared_ptr<IFullScreenAd> ad, std::optional<AdError> error) {
+                         ASSERT_FALSE(error.has_value());
+                         MainThreadDispatcher::Post([&loaded, ad] { loaded = ad; });
+                     });
         ASSERT_TRUE(StepUntil([&] { return loaded != nullptr; }));
         loaded->SetEvents(log.Listen());
         ASSERT_TRUE(loaded->CanShowAd());
@@ -72,8 +73,8 @@ TEST_F(AdNetworkTest, FailingLoadsReportTheirError) {
     settings.interstitial.fillRate = 0.0;
     settings.interstitial.latencySeconds = 0.0;
     settings.initializationSeconds = 0.0;
-    auto desktop = std::make_shared<DesktopAdNetwork>(settings, std::make_shared<HeadlessAdPresenter>(),
-                                                      [] { return true; });
+    auto desktop =
+        std::make_shared<DesktopAdNetwork>(settings, std::make_shared<HeadlessAdPresenter>(), [] { return true; });
     std::atomic<bool> initialised{false};
     desktop->Initialize([&] { initialised.store(true); });
     ASSERT_TRUE(StepUntil([&] { return initialised.load(); }));
@@ -145,8 +146,8 @@ TEST_F(AdNetworkTest, AClickOnALoadedMediumRectangleReportsItsLandingPageOffTheM
     ASSERT_TRUE(StepUntil([&] { return log.Read().size() >= 3; }));
     ASSERT_TRUE(network->ClickBanner(id));
     ASSERT_TRUE(StepUntil([&] { return log.Read().size() >= 6; }));
-    EXPECT_EQ(log.Read(), (std::vector<std::string>{"loaded", "impression", "paid 1500000", "clicked", "opened",
-                                                    "closed"}));
+    EXPECT_EQ(log.Read(),
+              (std::vector<std::string>{"loaded", "impression", "paid 1500000", "clicked", "opened", "closed"}));
     EXPECT_TRUE(log.allOffMainThread.load());
     mrec->Destroy();
     EXPECT_FALSE(network->ClickBanner(id));
@@ -169,4 +170,4 @@ TEST_F(AdNetworkTest, DesktopAppStateListenersHearPauseAndResumeOffTheMainThread
     EXPECT_EQ(log.Read().size(), 2u);
 }
 
-} // namespace
+}  // namespace

@@ -1,6 +1,6 @@
+#include "platform/common/MainThreadTimers.h"
 #include "engine/core/MainThreadDispatcher.h"
 #include "engine/core/Time.h"
-#include "platform/common/MainThreadTimers.h"
 #include "tests/support/EngineFixture.h"
 
 namespace {
@@ -33,4 +33,4 @@ TEST_F(MainThreadTimersTest, DelaysCountUnscaledTime) {
     EXPECT_TRUE(ran);
 }
 
-} // namespace
+}  // namespace

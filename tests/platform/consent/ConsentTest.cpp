@@ -78,4 +78,4 @@ TEST_F(ConsentTest, AnAnswerFileThatCannotBeReadAsksAgainAndSaysWhatHappenedToIt
     }
 }
 
-} // namespace
+}  // namespace

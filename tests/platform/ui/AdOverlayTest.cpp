@@ -1,5 +1,5 @@
-#include "engine/core/MainThreadDispatcher.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/MainThreadDispatcher.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UI.h"
@@ -14,8 +14,8 @@ namespace {
 
 DesktopAdSettings Immediate() {
     DesktopAdSettings settings;
-    for (DesktopAdFormatSettings* format : {&settings.appOpen, &settings.banner, &settings.mediumRectangle,
-                                            &settings.interstitial, &settings.rewarded}) {
+    for (DesktopAdFormatSettings* format :
+         {&settings.appOpen, &settings.banner, &settings.mediumRectangle, &settings.interstitial, &settings.rewarded}) {
         format->fillRate = 1.0;
         format->latencySeconds = 0.0;
         format->countdownSeconds = 1.0;
@@ -170,8 +170,8 @@ TEST_F(AdOverlayTest, PanelsArePlacedAndSizedOnTheReferenceCanvas) {
     };
     int id = 100;
     for (const PanelPlacement& placement : cases) {
-        const AdFormat format = placement.size.kind == BannerSize::Kind::MediumRectangle ? AdFormat::MediumRectangle
-                                                                                          : AdFormat::Banner;
+        const AdFormat format =
+            placement.size.kind == BannerSize::Kind::MediumRectangle ? AdFormat::MediumRectangle : AdFormat::Banner;
         presenter->UpdatePanel(AdPanel{++id, format, placement.position, placement.size, true, false, false});
         GameObject* panel = presenter->panelObject(id);
         ASSERT_NE(panel, nullptr);
@@ -198,4 +198,4 @@ TEST_F(AdOverlayTest, TappingAMediumRectanglePanelReportsTheClickThrough) {
     EXPECT_TRUE(log.allOffMainThread.load());
 }
 
-} // namespace
+}  // namespace

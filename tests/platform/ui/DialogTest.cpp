@@ -77,8 +77,8 @@ TEST_F(DialogTest, ThePrivacyOptionsFormChangesTheStoredAnswer) {
 TEST_F(DialogTest, TheReviewCardFallsBackToTheStorePage) {
     auto device = std::make_shared<ScriptedDevice>();
     const std::string store = DesktopReview::StorePageUrl("com.example.skytruss");
-    auto review = std::make_shared<DesktopReview>(dialogs, nullptr, DesktopReviewSettings{"Skytruss", store, 0.0},
-                                                  device);
+    auto review =
+        std::make_shared<DesktopReview>(dialogs, nullptr, DesktopReviewSettings{"Skytruss", store, 0.0}, device);
     std::optional<ReviewInfo> info;
     review->RequestReviewFlow([&](std::optional<ReviewInfo> answer, ReviewErrorCode) { info = answer; });
     ASSERT_TRUE(StepUntil([&] { return info.has_value(); }));
@@ -90,14 +90,16 @@ TEST_F(DialogTest, TheReviewCardFallsBackToTheStorePage) {
 
     Tap(*dialogs->buttons().at(1));
     EXPECT_EQ(result, ReviewErrorCode::NoError);
-    EXPECT_EQ(device->openedUrls(), (std::vector<std::string>{
-                                        "https://play.google.com/store/apps/details?id=com.example.skytruss"}));
+    EXPECT_EQ(device->openedUrls(),
+              (std::vector<std::string>{"https://play.google.com/store/apps/details?id=com.example.skytruss"}));
 }
 
 TEST_F(DialogTest, DialogsAskedForWhileOneIsUpWaitTheirTurn) {
     std::vector<std::string> answers;
-    dialogs->ShowDialog(DialogRequest{"First", "", {"A", "B"}}, [&](int b) { answers.push_back("first " + std::to_string(b)); });
-    dialogs->ShowDialog(DialogRequest{"Second", "", {"C"}}, [&](int b) { answers.push_back("second " + std::to_string(b)); });
+    dialogs->ShowDialog(DialogRequest{"First", "", {"A", "B"}},
+                        [&](int b) { answers.push_back("first " + std::to_string(b)); });
+    dialogs->ShowDialog(DialogRequest{"Second", "", {"C"}},
+                        [&](int b) { answers.push_back("second " + std::to_string(b)); });
     EXPECT_EQ(dialogs->titleLabel()->text(), "First");
     Tap(*dialogs->buttons().at(1));
     ASSERT_TRUE(dialogs->isShowing());
@@ -109,4 +111,4 @@ TEST_F(DialogTest, DialogsAskedForWhileOneIsUpWaitTheirTurn) {
     EXPECT_TRUE(dialogs->buttons().empty());
 }
 
-} // namespace
+}  // namespace

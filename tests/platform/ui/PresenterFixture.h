@@ -26,5 +26,4 @@ protected:
         EventSystem::InjectPointerUp(0, at);
         Step();
     }
-
 };

@@ -1,3 +1,4 @@
+#include "scenes/Playground/Playground.h"
 #include "character/DeathAndRespawn/DeathState.h"
 #include "character/StateMachine/KuboStateController.h"
 #include "character/StateMachine/States/NormalMovement.h"
@@ -8,7 +9,6 @@
 #include "engine/physics/ICharacterMotor.h"
 #include "engine/ui/EventSystem.h"
 #include "scenes/BuildList.h"
-#include "scenes/Playground/Playground.h"
 #include "tests/support/EngineFixture.h"
 
 #include <functional>

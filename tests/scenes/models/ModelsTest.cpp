@@ -38,7 +38,10 @@ TEST_F(ModelsTest, PropsStandWhereTheySayWithTheirSizesAndPaletteColours) {
         {"cup", PropModels::Cup(), {-0.65f, 0.0f, -0.5f}, {0.65f, 1.2f, 0.5f}, "gold"},
         {"floatie", PropModels::Floatie(), {-0.82f, 0.0f, -0.82f}, {0.82f, 0.46f, 0.82f}, "floatie.pink"},
         {"booster", PropModels::Booster(), {-0.55f, -0.45f, -0.55f}, {0.55f, 1.42f, 0.55f}, "booster.fin"},
-        {"slope", PropModels::SlideSlope(30.0f, 3.0f, 10.0f), {-1.6f, -10.2f, -0.2f}, {1.6f, 0.9f, 30.2f},
+        {"slope",
+         PropModels::SlideSlope(30.0f, 3.0f, 10.0f),
+         {-1.6f, -10.2f, -0.2f},
+         {1.6f, 0.9f, 30.2f},
          "slide.rail"},
         {"runway", PropModels::Runway(60.0f, 6.0f), {-3, -0.3f, 0}, {3, 0.02f, 60}, "space.runway"},
     };
@@ -50,9 +53,9 @@ TEST_F(ModelsTest, PropsStandWhereTheySayWithTheirSizesAndPaletteColours) {
         }
         ExpectConsistentWinding(*c.mesh, c.name);
         const Color paint = Look::ColorOf(c.paint);
-        EXPECT_TRUE(std::any_of(c.mesh->vertices().begin(), c.mesh->vertices().end(),
-                                [&](const MeshVertex& v) { return v.color == paint; }))
-            << c.name;
+        EXPECT_TRUE(std::any_of(c.mesh->vertices().begin(), c.mesh->vertices().end(), [&](const MeshVertex& v) {
+            return v.color == paint;
+        })) << c.name;
     }
     EXPECT_FALSE(Logged("look table"));
 }

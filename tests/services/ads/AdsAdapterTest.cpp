@@ -77,7 +77,8 @@ TEST_F(AdsAdapterTest, TheRatingSwitchRefusesInterstitialsUntilThePromptWasShown
 
     // No rewarded ad loaded: the wrapper's stand-in interstitial shows outside the rule.
     int rewarded = 0;
-    AdsAdapter::Instance->ShowRewardedVideo(0, [&] { ++rewarded; }, nullptr, AdsAdapter::where::rw_climb_free);
+    AdsAdapter::Instance->ShowRewardedVideo(
+        0, [&] { ++rewarded; }, nullptr, AdsAdapter::where::rw_climb_free);
     RunUntil(Time::time() + 0.5);
     EXPECT_EQ(Shows("interstitial"), 1);
     EXPECT_EQ(rewarded, 1);
@@ -104,25 +105,43 @@ TEST_F(AdsAdapterTest, EachRewardedRequestEndsWithItsOwnResult) {
         ads.QueueLoad(format, ScriptedAdLoad{AdError{3, "No fill."}});
     };
     const std::vector<Case> cases{
-        {"watched to the end", [](ScriptedAdNetwork&) {}, true, "done", {"ads_rewarded_displayed", "ads_rewarded_completed"}},
+        {"watched to the end",
+         [](ScriptedAdNetwork&) {},
+         true,
+         "done",
+         {"ads_rewarded_displayed", "ads_rewarded_completed"}},
         {"closed before the reward",
-         [](ScriptedAdNetwork& ads) { ads.SetShow(AdFormat::Rewarded, ScriptedAdShow{std::nullopt, false, false}); },
-         true, "failed", {"ads_rewarded_call_show_but_not_available"}},
+         [](ScriptedAdNetwork& ads) {
+             ads.SetShow(AdFormat::Rewarded, ScriptedAdShow{std::nullopt, false, false});
+         },
+         true,
+         "failed",
+         {"ads_rewarded_call_show_but_not_available"}},
         {"failed to show",
-         [](ScriptedAdNetwork& ads) { ads.SetShow(AdFormat::Rewarded, ScriptedAdShow{AdError{4, "Show failed."}}); },
-         true, "failed", {"ads_rewarded_show_fail", "ads_rewarded_call_show_but_not_available"}},
+         [](ScriptedAdNetwork& ads) {
+             ads.SetShow(AdFormat::Rewarded, ScriptedAdShow{AdError{4, "Show failed."}});
+         },
+         true,
+         "failed",
+         {"ads_rewarded_show_fail", "ads_rewarded_call_show_but_not_available"}},
         {"no rewarded ad, an interstitial instead",
-         [&](ScriptedAdNetwork& ads) { noFill(ads, AdFormat::Rewarded); }, true, "done",
+         [&](ScriptedAdNetwork& ads) { noFill(ads, AdFormat::Rewarded); },
+         true,
+         "done",
          {"inter_back_up_reward_call_show", "ads_inters_inter_back_up_reward_displayed", "ads_rewarded_completed"}},
         {"no ad at all",
          [&](ScriptedAdNetwork& ads) {
              noFill(ads, AdFormat::Rewarded);
              noFill(ads, AdFormat::Interstitial);
          },
-         true, "failed",
+         true,
+         "failed",
          {"inter_back_up_reward_call_show", "ads_inters_inter_back_up_reward_show_fail", "ads_inters_show_fail",
           "ads_rewarded_call_show_but_not_available"}},
-        {"before the layer started", [](ScriptedAdNetwork&) {}, false, "failed",
+        {"before the layer started",
+         [](ScriptedAdNetwork&) {},
+         false,
+         "failed",
          {"ads_rewarded_call_show_but_not_available"}},
     };
     for (const Case& c : cases) {
@@ -183,7 +202,8 @@ TEST_F(AdsAdapterTest, RewardedRequestsAreDebouncedForASecondAndRefusedWithAToas
     BuildStarted();
     int done = 0;
     const auto request = [&] {
-        AdsAdapter::Instance->ShowRewardedVideo(0, [&] { ++done; }, nullptr, AdsAdapter::where::rw_climb_free);
+        AdsAdapter::Instance->ShowRewardedVideo(
+            0, [&] { ++done; }, nullptr, AdsAdapter::where::rw_climb_free);
     };
     parts.ads->ads_break_timer = 15.0f;
     request();
@@ -270,7 +290,8 @@ TEST_F(AdsAdapterTest, ALayerWithoutItsWrapperOrOverlaysRefusesQuietly) {
     ads.ShowMrec();
     ads.HideMrec(true);
     ads.ShowAoa();
-    ads.ShowInterstitial(-1, AdsAdapter::where::inter_back_home, true, nullptr, [&] { ++failed; }, false);
+    ads.ShowInterstitial(
+        -1, AdsAdapter::where::inter_back_home, true, nullptr, [&] { ++failed; }, false);
     PlayMinigame(0);
     AdsAdapter::interStatus = ads_status::loaded;
     ads.ShowInterstitialAdsBreak(0, AdsAdapter::where::inter_ad_break, true, nullptr, [&] { ++failed; });
@@ -302,7 +323,8 @@ TEST_F(AdsAdapterTest, TheScriptedLayerRunsNoRulesOrClocks) {
     EXPECT_TRUE(events.empty());
     ads.showInterstitials = true;
     int started = 0;
-    ads.ShowInterstitial(1, AdsAdapter::where::inter_play_game, false, [&] { ++started; }, nullptr, false);
+    ads.ShowInterstitial(
+        1, AdsAdapter::where::inter_play_game, false, [&] { ++started; }, nullptr, false);
     EXPECT_EQ(started, 1);
 }
 

@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "engine/ui/Text.h"
 #include "game/GameManager.h"
 #include "platform/Platform.h"
 #include "platform/ads/ScriptedAdNetwork.h"
@@ -23,7 +24,6 @@
 #include "tests/support/EngineFixture.h"
 #include "utilities/Data/DataController.h"
 #include "utilities/UI/UINotify.h"
-#include "engine/ui/Text.h"
 
 #include <algorithm>
 #include <cmath>
@@ -92,9 +92,7 @@ protected:
     }
 
     // The no-interstitial window of the launch has passed.
-    void PassWindow() {
-        parts.ads->_lastTimeNoInter = static_cast<float>(parts.ads->_noInterDuration);
-    }
+    void PassWindow() { parts.ads->_lastTimeNoInter = static_cast<float>(parts.ads->_noInterDuration); }
 
     GameManager& PlayMinigame(int index) {
         GameManager* manager = GameObject::Create("Game")->AddComponent<GameManager>();

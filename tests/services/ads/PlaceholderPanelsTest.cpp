@@ -59,7 +59,11 @@ TEST_F(PlaceholderPanelsTest, TheBackgroundCoversTheScreenWithItsProportionsKept
         // Portrait at the reference's own shape: matched to the reference height, no scaling.
         {{1080, 1920}, {1000, 2000}, 1080, 1920, {960, 1920}},
         // Portrait, wider than the reference: scaled by (1920 x 1200) / (1080 x 1920).
-        {{1080, 1920}, {1080, 1920}, 1200, 1920, {1080 * (1920.0f * 1200) / (1080 * 1920), 1920 * (1920.0f * 1200) / (1080 * 1920)}},
+        {{1080, 1920},
+         {1080, 1920},
+         1200,
+         1920,
+         {1080 * (1920.0f * 1200) / (1080 * 1920), 1920 * (1920.0f * 1200) / (1080 * 1920)}},
         // Landscape: matched to the reference width first.
         {{1920, 1080}, {1000, 500}, 2400, 1080, {1920 * 1.25f, 960 * 1.25f}},
         // A degenerate background or screen is left alone.

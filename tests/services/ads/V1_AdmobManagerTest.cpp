@@ -6,7 +6,6 @@
 
 #include <gtest/gtest.h>
 
-
 namespace {
 
 using V1_AdmobManagerTest = AdsFixture;
@@ -100,7 +99,8 @@ TEST_F(V1_AdmobManagerTest, FailedLoadsAreRetriedWithADoublingBackOffCappedAt64S
     platform.ads->QueueLoad(AdFormat::Rewarded, ScriptedAdLoad{AdError{3, "No fill."}});
     BuildStarted();
     EXPECT_TRUE(Sent("ads_inters_load_fail"));
-    const std::vector<double> intervals = CallGaps("load interstitial", Time::time() + 2 + 4 + 8 + 16 + 32 + 64 + 64 + 1);
+    const std::vector<double> intervals =
+        CallGaps("load interstitial", Time::time() + 2 + 4 + 8 + 16 + 32 + 64 + 64 + 1);
     EXPECT_EQ(intervals, (std::vector<double>{2, 4, 8, 16, 32, 64, 64}));
     // The eighth load filled: the counter starts again, and the rewarded ad kept its own.
     EXPECT_EQ(AdsAdapter::interStatus, ads_status::loaded);
@@ -173,9 +173,9 @@ TEST_F(V1_AdmobManagerTest, PaidRevenueCarriesItsOwnCurrencyAndSinglePrecisionAr
     EXPECT_DOUBLE_EQ(record.revenue, 1.5);
     EXPECT_EQ(record.currencyIso4217Code, "EUR");
     EXPECT_EQ(record.monetizationNetwork, "Source");
-    const AttributionValues expected{{"ad_platform", "Admob"}, {"ad_source", "Source"},
-                                     {"ad_unit_name", "source-1"}, {"ad_format", "Interstitial Ads"},
-                                     {"value", "1.5"},          {"currency", "EUR"}};
+    const AttributionValues expected{
+        {"ad_platform", "Admob"},          {"ad_source", "Source"}, {"ad_unit_name", "source-1"},
+        {"ad_format", "Interstitial Ads"}, {"value", "1.5"},        {"currency", "EUR"}};
     EXPECT_EQ(record.additionalParameters, expected);
     EXPECT_EQ(events, std::vector<std::string>{"ad_impression"});
 

@@ -1,3 +1,4 @@
+#include "services/notifications/NotificationPhone.h"
 #include "engine/core/Application.h"
 #include "engine/core/DateTime.h"
 #include "engine/core/GameObject.h"
@@ -5,7 +6,6 @@
 #include "platform/notifications/DesktopNotifications.h"
 #include "platform/notifications/ScriptedNotifications.h"
 #include "services/consent/CMPManager.h"
-#include "services/notifications/NotificationPhone.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/TempFolder.h"
 
@@ -74,8 +74,8 @@ TEST_F(NotificationPhoneTest, TheSeriesFollowsTheTimeOfLeaving) {
     for (size_t i = 0; i < posted.size(); ++i) {
         SCOPED_TRACE(i + 1);
         const Notification& n = posted[i].notification;
-        EXPECT_EQ(n.fireTime, NotificationPhone::ToSystemTime(DateTime::FromParts(2026, series[i].month, series[i].day,
-                                                                                  series[i].hour)));
+        EXPECT_EQ(n.fireTime, NotificationPhone::ToSystemTime(
+                                  DateTime::FromParts(2026, series[i].month, series[i].day, series[i].hour)));
         EXPECT_EQ(n.text, series[i].text);
         EXPECT_EQ(n.title, Application::productName());
         EXPECT_EQ(posted[i].channelId, "channel_id");

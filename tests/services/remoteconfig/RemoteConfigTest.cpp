@@ -19,16 +19,16 @@ protected:
         for (const std::string& key : RemoteConfigCopy::RemoteKeys()) {
             values[key] = 7;
         }
-        for (const char* truth : {"on_off_ads", "open_ad_on_off", "show_open_ads_first_open", "resume_ads",
-                                  "show_open_ads_resume", "banner_ad_on_off", "inter_ad_on_off", "mrec_ad_on_off",
-                                  "on_off_ads_break", "on_off_no_internet", "app_update_on_off",
-                                  "user_highly_engagement_on_off", "on_off_bonus_inter", "on_off_banner_in_loading",
-                                  "on_off_rate"}) {
+        for (const char* truth :
+             {"on_off_ads", "open_ad_on_off", "show_open_ads_first_open", "resume_ads", "show_open_ads_resume",
+              "banner_ad_on_off", "inter_ad_on_off", "mrec_ad_on_off", "on_off_ads_break", "on_off_no_internet",
+              "app_update_on_off", "user_highly_engagement_on_off", "on_off_bonus_inter", "on_off_banner_in_loading",
+              "on_off_rate"}) {
             values[truth] = false;
         }
         values["on_off_rate"] = true;
-        for (const char* text : {"app_update_min_version", "open_ad_id", "banner_ad_id", "mrec_ad_id", "inter_ad_id",
-                                 "reward_ad_id"}) {
+        for (const char* text :
+             {"app_update_min_version", "open_ad_id", "banner_ad_id", "mrec_ad_id", "inter_ad_id", "reward_ad_id"}) {
             values[text] = std::string("unit-") + text;
         }
         return values;
@@ -92,15 +92,15 @@ TEST_F(RemoteConfigTest, HostileValuesChangeNoKeyTheyHaveNoValidValueFor) {
     PrefData::open_ad_id = "kept";
     PrefData::mrec_ad_on_off = false;
     RemoteValues values = FullSet();
-    values["inter_capping_time"] = 1.5;                                   // not whole
-    values["banner_size_option"] = "12abc";                               // not a number
-    values["no_inter_duration_1st_open"] = "99999999999999999999999";     // beyond 64 bits
-    values["delay_call"] = 1e300;                                         // beyond 64 bits
-    values["open_ad_id"] = std::string(100000, 'x');                      // over-long text
-    values["mrec_ad_on_off"] = "maybe";                                   // not a truth value
-    values["on_off_rate"] = 2;                                            // not a truth value either
+    values["inter_capping_time"] = 1.5;                                // not whole
+    values["banner_size_option"] = "12abc";                            // not a number
+    values["no_inter_duration_1st_open"] = "99999999999999999999999";  // beyond 64 bits
+    values["delay_call"] = 1e300;                                      // beyond 64 bits
+    values["open_ad_id"] = std::string(100000, 'x');                   // over-long text
+    values["mrec_ad_on_off"] = "maybe";                                // not a truth value
+    values["on_off_rate"] = 2;                                         // not a truth value either
     values["no_such_key"] = "ignored";
-    values["user_highly_engagement_time"] = 30.0;                         // whole, written with a fraction
+    values["user_highly_engagement_time"] = 30.0;  // whole, written with a fraction
     platform.remoteConfig->SetValues(values);
     Fetch();
     ASSERT_TRUE(InitGame::config_loaded);

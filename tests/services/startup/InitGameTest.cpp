@@ -105,11 +105,10 @@ TEST_F(InitGameTest, TheAppOpenAdIsAskedForAtTheFirstTickAfterTheConfigurationIs
         int requests;
     };
     const Case cases[] = {
-        {1, false, true, true, 1},   // a later launch qualifies
-        {0, false, true, true, 0},   // the first launch only when allowed
-        {0, true, true, true, 1},
-        {1, false, false, true, 0},  // no app-open ad held
-        {1, false, true, false, 0},  // consent not ended
+        {1, false, true, true, 1},                               // a later launch qualifies
+        {0, false, true, true, 0},                               // the first launch only when allowed
+        {0, true, true, true, 1},   {1, false, false, true, 0},  // no app-open ad held
+        {1, false, true, false, 0},                              // consent not ended
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.earlierLaunches * 1000 + c.firstOpenAllowed * 100 + c.held * 10 + c.consentEnded);

@@ -1,8 +1,8 @@
 #include "engine/animation/Animator.h"
 #include "engine/camera/Camera.h"
-#include "engine/render/RenderTexture.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/render/RenderTexture.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/UI.h"
@@ -145,7 +145,8 @@ TEST_F(DevAidsLeftTest, ResizingFitsTheLargerHalfExtentToPointSeven) {
         auto* aid = object->AddComponent<DEV_SPRITE_PROCESSING>();
         aid->DEV_RESIZE_SPRITE_BOUND();
         const Vector3 expected = c.scale * c.factor;
-        EXPECT_NEAR(glm::length(object->transform().localScale() - expected), 0.0f, 1e-5f) << c.width << "x" << c.height;
+        EXPECT_NEAR(glm::length(object->transform().localScale() - expected), 0.0f, 1e-5f)
+            << c.width << "x" << c.height;
         const Vector3 extents = object->GetComponent<SpriteRenderer>()->bounds().extents();
         EXPECT_NEAR(std::max(extents.x, extents.y), 0.7f, 1e-5f);
     }

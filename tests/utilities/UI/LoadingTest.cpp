@@ -56,7 +56,8 @@ protected:
 TEST_F(LoadingTest, ThePlayGameBarFillsInThreeSecondsThenRunsItsAction) {
     UILoading& loading = Build();
     int actions = 0;
-    loading.CallLoadingPlayGame(2, [&] { ++actions; }, false);
+    loading.CallLoadingPlayGame(
+        2, [&] { ++actions; }, false);
     EXPECT_TRUE(loading.gameObject().activeSelf());
     EXPECT_TRUE(loading.bgPlay->gameObject().activeSelf());
     EXPECT_EQ(ads->calls, std::vector<std::string>{"ShowMrec"});
@@ -77,9 +78,11 @@ TEST_F(LoadingTest, ASecondStartWhileFillingOnlyRepeatsTheAdCalls) {
     PrefData::on_off_banner_in_loading = false;
     UILoading& loading = Build();
     int actions = 0;
-    loading.CallLoadingPlayGame(0, [&] { ++actions; }, true);
+    loading.CallLoadingPlayGame(
+        0, [&] { ++actions; }, true);
     Run(1.0);
-    loading.CallLoadingPlayGame(1, [&] { actions += 10; }, true);
+    loading.CallLoadingPlayGame(
+        1, [&] { actions += 10; }, true);
     EXPECT_EQ(ads->calls, (std::vector<std::string>{"ShowMrec", "HideBanner", "ShowMrec", "HideBanner"}));
     Run(2.01);
     EXPECT_EQ(actions, 1);
@@ -96,7 +99,8 @@ TEST_F(LoadingTest, TheBannerStaysDuringLoadingByDefault) {
 TEST_F(LoadingTest, ABarDestroyedBeforeItFillsNeverRunsTheAction) {
     UILoading& loading = Build();
     int actions = 0;
-    loading.CallLoadingPlayGame(0, [&] { ++actions; }, true);
+    loading.CallLoadingPlayGame(
+        0, [&] { ++actions; }, true);
     Destroy(&loading.process->gameObject());
     Run(3.5);
     EXPECT_EQ(actions, 0);
@@ -125,7 +129,8 @@ TEST_F(LoadingTest, WithoutAnAdLayerThePanelStillWorks) {
     AdsAdapter::Instance = nullptr;
     UILoading& loading = Build();
     int actions = 0;
-    loading.CallLoadingPlayGame(0, [&] { ++actions; }, true);
+    loading.CallLoadingPlayGame(
+        0, [&] { ++actions; }, true);
     Run(3.1);
     EXPECT_EQ(actions, 1);
 }
@@ -134,7 +139,8 @@ class BootTest : public UtilitiesFixture {
 protected:
     void SetUp() override {
         UtilitiesFixture::SetUp();
-        SceneManager::SetBuildList({{"Startup", [this] { BuildStartup(); }}, {"MainMenu", [] { GameObject::Create("Menu"); }}});
+        SceneManager::SetBuildList(
+            {{"Startup", [this] { BuildStartup(); }}, {"MainMenu", [] { GameObject::Create("Menu"); }}});
     }
     void BuildStartup() {
         GameObject* initObject = GameObject::Create("Init");

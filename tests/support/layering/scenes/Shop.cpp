@@ -1,4 +1,4 @@
 #include "scenes/Shop.h"
+#include "stb_truetype.h"
 #include "tests/support/Fake.h"
 #include <vector>
-#include "stb_truetype.h"
