@@ -92,6 +92,10 @@ void MiniGameButton::ShowLocked() {
     if (comingSoon) {
         comingSoon->SetActive(true);
     }
+    // A minigame nobody can play has nobody online.
+    if (countOnlineText) {
+        countOnlineText->gameObject().SetActive(false);
+    }
 }
 
 void MiniGameButton::RefreshPlayerOnline() {

@@ -120,8 +120,9 @@ GameObject* BuildEntry(Transform* parent) {
                            Colors().ink, TextAnchor::MiddleLeft);
     Text* online = LabelNode("Online", at, Vector2(0.0f, 0.5f), Vector2(300.0f, -32.0f), Vector2(260.0f, 44.0f), "",
                              30.0f, Colors().green, TextAnchor::MiddleLeft);
-    LabelNode("OnlineCaption", at, Vector2(0.0f, 0.5f), Vector2(505.0f, -32.0f), Vector2(170.0f, 44.0f), "online",
-              26.0f, Colors().grey, TextAnchor::MiddleLeft);
+    // Under the number, so an entry that shows no number shows no caption either.
+    LabelNode("OnlineCaption", online->transform(), Vector2(0.5f, 0.5f), Vector2(205.0f, 0.0f), Vector2(170.0f, 44.0f),
+              "online", 26.0f, Colors().grey, TextAnchor::MiddleLeft);
 
     // Badge holder > badge row > badges: the list hides the holder of a locked entry.
     GameObject* holder = Node("Badges", at, Vector2(1.0f, 1.0f), Vector2(-95.0f, -22.0f), Vector2(170.0f, 40.0f));
