@@ -1,6 +1,5 @@
 #include "scenes/ClimbAndJump/ClimbAndJump.h"
 
-#include "character/Inputs/PlayerKuboBrain.h"
 #include "character/StateMachine/KuboStateController.h"
 #include "character/StateMachine/States/NormalMovement.h"
 #include "engine/core/GameObject.h"
@@ -12,7 +11,6 @@
 #include "game/Addons/CAJ_FallSoundAddon.h"
 #include "game/Addons/CAJ_HeightMoneyClimbAddon.h"
 #include "game/Addons/ClimbFallReceiveAddon.h"
-#include "game/Addons/FootstepSoundsAddon.h"
 #include "game/Initializer/VezezIvuDidoStateMachineInitializer.h"
 #include "game/Injectors/CupInjector.h"
 #include "game/MoneyCalculation/CupScript.h"
@@ -95,9 +93,7 @@ ClimbAndJumpPlayer BuildPlayer(Transform& camera, BoxCollider& truss, const Opti
         player.rig.controller->SetInitialState(player.climb);
     }
     player.rig.object->AddComponent<CAJ_FallSoundAddon>()->m_fallState = player.fall;
-    auto* footsteps = player.rig.object->AddComponent<FootstepSoundsAddon>();
-    footsteps->m_motor = player.rig.motor;
-    footsteps->m_movement = player.rig.normal;
+    MinigameStage::AddFootsteps(player.rig);
     return player;
 }
 
@@ -127,8 +123,7 @@ void Build(const Options& options) {
     MinigameStage::Follow(*camera, player.rig.object->transform(), framing);
     BuildPayout(player, hud);
     BuildCup(player, hud);
-    // The player drive always carries the player's brain.
-    TouchControls::Build(static_cast<PlayerKuboBrain&>(*player.rig.brain));
+    MinigameStage::BuildControls(player.rig);
 }
 
 }  // namespace ClimbAndJump

@@ -1,11 +1,9 @@
 #include "scenes/FlyToSpace/FlyToSpace.h"
 
-#include "character/Inputs/PlayerKuboBrain.h"
 #include "character/StateMachine/States/NormalMovement.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/ui/Text.h"
-#include "game/Addons/FootstepSoundsAddon.h"
 #include "game/Addons/SpaceLandingReceiveAddon.h"
 #include "game/FlyToSpace/SpaceBoosterSetter.h"
 #include "game/Initializer/FlyToSpaceStateMachineInitializer.h"
@@ -98,9 +96,7 @@ FlyToSpacePlayer BuildPlayer(Transform& camera, Transform& respawn) {
     settings.respawnPoint = &respawn;
     FlyToSpacePlayer player = FlyToSpacePlayer::Build(settings);
     player.rig.object->SetTag("Player");
-    auto* footsteps = player.rig.object->AddComponent<FootstepSoundsAddon>();
-    footsteps->m_motor = player.rig.motor;
-    footsteps->m_movement = player.rig.normal;
+    MinigameStage::AddFootsteps(player.rig);
     return player;
 }
 
@@ -145,8 +141,7 @@ void Build() {
     framing.pitch = 15.0f;
     MinigameStage::Follow(*camera, player.rig.object->transform(), framing);
     BuildPayout(player, hud);
-    // The player drive always carries the player's brain.
-    TouchControls::Build(static_cast<PlayerKuboBrain&>(*player.rig.brain));
+    MinigameStage::BuildControls(player.rig);
 }
 
 }  // namespace FlyToSpace

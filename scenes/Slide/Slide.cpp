@@ -1,6 +1,5 @@
 #include "scenes/Slide/Slide.h"
 
-#include "character/Inputs/PlayerKuboBrain.h"
 #include "character/StateMachine/States/NormalMovement.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
@@ -10,7 +9,6 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UI.h"
-#include "game/Addons/FootstepSoundsAddon.h"
 #include "game/Addons/S_HeightMoneyClimbAddon.h"
 #include "game/Addons/SlideReceiveAddon.h"
 #include "game/Addons/Slide_FallSoundAddon.h"
@@ -194,9 +192,7 @@ SlidePlayer BuildPlayer(Transform& camera, Transform& startClimb, SlideData& dat
     player.rig.object->transform().SetEulerAngles({0.0f, kWalkYaw, 0.0f});
     player.rig.object->AddComponent<Slide_FallSoundAddon>()->m_fallState = player.slide;
     player.rig.object->AddComponent<S_WingsInjection>()->m_climb = player.climb;
-    auto* footsteps = player.rig.object->AddComponent<FootstepSoundsAddon>();
-    footsteps->m_motor = player.rig.motor;
-    footsteps->m_movement = player.rig.normal;
+    MinigameStage::AddFootsteps(player.rig);
     return player;
 }
 
@@ -239,8 +235,7 @@ void Build() {
     MinigameStage::Follow(*camera, player.rig.object->transform(), framing);
     BuildPayout(player, hud);
     BuildCup(player, hud);
-    // The player drive always carries the player's brain.
-    const TouchControls controls = TouchControls::Build(static_cast<PlayerKuboBrain&>(*player.rig.brain));
+    const TouchControls controls = MinigameStage::BuildControls(player.rig);
     BuildSlideButton(player, controls);
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/render/TrailRenderer.h"
+#include "scenes/prefabs/PlayerRig.h"
 #include "scenes/prefabs/models/AvatarModel.h"
 #include "utilities/Look/Look.h"
 
@@ -35,7 +36,8 @@ AvatarEffects::Lightning AvatarEffects::AddLightning(Transform& root, int bolts,
     lightning.parent->transform().SetLocalPosition({0.0f, 1.0f, 0.0f});
     const int colours = static_cast<int>(std::size(kLightningColors));
     for (int decade = 0; decade < bolts; ++decade) {
-        GameObject* bolt = GameObject::Create("Lightning " + std::to_string(decade + 1), &lightning.parent->transform());
+        GameObject* bolt =
+            GameObject::Create("Lightning " + std::to_string(decade + 1), &lightning.parent->transform());
         AddTrail(*bolt, Look::ColorOf(kLightningColors[std::min(decade, colours - 1)]), 0.35f + 0.15f * decade, 0.4f);
         bolt->SetActive(false);
         lightning.bolts.push_back(bolt);
@@ -44,4 +46,17 @@ AvatarEffects::Lightning AvatarEffects::AddLightning(Transform& root, int bolts,
     lightning.parent->SetActive(false);
     climbParent = lightning.parent;
     return lightning;
+}
+
+AvatarEffects::Climber AvatarEffects::DressClimber(const PlayerRig& rig, int bolts, Ref<GameObject>& climbParent,
+                                                   std::vector<Ref<GameObject>>& climbBolts) {
+    Climber climber;
+    climber.avatar = rig.avatar.root;
+    if (!climber.avatar) {
+        climber.avatar = GameObject::Create("Avatar", &rig.object->transform());
+        return climber;
+    }
+    AddHandTrails(rig.avatar);
+    climber.lightning = AddLightning(rig.object->transform(), bolts, climbParent, climbBolts);
+    return climber;
 }

@@ -30,18 +30,11 @@ ClimbAndJumpPlayer ClimbAndJumpPlayer::Build(const ClimbAndJumpPlayerSettings& s
         player.graph->Configure(player.rig.controller, player.rig.normal, player.climb, player.fall, player.jump);
     }
 
-    // The body trails sit apart from the lightning, so the fall's trail switch never touches the climb's.
-    GameObject* avatar = player.rig.avatar.root;
-    if (avatar) {
-        AvatarEffects::AddHandTrails(player.rig.avatar);
-        const AvatarEffects::Lightning lightning =
-            AvatarEffects::AddLightning(object.transform(), settings.lightningTrails, player.climb->m_lightningParent,
-                                        player.climb->m_lightningTrails);
-        player.lightningParent = lightning.parent;
-        player.lightningTrails = lightning.bolts;
-    } else {
-        avatar = GameObject::Create("Avatar", &object.transform());
-    }
+    const AvatarEffects::Climber climber = AvatarEffects::DressClimber(
+        player.rig, settings.lightningTrails, player.climb->m_lightningParent, player.climb->m_lightningTrails);
+    player.lightningParent = climber.lightning.parent;
+    player.lightningTrails = climber.lightning.bolts;
+    GameObject* avatar = climber.avatar;
     player.bodyTrails = avatar->AddComponent<BodyTrailAddon>();
     player.bodyTrails->Setup();
     player.bodyTrails->m_climbFallScript = player.fall;

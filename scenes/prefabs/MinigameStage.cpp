@@ -1,16 +1,22 @@
 #include "scenes/prefabs/MinigameStage.h"
 
+#include "character/Inputs/PlayerKuboBrain.h"
+#include "character/StateMachine/States/NormalMovement.h"
 #include "engine/camera/Camera.h"
 #include "engine/camera/FollowCamera.h"
 #include "engine/camera/FramingBody.h"
 #include "engine/camera/LookAim.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/physics/ICharacterMotor.h"
 #include "engine/physics/SphereCollider.h"
+#include "game/Addons/FootstepSoundsAddon.h"
 #include "game/Camera/CameraSensSetter.h"
 #include "game/MoneyCalculation/CupScript.h"
 #include "game/MoneyCalculation/MoneyReceiveAnimator.h"
 #include "scenes/prefabs/MinigameHud.h"
+#include "scenes/prefabs/PlayerRig.h"
+#include "scenes/prefabs/TouchControls.h"
 #include "scenes/prefabs/models/ModelObject.h"
 #include "scenes/prefabs/models/PropModels.h"
 #include "scenes/prefabs/models/SceneLook.h"
@@ -50,6 +56,17 @@ void MinigameStage::Follow(GameObject& camera, Transform& target, const Minigame
     if (framing.playerSensitivity) {
         camera.AddComponent<CameraSensSetter>();
     }
+}
+
+void MinigameStage::AddFootsteps(const PlayerRig& rig) {
+    auto* footsteps = rig.object->AddComponent<FootstepSoundsAddon>();
+    footsteps->m_motor = rig.motor;
+    footsteps->m_movement = rig.normal;
+}
+
+TouchControls MinigameStage::BuildControls(const PlayerRig& rig) {
+    // The player drive always carries the player's brain.
+    return TouchControls::Build(static_cast<PlayerKuboBrain&>(*rig.brain));
 }
 
 GameObject* MinigameStage::BuildCup(const char* name, const Vector3& at, float reach, const MinigameHud& hud) {

@@ -1,6 +1,6 @@
 #pragma once
 // The set-up every minigame scene shares around its own course: the ground that shows and the one that
-// collides, the main camera, the camera following the player, and the cup.
+// collides, the main camera, the camera following the player, its footsteps and controls, and the cup.
 
 #include "engine/math/Math.h"
 
@@ -9,6 +9,8 @@
 class GameObject;
 class Transform;
 struct MinigameHud;
+struct PlayerRig;
+struct TouchControls;
 
 struct MinigameFraming {
     float distance = 14.0f;
@@ -30,6 +32,9 @@ struct MinigameStage {
     static GameObject* BuildCamera(const Vector3& position, float farClip);
     // Makes `camera` follow `target` framed as asked.
     static void Follow(GameObject& camera, Transform& target, const MinigameFraming& framing);
+    // The player's footsteps while it walks, and the on-screen controls steering it (a rig of the player drive).
+    static void AddFootsteps(const PlayerRig& rig);
+    static TouchControls BuildControls(const PlayerRig& rig);
     // The cup standing at `at` with its glow (its first child), paid into the HUD's cups when the player touches
     // it within `reach` of its middle; the scene adds the injector that arms it.
     static GameObject* BuildCup(const char* name, const Vector3& at, float reach, const MinigameHud& hud);

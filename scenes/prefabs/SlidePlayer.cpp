@@ -77,18 +77,11 @@ SlidePlayer SlidePlayer::Build(const SlidePlayerSettings& settings) {
                                 settings.startClimb, settings.slideData);
     }
 
-    // The body trails sit apart from the lightning, so the slide's trail switch never touches the climb's.
-    GameObject* avatar = player.rig.avatar.root;
-    if (avatar) {
-        AvatarEffects::AddHandTrails(player.rig.avatar);
-        const AvatarEffects::Lightning lightning =
-            AvatarEffects::AddLightning(object.transform(), settings.lightningTrails, player.climb->m_lightningParent,
-                                        player.climb->m_lightningTrails);
-        player.lightningParent = lightning.parent;
-        player.lightningTrails = lightning.bolts;
-    } else {
-        avatar = GameObject::Create("Avatar", &object.transform());
-    }
+    const AvatarEffects::Climber climber = AvatarEffects::DressClimber(
+        player.rig, settings.lightningTrails, player.climb->m_lightningParent, player.climb->m_lightningTrails);
+    player.lightningParent = climber.lightning.parent;
+    player.lightningTrails = climber.lightning.bolts;
+    GameObject* avatar = climber.avatar;
     AddFloatie(player, object, avatar->transform());
     player.bodyTrails = avatar->AddComponent<SlideBodyTrailAddon>();
     player.bodyTrails->Setup();
