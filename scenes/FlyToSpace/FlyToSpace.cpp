@@ -1,20 +1,10 @@
 #include "scenes/FlyToSpace/FlyToSpace.h"
 
-#include "character/Inputs/PlayerKuboBrain.h"
 #include "character/StateMachine/States/NormalMovement.h"
-#include "engine/camera/Camera.h"
-#include "engine/camera/FollowCamera.h"
-#include "engine/camera/FramingBody.h"
-#include "engine/camera/LookAim.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/BoxCollider.h"
-#include "engine/render/Light.h"
-#include "engine/render/Primitives.h"
-#include "engine/render/RenderSettings.h"
 #include "engine/ui/Text.h"
-#include "game/Addons/FootstepSoundsAddon.h"
 #include "game/Addons/SpaceLandingReceiveAddon.h"
-#include "game/Camera/CameraSensSetter.h"
 #include "game/FlyToSpace/SpaceBoosterSetter.h"
 #include "game/Initializer/FlyToSpaceStateMachineInitializer.h"
 #include "game/MoneyCalculation/MoneyReceiveAnimator.h"
@@ -23,63 +13,53 @@
 #include "game/States/SpaceJump.h"
 #include "scenes/prefabs/FlyToSpacePlayer.h"
 #include "scenes/prefabs/MinigameHud.h"
+#include "scenes/prefabs/MinigameStage.h"
 #include "scenes/prefabs/TouchControls.h"
+#include "scenes/prefabs/models/ModelObject.h"
+#include "scenes/prefabs/models/PropModels.h"
+#include "scenes/prefabs/models/SceneLook.h"
 
 #include <string>
 
 namespace FlyToSpace {
 namespace {
 
-constexpr Color kGroundColor{0.40f, 0.66f, 0.34f, 1.0f};
-constexpr Color kRunwayColor{0.30f, 0.30f, 0.34f, 1.0f};
-constexpr Color kStripeColor{0.96f, 0.94f, 0.90f, 1.0f};
-constexpr Color kBoosterColor{1.0f, 0.45f, 0.12f, 1.0f};
-constexpr Color kRespawnColor{0.35f, 0.80f, 1.0f, 1.0f};
-constexpr Color kCloudColor{1.0f, 1.0f, 1.0f, 0.85f};
 constexpr float kRunwayWidth = 6.0f;
+// The runway's deck starts a little behind the start, so the player stands on it.
+constexpr float kRunwayBehindStart = 5.0f;
+// Wide enough that its far edge is lost in the fog.
+constexpr float kGroundSide = 4000.0f;
+constexpr float kFogStart = 60.0f;
+constexpr float kFogEnd = 900.0f;
+// A hair above the ground, so the two never fight for depth.
+constexpr float kRunwayLift = 0.02f;
 
-GameObject* Prop(PrimitiveType type, const std::string& name, const Color& color, Transform* parent, const Vector3& at,
-                 const Vector3& scale) {
-    GameObject* prop = CreatePrimitive(type, name, color, parent);
-    prop->transform().SetLocalPosition(at);
-    prop->transform().SetLocalScale(scale);
-    return prop;
+GameObject* Slab(const std::string& name, PrimitiveType shape, const char* paint, Transform* parent, const Vector3& at,
+                 const Vector3& size) {
+    return ModelObject::Create(name, PropModels::Painted(shape, size, paint), "scenery", parent, at);
 }
 
-void BuildSky() {
-    RenderSettings& look = RenderSettings::Get();
-    look.skyColor = Color{0.42f, 0.66f, 0.96f, 1.0f};
-    look.fogColor = Color{0.62f, 0.78f, 0.97f, 1.0f};
-    look.fog = true;
-    look.fogStartDistance = 60.0f;
-    look.fogEndDistance = 900.0f;
-    GameObject* sun = GameObject::Create("Sun");
-    sun->transform().SetEulerAngles({50.0f, -30.0f, 0.0f});
-    sun->AddComponent<Light>();
-    // Clouds up the flight's column show how high the avatar is.
+// Clouds up the flight's column show how high the avatar is; they share one mesh.
+void BuildClouds() {
     GameObject* clouds = GameObject::Create("Clouds");
+    const auto puff = PropModels::Cloud("sky.cloud");
     int index = 0;
     for (float y = 40.0f; y <= kSkyHeight; y += 40.0f) {
         const float side = (index % 2 == 0) ? -1.0f : 1.0f;
-        Prop(PrimitiveType::Sphere, "Cloud " + std::to_string(index++), kCloudColor, &clouds->transform(),
-             {14.0f * side, y, kSecondBooster.z + 15.0f + 6.0f * side}, {12.0f, 4.0f, 8.0f});
+        GameObject* cloud =
+            ModelObject::Create("Cloud " + std::to_string(index++), puff, "scenery", &clouds->transform(),
+                                {14.0f * side, y, kSecondBooster.z + 15.0f + 6.0f * side});
+        cloud->transform().SetLocalScale({7.0f, 4.5f, 5.0f});
     }
 }
 
-void BuildGround() {
-    Prop(PrimitiveType::Plane, "Ground", kGroundColor, nullptr, {0.0f, 0.0f, kRunwayLength * 0.5f},
-         {20.0f, 1.0f, 20.0f});
-    GameObject* floor = GameObject::Create("Ground Collider");
-    floor->transform().SetPosition({0.0f, -1.0f, 0.0f});
-    floor->AddComponent<BoxCollider>()->SetSize({300.0f, 2.0f, 300.0f});
-    Prop(PrimitiveType::Box, "Runway", kRunwayColor, nullptr, {0.0f, 0.01f, kRunwayLength * 0.5f - 5.0f},
-         {kRunwayWidth, 0.02f, kRunwayLength});
-    for (float z = 0.0f; z < kRunwayLength - 10.0f; z += 6.0f) {
-        Prop(PrimitiveType::Box, "Runway Stripe", kStripeColor, nullptr, {0.0f, 0.03f, z}, {0.3f, 0.02f, 2.5f});
-    }
+void BuildRunway() {
+    ModelObject::Create("Runway", PropModels::Runway(kRunwayLength, kRunwayWidth), "scenery", nullptr,
+                        {0.0f, kRunwayLift, -kRunwayBehindStart});
 }
 
-// A booster pad: a trigger volume facing +Z, the run's heading, with a flat arrow on the runway.
+// A booster pad: a trigger volume facing +Z, the run's heading, with a bright strip across the runway and a
+// rocket standing at each end of it.
 void BuildBooster(const char* name, const Vector3& at) {
     GameObject* booster = GameObject::Create(name);
     booster->transform().SetPosition(at);
@@ -87,35 +67,24 @@ void BuildBooster(const char* name, const Vector3& at) {
     volume->SetSize({kRunwayWidth, 2.0f, 1.5f});
     volume->SetIsTrigger(true);
     booster->AddComponent<SpaceBoosterSetter>();
-    Prop(PrimitiveType::Box, std::string(name) + " Pad", kBoosterColor, &booster->transform(), {0.0f, -0.95f, 0.0f},
-         {kRunwayWidth, 0.1f, 1.5f});
+    const float floor = kRunwayLift - at.y;
+    Slab(std::string(name) + " Pad", PrimitiveType::Box, "booster.pad", &booster->transform(),
+         {0.0f, floor + 0.03f, 0.0f}, {kRunwayWidth, 0.06f, 1.5f});
+    const auto rocket = PropModels::Booster();
+    for (const float side : {-1.0f, 1.0f}) {
+        GameObject* post =
+            ModelObject::Create(std::string(name) + (side < 0.0f ? " Rocket L" : " Rocket R"), rocket, "prop",
+                                &booster->transform(), {side * (kRunwayWidth * 0.5f + 0.6f), floor + 0.55f, 0.0f});
+        post->transform().SetLocalScale(Vector3(1.2f));
+    }
 }
 
 Transform& BuildRespawnPoint() {
     GameObject* point = GameObject::Create(kRespawnPointName);
     point->transform().SetPosition(kRespawnPoint);
-    Prop(PrimitiveType::Cylinder, "Respawn Pad", kRespawnColor, &point->transform(), {0.0f, 0.03f, 0.0f},
-         {2.0f, 0.02f, 2.0f});
+    Slab("Respawn Pad", PrimitiveType::Cylinder, "space.respawn", &point->transform(),
+         {0.0f, kRunwayLift + 0.03f, 0.0f}, {2.0f, 0.02f, 2.0f});
     return point->transform();
-}
-
-GameObject* BuildCamera() {
-    GameObject* camera = GameObject::Create("Main Camera");
-    camera->SetTag("MainCamera");
-    camera->AddComponent<Camera>()->SetFarClipPlane(3000.0f);
-    camera->transform().SetPosition(kPlayerStart + Vector3(0.0f, 4.0f, -10.0f));
-    return camera;
-}
-
-void FollowPlayer(GameObject& camera, const FlyToSpacePlayer& player) {
-    auto* follow = camera.AddComponent<FollowCamera>();
-    follow->SetFollow(&player.rig.object->transform());
-    FramingBody& body = follow->GetFramingBody();
-    body.CameraDistance = 16.0f;
-    body.TargetOffset = Vector3(0.0f, 3.0f, 0.0f);
-    // A little from above, so the runway and its boosters lie ahead.
-    follow->GetLookAim().VerticalAxis.Value = 15.0f;
-    camera.AddComponent<CameraSensSetter>();
 }
 
 FlyToSpacePlayer BuildPlayer(Transform& camera, Transform& respawn) {
@@ -127,9 +96,7 @@ FlyToSpacePlayer BuildPlayer(Transform& camera, Transform& respawn) {
     settings.respawnPoint = &respawn;
     FlyToSpacePlayer player = FlyToSpacePlayer::Build(settings);
     player.rig.object->SetTag("Player");
-    auto* footsteps = player.rig.object->AddComponent<FootstepSoundsAddon>();
-    footsteps->m_motor = player.rig.motor;
-    footsteps->m_movement = player.rig.normal;
+    MinigameStage::AddFootsteps(player.rig);
     return player;
 }
 
@@ -156,20 +123,25 @@ void BuildPayout(const FlyToSpacePlayer& player, const MinigameHud& hud) {
 }  // namespace
 
 void Build() {
-    BuildSky();
-    BuildGround();
+    SceneLook::BuildSky(kFogStart, kFogEnd);
+    BuildClouds();
+    MinigameStage::BuildGround(kGroundSide, {300.0f, 300.0f});
+    BuildRunway();
     BuildBooster(kFirstBoosterName, kFirstBooster);
     BuildBooster(kSecondBoosterName, kSecondBooster);
     Transform& respawn = BuildRespawnPoint();
     MinigameHudSettings hudSettings;
     hudSettings.heightPerCoin = kHeightPerCoin;
     const MinigameHud hud = MinigameHud::Build(hudSettings);
-    GameObject* camera = BuildCamera();
+    GameObject* camera = MinigameStage::BuildCamera(kPlayerStart + Vector3(0.0f, 4.0f, -10.0f), 3000.0f);
     const FlyToSpacePlayer player = BuildPlayer(camera->transform(), respawn);
-    FollowPlayer(*camera, player);
+    MinigameFraming framing;
+    framing.distance = 16.0f;
+    // A little from above, so the runway and its boosters lie ahead.
+    framing.pitch = 15.0f;
+    MinigameStage::Follow(*camera, player.rig.object->transform(), framing);
     BuildPayout(player, hud);
-    // The player drive always carries the player's brain.
-    TouchControls::Build(static_cast<PlayerKuboBrain&>(*player.rig.brain));
+    MinigameStage::BuildControls(player.rig);
 }
 
 }  // namespace FlyToSpace

@@ -1,28 +1,17 @@
 #include "scenes/Slide/Slide.h"
 
-#include "character/Inputs/PlayerKuboBrain.h"
 #include "character/StateMachine/States/NormalMovement.h"
-#include "engine/camera/Camera.h"
-#include "engine/camera/FollowCamera.h"
-#include "engine/camera/FramingBody.h"
-#include "engine/camera/LookAim.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/data/DataAssetError.h"
 #include "engine/physics/BoxCollider.h"
-#include "engine/physics/SphereCollider.h"
-#include "engine/render/Light.h"
-#include "engine/render/Primitives.h"
-#include "engine/render/RenderSettings.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UI.h"
-#include "game/Addons/FootstepSoundsAddon.h"
 #include "game/Addons/S_HeightMoneyClimbAddon.h"
 #include "game/Addons/SlideReceiveAddon.h"
 #include "game/Addons/Slide_FallSoundAddon.h"
-#include "game/Camera/CameraSensSetter.h"
 #include "game/Data/SO_WingShopData.h"
 #include "game/Data/VezezIvuDido_DataController.h"
 #include "game/Initializer/SlideStateMachineInitializer.h"
@@ -39,8 +28,13 @@
 #include "game/States/SlideClimb.h"
 #include "game/States/SlideDown.h"
 #include "scenes/prefabs/MinigameHud.h"
+#include "scenes/prefabs/MinigameStage.h"
 #include "scenes/prefabs/SlidePlayer.h"
 #include "scenes/prefabs/TouchControls.h"
+#include "scenes/prefabs/models/ModelObject.h"
+#include "scenes/prefabs/models/PropModels.h"
+#include "scenes/prefabs/models/SceneLook.h"
+#include "utilities/Look/Look.h"
 #include "utilities/UI/ButtonEffectLogic.h"
 
 #include <cmath>
@@ -49,16 +43,11 @@
 namespace Slide {
 namespace {
 
-constexpr Color kGroundColor{0.40f, 0.66f, 0.34f, 1.0f};
-constexpr Color kSlopeColor{0.62f, 0.50f, 0.38f, 1.0f};
-constexpr Color kSlideColor{0.22f, 0.62f, 0.95f, 1.0f};
-constexpr Color kRailColor{0.96f, 0.94f, 0.90f, 1.0f};
-constexpr Color kPlatformColor{0.93f, 0.36f, 0.22f, 1.0f};
-constexpr Color kLandingColor{1.0f, 0.90f, 0.30f, 1.0f};
-constexpr Color kCupColor{1.0f, 0.80f, 0.15f, 1.0f};
-constexpr Color kStaminaColor{0.35f, 0.95f, 0.45f, 1.0f};
-constexpr Color kPanelColor{0.05f, 0.10f, 0.20f, 0.55f};
-constexpr Color kButtonColor{0.22f, 0.62f, 0.95f, 0.9f};
+// Wide enough that its far edge is lost in the fog.
+constexpr float kGroundSide = 4000.0f;
+constexpr float kFogStart = 40.0f;
+constexpr float kFogEnd = 700.0f;
+constexpr float kSlideWidth = 3.4f;
 // The top platform, around the climb's end and the slide's start.
 constexpr Vector3 kPlatformCentre{-114.0f, kTopHeight - 1.0f, 3.0f};
 constexpr Vector3 kPlatformSize{22.0f, 2.0f, 16.0f};
@@ -66,12 +55,8 @@ constexpr Vector3 kPlatformSize{22.0f, 2.0f, 16.0f};
 constexpr Vector3 kTopExit{kClimbEnd.x - 2.0f, kTopHeight + 0.5f, 0.0f};
 constexpr float kWalkYaw = -90.0f;
 
-GameObject* Prop(PrimitiveType type, const std::string& name, const Color& color, Transform* parent, const Vector3& at,
-                 const Vector3& scale) {
-    GameObject* prop = CreatePrimitive(type, name, color, parent);
-    prop->transform().SetLocalPosition(at);
-    prop->transform().SetLocalScale(scale);
-    return prop;
+GameObject* Slab(const char* name, PrimitiveType shape, const char* paint, const Vector3& at, const Vector3& size) {
+    return ModelObject::Create(name, PropModels::Painted(shape, size, paint), "scenery", nullptr, at);
 }
 
 Transform* Marker(const char* name, Transform& parent, const Vector3& at) {
@@ -89,50 +74,30 @@ GameObject* Volume(const char* name, const Vector3& centre, const Vector3& size)
     return volume;
 }
 
-void BuildSky() {
-    RenderSettings& look = RenderSettings::Get();
-    look.skyColor = Color{0.50f, 0.74f, 0.96f, 1.0f};
-    look.fogColor = Color{0.66f, 0.82f, 0.97f, 1.0f};
-    look.fog = true;
-    look.fogStartDistance = 40.0f;
-    look.fogEndDistance = 600.0f;
-    GameObject* sun = GameObject::Create("Sun");
-    sun->transform().SetEulerAngles({50.0f, -30.0f, 0.0f});
-    sun->AddComponent<Light>();
-}
-
-void BuildGround() {
-    Prop(PrimitiveType::Plane, "Ground", kGroundColor, nullptr, {-40.0f, 0.0f, 0.0f}, {30.0f, 1.0f, 20.0f});
-    GameObject* floor = GameObject::Create("Ground Collider");
-    floor->transform().SetPosition({0.0f, -1.0f, 0.0f});
-    floor->AddComponent<BoxCollider>()->SetSize({400.0f, 2.0f, 300.0f});
-}
-
-// A straight ramp between two points, as a box laid along the line with its top face on it.
-void Ramp(const char* name, const Color& color, const Vector3& from, const Vector3& to, float width) {
-    const Vector3 along = to - from;
-    const float length = Vec3::Magnitude(along);
+// The slope climbed up: a straight ramp between two points, a slab laid along the line with its top face on it.
+void BuildClimbRamp() {
+    const Vector3 along = kClimbEnd - kClimbStart;
     const float pitch = std::atan2(along.y, std::abs(along.x)) * Mathf::Rad2Deg;
-    GameObject* ramp = Prop(PrimitiveType::Box, name, color, nullptr, (from + to) * 0.5f + Vector3(0.0f, -0.25f, 0.0f),
-                            {length, 0.5f, width});
+    GameObject* ramp =
+        Slab("Slope", PrimitiveType::Box, "slide.climb", (kClimbStart + kClimbEnd) * 0.5f + Vector3(0.0f, -0.25f, 0.0f),
+             {Vec3::Magnitude(along), 0.5f, 4.0f});
     ramp->transform().SetEulerAngles({0.0f, 0.0f, along.x < 0.0f ? -pitch : pitch});
 }
 
-// The slope, the slide with its rails, the top platform and the landing pad. The ramps are looks only: the
+// The slope, the slide with its rails, the top platform and the landing pad. The slopes are looks only: the
 // climb and the slide move along their lines with ground solving off, and only the ground and the platform
 // carry collision.
 void BuildTrack() {
-    Ramp("Slope", kSlopeColor, kClimbStart, kClimbEnd, 4.0f);
-    Ramp("Slide", kSlideColor, kSlideStart, kSlideEnd, 3.0f);
-    for (const float side : {-1.7f, 1.7f}) {
-        Ramp("Slide Rail", kRailColor, kSlideStart + Vector3(0.0f, 0.6f, side), kSlideEnd + Vector3(0.0f, 0.6f, side),
-             0.25f);
-    }
-    GameObject* platform =
-        Prop(PrimitiveType::Box, "Top Platform", kPlatformColor, nullptr, kPlatformCentre, kPlatformSize);
-    platform->AddComponent<BoxCollider>();
-    Prop(PrimitiveType::Cylinder, "Landing Pad", kLandingColor, nullptr, kLandPoint + Vector3(0.0f, 0.02f, 0.0f),
-         {6.0f, 0.02f, 6.0f});
+    BuildClimbRamp();
+    // The slide model runs down along +Z; turned a quarter right it runs along +X, from the top to the ground.
+    GameObject* slide = ModelObject::Create(
+        "Slide", PropModels::SlideSlope(kSlideEnd.x - kSlideStart.x, kSlideWidth, kSlideStart.y - kSlideEnd.y), "prop",
+        nullptr, kSlideStart);
+    slide->transform().SetEulerAngles({0.0f, 90.0f, 0.0f});
+    Slab("Top Platform", PrimitiveType::Box, "slide.platform", kPlatformCentre, kPlatformSize)
+        ->AddComponent<BoxCollider>()
+        ->SetSize(kPlatformSize);
+    Slab("Landing Pad", PrimitiveType::Cylinder, "gold", kLandPoint + Vector3(0.0f, 0.02f, 0.0f), {6.0f, 0.02f, 6.0f});
 }
 
 SlideData* BuildMarkers(Transform*& startClimb) {
@@ -179,12 +144,13 @@ StaminaBar BuildStaminaBar(Transform& canvas) {
     bar.parent = UI::CreateObject("Stamina", &canvas);
     dynamic_cast<RectTransform&>(bar.parent->transform()).Place({0.5f, 0.5f}, {0.0f, 180.0f}, {360.0f, 36.0f});
     auto* back = bar.parent->AddComponent<Image>();
-    back->SetColor(kPanelColor);
+    back->SetColor(Look::ColorOf("ui.panel"));
+    back->SetRounded(true);
     back->SetRaycastTarget(false);
     GameObject* fill = UI::CreateObject(kStaminaBarName, &bar.parent->transform());
     dynamic_cast<RectTransform&>(fill->transform()).Stretch();
     bar.fill = fill->AddComponent<Image>();
-    bar.fill->SetColor(kStaminaColor);
+    bar.fill->SetColor(Look::ColorOf("ui.accent"));
     bar.fill->SetType(ImageType::Filled);
     bar.fill->SetFillMethod(FillMethod::Horizontal);
     bar.fill->SetRaycastTarget(false);
@@ -197,36 +163,19 @@ void BuildSlideButton(const SlidePlayer& player, const TouchControls& controls) 
     dynamic_cast<RectTransform&>(holder->transform()).Place({0.0f, 0.0f}, {590.0f, 440.0f}, {200.0f, 120.0f});
     GameObject* face = UI::CreateObject("Slide Button Face", &holder->transform());
     dynamic_cast<RectTransform&>(face->transform()).Stretch();
-    face->AddComponent<Image>()->SetColor(kButtonColor);
+    auto* faceImage = face->AddComponent<Image>();
+    faceImage->SetColor(Look::ColorOf("ui.accent"));
+    faceImage->SetRounded(true);
     face->AddComponent<ButtonEffectLogic>();
     GameObject* label = UI::CreateObject("Slide Button Label", &face->transform());
     dynamic_cast<RectTransform&>(label->transform()).Stretch();
     auto* text = label->AddComponent<Text>();
     text->SetText("SLIDE");
     text->SetFontSize(44.0f);
-    text->SetColor(Color::white);
+    text->SetColor(Look::ColorOf("ui.text"));
+    text->SetShadow(Look::ColorOf("ui.textShadow"));
     text->SetRaycastTarget(false);
     holder->AddComponent<SlideButton>()->Configure(player.climb, player.graph);
-}
-
-GameObject* BuildCamera() {
-    GameObject* camera = GameObject::Create("Main Camera");
-    camera->SetTag("MainCamera");
-    camera->AddComponent<Camera>()->SetFarClipPlane(3000.0f);
-    camera->transform().SetPosition(kPlayerStart + Vector3(10.0f, 4.0f, 0.0f));
-    return camera;
-}
-
-void FollowPlayer(GameObject& camera, const SlidePlayer& player) {
-    auto* follow = camera.AddComponent<FollowCamera>();
-    follow->SetFollow(&player.rig.object->transform());
-    FramingBody& body = follow->GetFramingBody();
-    body.CameraDistance = 14.0f;
-    body.TargetOffset = Vector3(0.0f, 3.0f, 0.0f);
-    // Looking toward -X, up the slope.
-    follow->GetLookAim().HorizontalAxis.Value = kWalkYaw;
-    follow->GetLookAim().VerticalAxis.Value = 10.0f;
-    camera.AddComponent<CameraSensSetter>();
 }
 
 SlidePlayer BuildPlayer(Transform& camera, Transform& startClimb, SlideData& data) {
@@ -243,9 +192,7 @@ SlidePlayer BuildPlayer(Transform& camera, Transform& startClimb, SlideData& dat
     player.rig.object->transform().SetEulerAngles({0.0f, kWalkYaw, 0.0f});
     player.rig.object->AddComponent<Slide_FallSoundAddon>()->m_fallState = player.slide;
     player.rig.object->AddComponent<S_WingsInjection>()->m_climb = player.climb;
-    auto* footsteps = player.rig.object->AddComponent<FootstepSoundsAddon>();
-    footsteps->m_motor = player.rig.motor;
-    footsteps->m_movement = player.rig.normal;
+    MinigameStage::AddFootsteps(player.rig);
     return player;
 }
 
@@ -257,24 +204,17 @@ void BuildPayout(const SlidePlayer& player, const MinigameHud& hud) {
 }
 
 void BuildCup(const SlidePlayer& player, const MinigameHud& hud) {
-    GameObject* cup = Prop(PrimitiveType::Cylinder, kCupName, kCupColor, nullptr, kTopExit + Vector3(0.0f, 0.5f, 0.0f),
-                           {0.8f, 0.6f, 0.8f});
-    // Wide enough to take the climber wherever along the top edge the climb steps it off.
-    auto* trigger = cup->AddComponent<SphereCollider>();
-    trigger->SetRadius(2.5f);
-    trigger->SetIsTrigger(true);
-    // The first child is the cup's glow; it hides with the cup.
-    Prop(PrimitiveType::Sphere, "Cup Glow", kCupColor.WithAlpha(0.35f), &cup->transform(), Vector3(0.0f),
-         Vector3(2.0f));
-    cup->AddComponent<CupScript>()->m_cupAnimator = hud.cupAnimator;
+    // On the platform where the climb steps off; the trigger is wide enough to take the climber wherever along
+    // the top edge that is.
+    GameObject* cup = MinigameStage::BuildCup(kCupName, {kTopExit.x, kTopHeight, kTopExit.z}, 2.5f, hud);
     cup->AddComponent<SlideCupInjector>()->m_slideState = player.slide;
 }
 
 }  // namespace
 
 void Build() {
-    BuildSky();
-    BuildGround();
+    SceneLook::BuildSky(kFogStart, kFogEnd);
+    MinigameStage::BuildGround(kGroundSide, {400.0f, 300.0f});
     BuildTrack();
     Transform* startClimb = nullptr;
     SlideData* data = BuildMarkers(startClimb);
@@ -284,15 +224,18 @@ void Build() {
     hudSettings.heightPerCoin = kHeightPerCoin;
     const MinigameHud hud = MinigameHud::Build(hudSettings);
     const StaminaBar stamina = BuildStaminaBar(*hud.canvas);
-    GameObject* camera = BuildCamera();
+    GameObject* camera = MinigameStage::BuildCamera(kPlayerStart + Vector3(10.0f, 4.0f, 0.0f), 3000.0f);
     const SlidePlayer player = BuildPlayer(camera->transform(), *startClimb, *data);
     player.climb->m_staminaImage = stamina.fill;
     player.climb->m_staminaParent = stamina.parent;
-    FollowPlayer(*camera, player);
+    MinigameFraming framing;
+    // Looking toward -X, up the slope.
+    framing.yaw = kWalkYaw;
+    framing.pitch = 10.0f;
+    MinigameStage::Follow(*camera, player.rig.object->transform(), framing);
     BuildPayout(player, hud);
     BuildCup(player, hud);
-    // The player drive always carries the player's brain.
-    const TouchControls controls = TouchControls::Build(static_cast<PlayerKuboBrain&>(*player.rig.brain));
+    const TouchControls controls = MinigameStage::BuildControls(player.rig);
     BuildSlideButton(player, controls);
 }
 

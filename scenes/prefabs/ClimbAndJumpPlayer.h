@@ -1,6 +1,6 @@
 #pragma once
 // The climb-and-jump player: the player rig with the truss climb, the jump-off, the fast fall and their state
-// graph, a primitive-built avatar with body trails and the lightning trails of the climb speed.
+// graph, the rig's avatar with body trails and the lightning trails of the climb speed.
 
 #include "scenes/prefabs/PlayerRig.h"
 

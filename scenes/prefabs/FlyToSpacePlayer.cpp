@@ -2,40 +2,22 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
-#include "engine/render/Primitives.h"
-#include "engine/render/TrailRenderer.h"
 #include "game/Initializer/FlyToSpaceStateMachineInitializer.h"
 #include "game/States/ClimbFall.h"
 #include "game/States/SpaceJump.h"
 #include "game/States/SpaceRun.h"
 #include "game/States/SpaceStand.h"
+#include "scenes/prefabs/AvatarEffects.h"
+#include "scenes/prefabs/models/ModelObject.h"
+#include "scenes/prefabs/models/PropModels.h"
+#include "utilities/Look/Look.h"
 
 namespace {
-constexpr Color kSkinColor{1.0f, 0.80f, 0.62f, 1.0f};
-constexpr Color kEyeColor{0.08f, 0.08f, 0.10f, 1.0f};
-constexpr Color kJetpackColor{0.85f, 0.85f, 0.90f, 1.0f};
-constexpr Color kFlameColor{1.0f, 0.55f, 0.15f, 1.0f};
-
-GameObject* Part(PrimitiveType type, const char* name, const Color& color, Transform& parent, const Vector3& at,
-                 const Vector3& scale) {
-    GameObject* part = CreatePrimitive(type, name, color, &parent);
-    part->transform().SetLocalPosition(at);
-    part->transform().SetLocalScale(scale);
-    return part;
-}
-
-// The rig's capsule is the body; a head, eyes and a little jetpack with a flame trail make it a space flyer.
-void DressAvatar(Transform& root) {
-    Part(PrimitiveType::Sphere, "Head", kSkinColor, root, {0.0f, 2.25f, 0.0f}, Vector3(0.8f));
-    Part(PrimitiveType::Sphere, "Eye L", kEyeColor, root, {-0.15f, 2.35f, 0.35f}, Vector3(0.12f));
-    Part(PrimitiveType::Sphere, "Eye R", kEyeColor, root, {0.15f, 2.35f, 0.35f}, Vector3(0.12f));
+// The rocket pack on the avatar's back, its flame trailing below it; it leans with the body.
+void AddRocketPack(const AvatarParts& avatar) {
     GameObject* pack =
-        Part(PrimitiveType::Box, "Jetpack", kJetpackColor, root, {0.0f, 1.3f, -0.6f}, {0.6f, 0.8f, 0.3f});
-    auto* flame = pack->AddComponent<TrailRenderer>();
-    flame->time = 0.5f;
-    flame->startWidth = 0.4f;
-    flame->startColor = kFlameColor;
-    flame->endColor = kFlameColor.WithAlpha(0.0f);
+        ModelObject::Create("Rocket Pack", PropModels::Booster(), "prop", avatar.body, {0.0f, 0.35f, -0.72f});
+    AvatarEffects::AddTrail(*pack, Look::ColorOf("booster.flame"), 0.4f, 0.5f);
 }
 }  // namespace
 
@@ -59,9 +41,8 @@ FlyToSpacePlayer FlyToSpacePlayer::Build(const FlyToSpacePlayerSettings& setting
         player.graph->Configure(player.rig.controller, player.rig.normal, player.fall, player.launch, player.run,
                                 player.stand);
     }
-    if (settings.rig.drive == PlayerRigDrive::Player) {
-        GameObject* avatar = GameObject::Create("Avatar", &object.transform());
-        DressAvatar(avatar->transform());
+    if (player.rig.avatar.root) {
+        AddRocketPack(player.rig.avatar);
     }
     return player;
 }

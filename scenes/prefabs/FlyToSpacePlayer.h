@@ -1,6 +1,6 @@
 #pragma once
 // The fly-to-space player: the player rig with the booster run, the launch, the fast fall, the stand and their
-// state graph, and a primitive-built avatar.
+// state graph, and a rocket pack on the rig's avatar.
 
 #include "scenes/prefabs/PlayerRig.h"
 

@@ -12,6 +12,7 @@
 #include "game/MoneyCalculation/MoneyReceiveAnimator.h"
 #include "game/MoneyCalculation/MoneySaveControl.h"
 #include "game/MoneyCalculation/MoneyUIView.h"
+#include "utilities/Look/Look.h"
 #include "utilities/Manager/AudioManager.h"
 #include "utilities/UI/UINotify.h"
 
@@ -19,10 +20,6 @@
 
 namespace {
 
-constexpr Color kPanelColor{0.05f, 0.10f, 0.20f, 0.55f};
-constexpr Color kCoinColor{1.0f, 0.85f, 0.25f, 1.0f};
-constexpr Color kGemColor{0.45f, 0.85f, 1.0f, 1.0f};
-constexpr Color kCupColor{1.0f, 0.80f, 0.15f, 1.0f};
 constexpr int kEffectSources = 6;
 constexpr int kLoopSources = 3;
 constexpr int kNoticeSlots = 3;
@@ -66,28 +63,34 @@ void BuildNotices() {
     dynamic_cast<RectTransform&>(root->transform()).Stretch();
     auto* notify = root->AddComponent<UINotify>();
     for (int i = 0; i < kNoticeSlots; ++i) {
-        Text* slot = Label("Notice " + std::to_string(i), root->transform(), {0.5f, 0.5f},
-                           {0.0f, 120.0f - 70.0f * static_cast<float>(i)}, {680.0f, 64.0f}, 40.0f, Color::white);
+        Text* slot =
+            Label("Notice " + std::to_string(i), root->transform(), {0.5f, 0.5f},
+                  {0.0f, 120.0f - 70.0f * static_cast<float>(i)}, {680.0f, 64.0f}, 40.0f, Look::ColorOf("ui.text"));
+        slot->SetShadow(Look::ColorOf("ui.textShadow"));
         slot->gameObject().SetActive(false);
         notify->txtNotifies.emplace_back(slot);
         notify->notifies.emplace_back(&slot->gameObject());
     }
 }
 
-// A counter in the top bar: a dark pill, a coloured icon and the total.
-Text* Counter(const char* name, Transform& parent, float x, const Color& iconColor, Transform*& icon) {
+// A counter in the top bar: a dark rounded pill, the currency's icon and the total with a shadow.
+Text* Counter(const char* name, Transform& parent, float x, const char* icon, Transform*& iconOut) {
     GameObject* pill = UI::CreateObject(std::string(name) + " Panel", &parent);
     dynamic_cast<RectTransform&>(pill->transform()).Place({0.0f, 1.0f}, {x, -70.0f}, {210.0f, 76.0f});
     auto* background = pill->AddComponent<Image>();
-    background->SetColor(kPanelColor);
+    background->SetColor(Look::ColorOf("ui.panel"));
+    background->SetRounded(true);
     background->SetRaycastTarget(false);
     GameObject* iconObject = UI::CreateObject(std::string(name) + " Icon", &pill->transform());
-    dynamic_cast<RectTransform&>(iconObject->transform()).Place({0.0f, 0.5f}, {40.0f, 0.0f}, {52.0f, 52.0f});
+    dynamic_cast<RectTransform&>(iconObject->transform()).Place({0.0f, 0.5f}, {40.0f, 0.0f}, {60.0f, 60.0f});
     auto* iconImage = iconObject->AddComponent<Image>();
-    iconImage->SetColor(iconColor);
+    iconImage->SetSprite(Sprite{icon, 128, 128});
     iconImage->SetRaycastTarget(false);
-    icon = &iconObject->transform();
-    return Label(name, pill->transform(), {0.5f, 0.5f}, {28.0f, 0.0f}, {140.0f, 70.0f}, 40.0f, Color::white);
+    iconOut = &iconObject->transform();
+    Text* total =
+        Label(name, pill->transform(), {0.5f, 0.5f}, {28.0f, 0.0f}, {140.0f, 70.0f}, 40.0f, Look::ColorOf("ui.text"));
+    total->SetShadow(Look::ColorOf("ui.textShadow"));
+    return total;
 }
 
 MoneyUIView* View(GameObject& holder, Text* total) {
@@ -97,7 +100,7 @@ MoneyUIView* View(GameObject& holder, Text* total) {
 }
 
 MoneyReceiveAnimator* Animator(const char* name, MoneyController* wallet, Transform* target, Transform& canvas,
-                               const Color& color) {
+                               const char* icon) {
     GameObject* flying = UI::CreateObject(std::string(name) + " Flying", &canvas);
     auto* animator = GameObject::Create(name)->AddComponent<MoneyReceiveAnimator>();
     animator->m_controller = wallet;
@@ -105,7 +108,7 @@ MoneyReceiveAnimator* Animator(const char* name, MoneyController* wallet, Transf
     for (int i = 0; i < kFlyingCoins; ++i) {
         GameObject* coin = UI::CreateObject("Coin " + std::to_string(i), &flying->transform());
         dynamic_cast<RectTransform&>(coin->transform()).Place({0.5f, 0.5f}, {0.0f, 0.0f}, {44.0f, 44.0f});
-        coin->AddComponent<Image>()->SetColor(color);
+        coin->AddComponent<Image>()->SetSprite(Sprite{icon, 128, 128});
         coin->SetActive(false);
         animator->m_moneyGraphics.emplace_back(&coin->transform());
     }
@@ -124,16 +127,18 @@ MinigameHud MinigameHud::Build(const MinigameHudSettings& settings) {
     Transform* coinIcon = nullptr;
     Transform* gemIcon = nullptr;
     Transform* cupIcon = nullptr;
-    Text* coinTotal = Counter(kCoinCounterName, root, 125.0f, kCoinColor, coinIcon);
-    Text* gemTotal = Counter(kGemCounterName, root, 360.0f, kGemColor, gemIcon);
-    Text* cupTotal = Counter(kCupCounterName, root, 595.0f, kCupColor, cupIcon);
+    Text* coinTotal = Counter(kCoinCounterName, root, 125.0f, "coin", coinIcon);
+    Text* gemTotal = Counter(kGemCounterName, root, 360.0f, "gem", gemIcon);
+    Text* cupTotal = Counter(kCupCounterName, root, 595.0f, "cup", cupIcon);
 
     GameObject* jumpHolder = UI::CreateObject("Jump Coins Panel", &root);
     dynamic_cast<RectTransform&>(jumpHolder->transform()).Place({0.5f, 0.5f}, {0.0f, 260.0f}, {320.0f, 90.0f});
-    Text* jumpCoins =
-        Label(kJumpCoinsName, jumpHolder->transform(), {0.5f, 0.5f}, {0.0f, 0.0f}, {320.0f, 90.0f}, 64.0f, kCoinColor);
-    Text* multiplier =
-        Label("Coin Multiplier", root, {0.0f, 1.0f}, {125.0f, -130.0f}, {210.0f, 40.0f}, 28.0f, Color::white);
+    Text* jumpCoins = Label(kJumpCoinsName, jumpHolder->transform(), {0.5f, 0.5f}, {0.0f, 0.0f}, {320.0f, 90.0f}, 64.0f,
+                            Look::ColorOf("gold"));
+    jumpCoins->SetShadow(Look::ColorOf("ui.textShadow"), {3.0f, -4.0f});
+    Text* multiplier = Label("Coin Multiplier", root, {0.0f, 1.0f}, {125.0f, -130.0f}, {210.0f, 40.0f}, 28.0f,
+                             Look::ColorOf("ui.text"));
+    multiplier->SetShadow(Look::ColorOf("ui.textShadow"));
 
     GameObject* coinObject = GameObject::Create("Coin Wallet");
     MoneyUIView* coinView = View(*coinObject, coinTotal);
@@ -156,8 +161,8 @@ MinigameHud MinigameHud::Build(const MinigameHudSettings& settings) {
     hud.cups->m_view = View(*cupObject, cupTotal);
     hud.cups->m_moneyMultiplier = 1;
 
-    hud.coinAnimator = Animator("Coin Animator", hud.coins, coinIcon, root, kCoinColor);
-    hud.cupAnimator = Animator("Cup Animator", hud.cups, cupIcon, root, kCupColor);
+    hud.coinAnimator = Animator("Coin Animator", hud.coins, coinIcon, root, "coin");
+    hud.cupAnimator = Animator("Cup Animator", hud.cups, cupIcon, root, "cup");
 
     auto* saver = GameObject::Create("Money Saver")->AddComponent<MoneySaveControl>();
     saver->m_coinMoney = hud.coins;

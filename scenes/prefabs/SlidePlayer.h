@@ -1,6 +1,6 @@
 #pragma once
-// The slide player: the player rig with the slope climb, the slide and their state graph, a primitive-built
-// avatar with body trails, the climb's lightning trails, and the floatie it carries and sits on.
+// The slide player: the player rig with the slope climb, the slide and their state graph, the rig's avatar
+// with body trails, the climb's lightning trails, and the floatie it carries and sits on.
 
 #include "scenes/prefabs/PlayerRig.h"
 

@@ -104,6 +104,22 @@ std::shared_ptr<const Mesh> SlideSlope(float length, float width, float drop) {
     return kit.Build();
 }
 
+std::shared_ptr<const Mesh> Painted(PrimitiveType shape, const Vector3& size, std::string_view paint) {
+    return MeshKit()
+        .At(Vector3(0.0f), Quaternion(1, 0, 0, 0), size)
+        .Merge(*Mesh::Primitive(shape), Look::ColorOf(paint))
+        .Build();
+}
+
+std::shared_ptr<const Mesh> Cloud(std::string_view paint) {
+    const Color white = Look::ColorOf(paint);
+    MeshKit kit;
+    kit.Sphere({-0.55f, -0.1f, 0.0f}, 0.45f, white, 10);
+    kit.Sphere({0.05f, 0.1f, 0.05f}, 0.6f, white, 10);
+    kit.Sphere({0.6f, -0.12f, -0.05f}, 0.4f, white, 10);
+    return kit.Build();
+}
+
 std::shared_ptr<const Mesh> Runway(float length, float width) {
     const Color deck = Look::ColorOf("space.runway");
     const Color paint = Look::ColorOf("white");

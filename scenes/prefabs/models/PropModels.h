@@ -3,6 +3,7 @@
 // the booster, the slide's slope with rails and the launch runway. Each is centred on X and Z and stands on
 // y = 0 unless it says otherwise.
 
+#include "engine/math/Math.h"
 #include "engine/render/Mesh.h"
 
 #include <memory>
@@ -20,6 +21,10 @@ std::shared_ptr<const Mesh> Booster();
 // A slide's run: a deck of the given width going down `drop` over `length` along +Z from the origin, with a rail
 // on posts along both edges.
 std::shared_ptr<const Mesh> SlideSlope(float length, float width, float drop);
+// A plain primitive scaled to `size` round the origin in the named palette colour: slabs, pads and ramps.
+std::shared_ptr<const Mesh> Painted(PrimitiveType shape, const Vector3& size, std::string_view paint);
+// A puffy cloud of a few merged spheres, about 2 wide and 1 high round the origin, in `paint`.
+std::shared_ptr<const Mesh> Cloud(std::string_view paint);
 // A launch runway along +Z from the origin, its top at y = 0: a dark deck with a dashed centre line and edge lines.
 std::shared_ptr<const Mesh> Runway(float length, float width);
 }  // namespace PropModels

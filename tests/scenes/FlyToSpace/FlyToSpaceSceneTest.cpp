@@ -16,6 +16,7 @@
 #include "game/States/SpaceStand.h"
 #include "scenes/BuildList.h"
 #include "scenes/FlyToSpace/FlyToSpace.h"
+#include "scenes/prefabs/models/AvatarPose.h"
 #include "tests/support/EngineFixture.h"
 #include "utilities/Data/DataController.h"
 
@@ -95,6 +96,8 @@ TEST_F(FlyToSpaceSceneTest, AWalkOntoTheBoostersRunsLaunchesLandsAndPaysTheFligh
     Step();
     EventSystem::InjectPointerMove(0, kThumb + Vector2(0.0f, 200.0f));
     ASSERT_TRUE(RunUntil([&] { return In(run); }, 6.0)) << "never reached the first booster";
+    Frames(1);
+    EXPECT_EQ(controller->GetComponentInChildren<AvatarPose>()->pose(), AvatarPose::Pose::SpaceRun);
     EventSystem::InjectPointerUp(0, kThumb + Vector2(0.0f, 200.0f));
     ASSERT_TRUE(RunUntil([&] { return In(launch); }, 8.0)) << "never reached the second booster";
     const float launchZ = motor->TransientPosition.z;

@@ -19,6 +19,7 @@
 #include "scenes/BuildList.h"
 #include "scenes/Slide/Slide.h"
 #include "scenes/prefabs/SlidePlayer.h"
+#include "scenes/prefabs/models/AvatarPose.h"
 #include "tests/support/EngineFixture.h"
 #include "utilities/Data/DataController.h"
 
@@ -130,6 +131,9 @@ TEST_F(SlideSceneTest, AScriptedClimbToTheTopSlidesDownLandsAndKeepsThePayoutAcr
     EXPECT_NEAR(earned, (Slide::kTopHeight + 0.5) / Slide::kHeightPerCoin, 1e-3);
     EXPECT_TRUE(GameObject::Find(SlidePlayer::kSlideEffectName)->activeSelf());
     EXPECT_EQ(Floatie()->parent(), Part(SlidePlayer::kSittingAnchorName));
+    Frames(1);
+    EXPECT_EQ(controller->GetComponentInChildren<AvatarPose>()->pose(), AvatarPose::Pose::Slide)
+        << "the avatar sits on the floatie";
 
     ASSERT_TRUE(RunUntil([&] { return In(normal); }, 5.0)) << "the slide never ended";
     EXPECT_NEAR(motor->TransientPosition.y, 0.0f, 1e-4f);
