@@ -11,12 +11,7 @@
 void ForceUpdatePopup::Awake() {
     BasePopup::Awake();
     if (buttonForce) {
-        const Ref<ForceUpdatePopup> self = this;
-        buttonForce->onClick.AddListener([self] {
-            if (self) {
-                self->OpenStore();
-            }
-        });
+        buttonForce->onClick.AddListener(*this, [this] { OpenStore(); });
     }
 }
 

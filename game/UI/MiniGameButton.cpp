@@ -34,12 +34,7 @@ bool BusyHour(int hour) { return hour == 11 || hour == 12 || hour == 21; }
 
 void MiniGameButton::Awake() {
     if (buttonMiniGame) {
-        const Ref<MiniGameButton> self = this;
-        buttonMiniGame->onClick.AddListener([self] {
-            if (self) {
-                self->PlayMiniGame();
-            }
-        });
+        buttonMiniGame->onClick.AddListener(*this, [this] { PlayMiniGame(); });
     }
 }
 

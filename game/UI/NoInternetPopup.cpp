@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "engine/core/WhileAlive.h"
 #include "engine/tween/UITweens.h"
 #include "engine/ui/CanvasGroup.h"
 #include "platform/device/PlatformNetwork.h"
@@ -11,12 +12,7 @@
 void NoInternetPopup::Awake() {
     BasePopup::Awake();
     if (btnWifi) {
-        const Ref<NoInternetPopup> self = this;
-        btnWifi->onClick.AddListener([self] {
-            if (self) {
-                self->OpenWifi();
-            }
-        });
+        btnWifi->onClick.AddListener(*this, [this] { OpenWifi(); });
     }
 }
 
@@ -38,16 +34,12 @@ void NoInternetPopup::Hide() {
         return;
     }
     isShow = false;
-    const Ref<NoInternetPopup> self = this;
-    Fade(1.0f, 0.0f, [self] {
-        if (!self) {
-            return;
-        }
-        self->gameObject().SetActive(false);
-        if (!self->keepTimeStopped || !self->keepTimeStopped()) {
-            Time::SetTimeScale(1.0f);
-        }
-    });
+    Fade(1.0f, 0.0f, WhileAlive(*this, [this] {
+             gameObject().SetActive(false);
+             if (!keepTimeStopped || !keepTimeStopped()) {
+                 Time::SetTimeScale(1.0f);
+             }
+         }));
 }
 
 void NoInternetPopup::OpenWifi() { Platform::System()->OpenWifiSettings(); }

@@ -1,6 +1,7 @@
 #include "services/rate/RateManager.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/WhileAlive.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/UITweens.h"
 #include "engine/ui/Button.h"
@@ -49,17 +50,12 @@ void RateManager::ShowPopup() {
     }
     KillShowHide();
     m_showHandle1 = FadeAlpha(0.0f, 1.0f);
-    const Ref<RateManager> self = this;
-    m_showHandle2 = SlidePanel(0.0f).OnComplete([self] {
+    m_showHandle2 = SlidePanel(0.0f).OnComplete(WhileAlive(*this, [this] {
         // The backdrop closes the popup only once it has fully slid in.
-        if (self && self->btnBackdrop) {
-            self->btnBackdrop->onClick.AddListener([self] {
-                if (self) {
-                    self->HidePopup();
-                }
-            });
+        if (btnBackdrop) {
+            btnBackdrop->onClick.AddListener(*this, [this] { HidePopup(); });
         }
-    });
+    }));
 }
 
 void RateManager::HidePopup() {
@@ -68,11 +64,11 @@ void RateManager::HidePopup() {
     }
     KillShowHide();
     m_hideHandle1 = FadeAlpha(1.0f, 0.0f);
-    const Ref<RateManager> self = this;
-    m_hideHandle2 = SlidePanel(-panelHeight).OnComplete([self] {
+    const Ref<Canvas> shown = canvas;
+    m_hideHandle2 = SlidePanel(-panelHeight).OnComplete([shown] {
         PWRate::PopupShowing = false;
-        if (self && self->canvas) {
-            self->canvas->SetEnabled(false);
+        if (shown) {
+            shown->SetEnabled(false);
         }
     });
 }

@@ -4,6 +4,7 @@
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/WhileAlive.h"
 #include "engine/tween/UITweens.h"
 #include "engine/ui/Image.h"
 #include "platform/remoteconfig/PlatformRemoteConfig.h"
@@ -121,12 +122,8 @@ Routine InitGame::InitializeRemoteConfig() {
 }
 
 void InitGame::FetchDataAsync() {
-    const Ref<InitGame> self = this;
-    Platform::RemoteConfig()->FetchAsync(std::chrono::seconds(0), [self](const FetchTask& task) {
-        if (self) {
-            self->FetchComplete(task);
-        }
-    });
+    Platform::RemoteConfig()->FetchAsync(std::chrono::seconds(0),
+                                         WhileAlive(*this, [this](const FetchTask& task) { FetchComplete(task); }));
 }
 
 void InitGame::FetchComplete(const FetchTask& fetchTask) {
