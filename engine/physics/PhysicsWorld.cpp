@@ -272,10 +272,38 @@ void PhysicsWorld::SyncColliders() {
         m_treeChanged = false;
         m_broadphase->optimize();
     }
-    for (Collider* collider : m_colliders) {
+    std::vector<Collider*> changed;
+    changed.swap(m_posesChanged);
+    for (Collider* collider : changed) {
+        if (!collider->poseDirty()) {
+            continue;  // read since, or listed twice
+        }
+        if (collider->SyncPose()) {
+            m_world->updateSingleAabb(&collider->body());
+            NoteMoved(*collider);
+        }
+        // A change of parent may have put it under an untracked transform or taken it out.
+        const bool tracked = collider->transform().ChainTracked();
+        const auto listed = std::find(m_untracked.begin(), m_untracked.end(), collider);
+        if (!tracked && listed == m_untracked.end()) {
+            m_untracked.push_back(collider);
+        } else if (tracked && listed != m_untracked.end()) {
+            m_untracked.erase(listed);
+        }
+    }
+    for (Collider* collider : m_untracked) {
         if (collider->SyncPoseIfMoved()) {
             m_world->updateSingleAabb(&collider->body());
+            NoteMoved(*collider);
         }
+    }
+}
+
+void PhysicsWorld::PoseChanged(Collider& collider) { m_posesChanged.push_back(&collider); }
+
+void PhysicsWorld::NoteMoved(Collider& collider) {
+    if (!m_triggers.empty()) {
+        m_moved.push_back(&collider);
     }
 }
 
@@ -288,6 +316,10 @@ void PhysicsWorld::AddCollider(Collider& collider) {
     if (collider.isTrigger()) {
         m_triggers.push_back(&collider);
     }
+    if (!collider.transform().ChainTracked()) {
+        m_untracked.push_back(&collider);
+    }
+    NoteMoved(collider);
     m_treeChanged = true;
     m_world->addCollisionObject(&collider.body(), btBroadphaseProxy::AllFilter, btBroadphaseProxy::AllFilter);
 }
@@ -299,19 +331,27 @@ void PhysicsWorld::RemoveCollider(Collider& collider) {
     }
     m_colliders.erase(found);
     std::erase(m_triggers, &collider);
+    std::erase(m_posesChanged, &collider);
+    std::erase(m_untracked, &collider);
+    std::erase(m_moved, &collider);
+    m_triggerFound.erase(&collider);
     m_world->removeCollisionObject(&collider.body());
     EndPairsOf(collider);
 }
 
 void PhysicsWorld::UpdateCollider(Collider& collider) {
-    collider.SyncPose();
+    const bool moved = collider.SyncPose();
     if (collider.registered()) {
         m_world->updateSingleAabb(&collider.body());
+        if (moved) {
+            NoteMoved(collider);
+        }
     }
 }
 
 void PhysicsWorld::TriggerChanged(Collider& collider) {
     std::erase(m_triggers, &collider);
+    m_triggerFound.erase(&collider);
     if (collider.isTrigger()) {
         // Registration order, as the walk over every collider had it.
         const auto later = std::find_if(m_triggers.begin(), m_triggers.end(), [&](Collider* trigger) {
@@ -320,6 +360,7 @@ void PhysicsWorld::TriggerChanged(Collider& collider) {
         });
         m_triggers.insert(later, &collider);
     }
+    NoteMoved(collider);
 }
 
 void PhysicsWorld::AddMotor(ICharacterMotor& motor) {
@@ -346,20 +387,57 @@ void PhysicsWorld::RunMotors(float deltaTime) {
     }
 }
 
+bool PhysicsWorld::TriggerNeedsTest(Collider& trigger) const {
+    const auto found = m_triggerFound.find(&trigger);
+    if (found == m_triggerFound.end()) {
+        return true;
+    }
+    for (const Ref<Collider>& other : found->second) {
+        if (!other || !other->participates()) {
+            return true;
+        }
+    }
+    const btBroadphaseProxy* proxy = trigger.body().getBroadphaseHandle();
+    for (const Collider* moved : m_moved) {
+        if (moved == &trigger) {
+            return true;
+        }
+        const btBroadphaseProxy* other = moved->body().getBroadphaseHandle();
+        if (other && TestAabbAgainstAabb2(proxy->m_aabbMin, proxy->m_aabbMax, other->m_aabbMin, other->m_aabbMax)) {
+            return true;
+        }
+        const auto& touched = found->second;
+        if (std::find(touched.begin(), touched.end(), moved) != touched.end()) {
+            return true;
+        }
+    }
+    return false;
+}
+
 void PhysicsWorld::UpdateTriggers() {
     std::map<Pair, PairState> current;
     for (Collider* trigger : m_triggers) {
         if (!trigger->participates()) {
+            m_triggerFound.erase(trigger);
             continue;
         }
-        ContactCollector collector(trigger->body(), LayerMask::Everything(), true);
-        m_world->contactTest(&trigger->body(), collector);
-        for (const OverlapContact& contact : collector.contacts) {
-            if (&contact.collider->gameObject() != &trigger->gameObject()) {
-                current.emplace(KeyOf(*trigger, *contact.collider), PairState{trigger, contact.collider});
+        const bool test = TriggerNeedsTest(*trigger);
+        std::vector<Ref<Collider>>& touched = m_triggerFound[trigger];
+        if (test) {
+            touched.clear();
+            ContactCollector collector(trigger->body(), LayerMask::Everything(), true);
+            m_world->contactTest(&trigger->body(), collector);
+            for (const OverlapContact& contact : collector.contacts) {
+                if (&contact.collider->gameObject() != &trigger->gameObject()) {
+                    touched.emplace_back(contact.collider);
+                }
             }
         }
+        for (const Ref<Collider>& other : touched) {
+            current.emplace(KeyOf(*trigger, *other), PairState{trigger, other});
+        }
     }
+    m_moved.clear();
     std::vector<PairState> entered;
     std::vector<PairState> exited;
     for (const auto& [key, pair] : current) {
