@@ -88,10 +88,11 @@ bool BoxFaceSeparates(const btCollisionObject& object, const btVector3* points, 
 // The capsule's segment, where it starts and ends a motion, for the quick rejection above.
 struct CapsuleMotion {
     btVector3 points[4];
+    btVector3 motion{0, 0, 0};
     int count = 0;
     btScalar radius = 0;
 
-    CapsuleMotion(const btCollisionShape& shape, const btTransform& from, const btVector3& motion) {
+    CapsuleMotion(const btCollisionShape& shape, const btTransform& from, const btVector3& move) : motion(move) {
         if (CapsuleSegment(shape, from, points[0], points[1], radius)) {
             points[2] = points[0] + motion;
             points[3] = points[1] + motion;
@@ -103,6 +104,64 @@ struct CapsuleMotion {
                                              count, radius);
     }
 };
+
+// Where a capsule moving straight along one of a box's axes first meets the box, when that is
+// certain without Bullet: the capsule's point nearest the facing face reaches the face's plane
+// inside the flat of the face, so nothing of the box (all behind that plane) is met before. Answers false when
+// it cannot tell (anything else, or the capsule already within a millimetre of the plane); otherwise
+// hit says whether they meet within the motion, and fraction where.
+struct FaceHit {
+    bool hit = false;
+    btScalar fraction = 1;
+    btVector3 point{0, 0, 0};
+    btVector3 normal{0, 0, 0};
+};
+
+bool SweepOntoBoxFace(const btCollisionObject& object, const CapsuleMotion& capsule, FaceHit& result) {
+    constexpr btScalar kParallel = 1e-6f;  // of the motion's length, off the axis at most
+    constexpr btScalar kNearPlane = 1e-3f;  // closer than this goes to Bullet, whose contacts count there
+    const btCollisionShape* shape = object.getCollisionShape();
+    if (capsule.count != 4 || !shape || shape->getShapeType() != BOX_SHAPE_PROXYTYPE) {
+        return false;
+    }
+    const auto* box = static_cast<const btBoxShape*>(shape);
+    const btVector3 half = box->getHalfExtentsWithMargin();
+    // Bullet rounds a box's edges by its margin: a face is flat only this far from its centre.
+    const btVector3 flat = half - btVector3(box->getMargin(), box->getMargin(), box->getMargin());
+    const btTransform& pose = object.getWorldTransform();
+    const btMatrix3x3& basis = pose.getBasis();
+    const btVector3 move = capsule.motion * basis;  // in the box's axes
+    const btScalar length = move.length();
+    const int axis = move.absolute().maxAxis();
+    for (int other = 0; other < 3; ++other) {
+        if (other != axis && std::abs(move[other]) > kParallel * length) {
+            return false;
+        }
+    }
+    const btScalar side = move[axis] < 0 ? 1 : -1;  // the face met is on this side of the box
+    const btVector3 normal = basis.getColumn(axis) * side;
+    const btVector3& a = capsule.points[0];
+    const btVector3& b = capsule.points[1];
+    const btVector3 nearest = (normal.dot(a) <= normal.dot(b) ? a : b) - normal * capsule.radius;
+    const btVector3 local = (nearest - pose.getOrigin()) * basis;
+    for (int other = 0; other < 3; ++other) {
+        if (other != axis && std::abs(local[other]) > flat[other]) {
+            return false;
+        }
+    }
+    const btScalar gap = side * local[axis] - half[axis];
+    if (gap < kNearPlane) {
+        return false;
+    }
+    const btScalar speed = std::abs(move[axis]);
+    result.hit = gap <= speed;
+    if (result.hit) {
+        result.fraction = gap / speed;
+        result.point = nearest + capsule.motion * result.fraction;
+        result.normal = normal;
+    }
+    return true;
+}
 
 // A hit at a fraction of a ray of the given length along unit, facing back along the ray.
 RaycastHit RayHit(const btCollisionObject* object, const Vector3& origin, const Vector3& unit, float length,
@@ -131,7 +190,21 @@ struct ClosestSweep : btCollisionWorld::ClosestConvexResultCallback {
             return false;
         }
         Collider* collider = ColliderOf(proxy);
-        return Accepts(collider, layerMask, false) && !motion.Misses(proxy) && (!filter || filter(*collider));
+        if (!Accepts(collider, layerMask, false) || motion.Misses(proxy) || (filter && !filter(*collider))) {
+            return false;
+        }
+        const auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+        FaceHit face;
+        if (!SweepOntoBoxFace(*object, motion, face)) {
+            return true;  // Bullet's own query decides
+        }
+        if (face.hit && face.fraction < m_closestHitFraction) {
+            // Bullet asks through a const hook; the closest hit so far is this callback's own state.
+            auto& self = const_cast<ClosestSweep&>(*this);
+            btCollisionWorld::LocalConvexResult result(object, nullptr, face.normal, face.point, face.fraction);
+            self.ClosestConvexResultCallback::addSingleResult(result, true);
+        }
+        return false;
     }
     btScalar addSingleResult(btCollisionWorld::LocalConvexResult& result, bool normalInWorldSpace) override {
         const btVector3 normal = normalInWorldSpace
@@ -268,8 +341,13 @@ void PhysicsWorld::Step(float deltaTime) {
 
 void PhysicsWorld::SyncColliders() {
     if (m_treeChanged) {
-        // Colliders added one by one make a deep tree that every sweep and ray then walks.
+        // Two rounds of the broadphase's own staging move every collider that kept still since it
+        // came into its tree of still ones, so sweeps and rays walk the few that move apart from
+        // the many that never do; then both trees are rebuilt balanced (colliders added one by one
+        // make deep trees). A still collider that moves again goes back to the moving tree.
         m_treeChanged = false;
+        m_broadphase->collide(m_dispatcher.get());
+        m_broadphase->collide(m_dispatcher.get());
         m_broadphase->optimize();
     }
     std::vector<Collider*> changed;
