@@ -33,6 +33,8 @@ TEST_F(QueriesTest, CapsuleSweepsMeetBoxFacesEdgesAndRotatedBoxesWhereTheyTouch)
         {Vector3(1.3f, 3, 0), Vector3(1.3f, 0, 0), true, 1.1205f, Vec3::Normalize(Vector3(0.34f, 0.4195f, 0))},
         {Vector3(10, 0, 0) + diagonal * 4.0f, Vector3(10, 0, 0), true, 2.5f, diagonal},  // turned face
         {Vector3(-3, 0, 0), Vector3(0, 0, 0), true, 1.5f, -Vec3::right},      // side face
+        {Vector3(-3, 0, 0), Vector3(-1, 1, 0), true, 0.75f * std::sqrt(5.0f), -Vec3::right},  // slanting in
+        {Vector3(-3, 0, 0), Vector3(-2, 3, 0), false, 0.0f, Vec3::up},        // slanting past
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "from " << c.from.x << "," << c.from.y << "," << c.from.z);
