@@ -26,8 +26,9 @@ Collider* ColliderOf(const btBroadphaseProxy* proxy) {
 
 // The common filter of every query: live, on a wanted layer, a trigger only when triggers are wanted.
 bool Accepts(const Collider* collider, LayerMask layerMask, bool hitTriggers) {
-    return collider && collider->participates() && layerMask.Contains(collider->gameObject().layer()) &&
-           (hitTriggers || !collider->isTrigger());
+    // The layer first: it turns away most of what a character's sweep meets (other characters).
+    return collider && layerMask.Contains(collider->gameObject().layer()) && (hitTriggers || !collider->isTrigger()) &&
+           collider->participates();
 }
 
 // A ray callback of Bullet's (closest or all hits) that sees only what Accepts lets through.
@@ -450,15 +451,22 @@ void PhysicsWorld::AddMotor(ICharacterMotor& motor) {
                                             return a->creationIndex() < b->creationIndex();
                                         });
     m_motors.insert(place, &motor);
+    ++m_motorChanges;
 }
 
-void PhysicsWorld::RemoveMotor(ICharacterMotor& motor) { std::erase(m_motors, &motor); }
+void PhysicsWorld::RemoveMotor(ICharacterMotor& motor) {
+    std::erase(m_motors, &motor);
+    ++m_motorChanges;
+}
 
 void PhysicsWorld::RunMotors(float deltaTime) {
     const std::vector<Ref<ICharacterMotor>> motors(m_motors.begin(), m_motors.end());
+    const uint64_t changesBefore = m_motorChanges;
     for (const Ref<ICharacterMotor>& motor : motors) {
+        // A motor removed by an earlier one's callbacks is skipped; the list is searched only then.
         if (!motor || !motor->isActiveAndEnabled() || motor->IsDestroyRequested() ||
-            std::find(m_motors.begin(), m_motors.end(), motor.get()) == m_motors.end()) {
+            (m_motorChanges != changesBefore &&
+             std::find(m_motors.begin(), m_motors.end(), motor.get()) == m_motors.end())) {
             continue;
         }
         GuardedCall({"Simulate", motor.get()}, [&] { motor->Simulate(deltaTime); });

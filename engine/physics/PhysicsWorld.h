@@ -143,6 +143,7 @@ private:
     std::vector<Collider*> m_moved;          // posed anew, added or changed kind since the last trigger update
     std::map<const Collider*, std::vector<Ref<Collider>>> m_triggerFound;  // what each trigger touched last
     std::vector<ICharacterMotor*> m_motors;  // enabled, in creation order
+    uint64_t m_motorChanges = 0;             // motors added or removed, ever
     std::map<Pair, PairState> m_triggerPairs;
     std::map<Pair, ContactState> m_contacts;
     bool m_treeChanged = false;  // colliders came or went since the broadphase tree was last rebuilt
