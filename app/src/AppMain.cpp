@@ -25,6 +25,10 @@ int AppMain(int argc, char** argv) {
         std::fputs(parsed.output.c_str(), *parsed.exitCode == 0 ? stdout : stderr);
         return *parsed.exitCode;
     }
+    if (!parsed.options.headless && context.windowAvailable && WindowRunsHandedOver()) {
+        // The window executable sets everything up itself: nothing is started here only to be stopped.
+        return RunWindow(parsed.options);
+    }
     const AppEnvironment environment = SetUpEnvironment(parsed.options);
     DesktopPlatformOptions platform;
     if (!parsed.options.remoteConfig.empty()) {

@@ -34,6 +34,12 @@ bool DisplayNamed() {
 }
 }  // namespace
 
+#if defined(SKYTRUSS_WINDOW_EXECUTABLE) && !SKYTRUSS_HAS_WINDOW
+bool WindowRunsHandedOver() { return true; }
+#else
+bool WindowRunsHandedOver() { return false; }
+#endif
+
 #if SKYTRUSS_HAS_WINDOW
 bool WindowAvailable() { return DisplayNamed(); }
 #elif defined(SKYTRUSS_WINDOW_EXECUTABLE)
@@ -76,7 +82,7 @@ int RunWindow(const AppOptions&) {
         argv.push_back(argument.data());
     }
     argv.push_back(nullptr);
-    // The window build installs its own services; these end cleanly before the process is replaced.
+    // The window build installs its own services; any installed here end before the process is replaced.
     Platform::Shutdown();
     std::fflush(nullptr);
     ::execv(window.c_str(), argv.data());

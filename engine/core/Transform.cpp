@@ -23,6 +23,7 @@ bool Transform::SetParent(Transform* parent, bool worldPositionStays) {
     m_parent = parent;
     if (parent) {
         parent->m_children.push_back(this);
+        parent->AddWatchedBelow(m_watchedBelow);
     }
     if (worldPositionStays) {
         SetRotation(worldRotation);
@@ -44,6 +45,7 @@ void Transform::DetachFromParent() {
     if (m_parent) {
         auto& siblings = m_parent->m_children;
         siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
+        m_parent->AddWatchedBelow(-m_watchedBelow);
         m_parent = nullptr;
         MarkChanged();
     }
@@ -120,6 +122,50 @@ bool Transform::ChangedSince(uint64_t stamp) const {
         }
     }
     return false;
+}
+
+bool Transform::ChainTracked() const {
+    for (const Transform* t = this; t != nullptr; t = t->m_parent) {
+        if (!t->PoseChangesTracked()) {
+            return false;
+        }
+    }
+    return true;
+}
+
+void Transform::AddPoseWatcher(PoseWatcher& watcher) {
+    if (std::find(m_poseWatchers.begin(), m_poseWatchers.end(), &watcher) == m_poseWatchers.end()) {
+        m_poseWatchers.push_back(&watcher);
+        AddWatchedBelow(1);
+    }
+}
+
+void Transform::RemovePoseWatcher(PoseWatcher& watcher) {
+    const auto found = std::find(m_poseWatchers.begin(), m_poseWatchers.end(), &watcher);
+    if (found != m_poseWatchers.end()) {
+        m_poseWatchers.erase(found);
+        AddWatchedBelow(-1);
+    }
+}
+
+void Transform::NotifyPoseWatchers() {
+    for (PoseWatcher* watcher : m_poseWatchers) {
+        watcher->OnPoseChanged();
+    }
+    for (Transform* child : m_children) {
+        if (child->m_watchedBelow > 0) {
+            child->NotifyPoseWatchers();
+        }
+    }
+}
+
+void Transform::AddWatchedBelow(int delta) {
+    if (delta == 0) {
+        return;
+    }
+    for (Transform* t = this; t != nullptr; t = t->m_parent) {
+        t->m_watchedBelow += delta;
+    }
 }
 
 bool Transform::PoseChangesTracked() const { return typeid(*this) == typeid(Transform); }

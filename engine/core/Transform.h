@@ -74,6 +74,21 @@ public:
     // Whether the world pose may differ from the one read when stamp was the latest: this transform
     // or an ancestor changed since, or one of them is a kind whose pose has inputs not tracked here.
     bool ChangedSince(uint64_t stamp) const;
+    // False when this transform or an ancestor is such a kind: its watchers then hear of only part
+    // of the changes, and must look at the stamps themselves.
+    bool ChainTracked() const;
+
+    // Something that caches this transform's world pose and wants to hear when it may change: when
+    // this transform or an ancestor gets a fresh stamp. Watchers remove themselves before they go.
+    class PoseWatcher {
+    public:
+        virtual void OnPoseChanged() = 0;
+
+    protected:
+        ~PoseWatcher() = default;
+    };
+    void AddPoseWatcher(PoseWatcher& watcher);
+    void RemovePoseWatcher(PoseWatcher& watcher);
 
 protected:
     // The translation this transform applies within its parent (UI rects derive it from anchors).
@@ -82,7 +97,12 @@ protected:
     // Called after the parent changed, so derived transforms can refresh cached layout.
     virtual void OnParentChanged() {}
     // Gives this transform a fresh change stamp.
-    void MarkChanged() { m_changeStamp = ++s_latestStamp; }
+    void MarkChanged() {
+        m_changeStamp = ++s_latestStamp;
+        if (m_watchedBelow > 0) {
+            NotifyPoseWatchers();
+        }
+    }
     // False for kinds whose pose also follows their own state (a UI rect's anchors and size), which
     // the stamps do not see; caches then re-read them every time.
     virtual bool PoseChangesTracked() const;
@@ -90,6 +110,10 @@ protected:
 private:
     friend class World;
     void DetachFromParent();
+    // Tells the watchers of this transform and of every descendant that has some.
+    void NotifyPoseWatchers();
+    // Adds delta to the watcher count of this transform and of every ancestor.
+    void AddWatchedBelow(int delta);
 
     Transform* m_parent = nullptr;
     std::vector<Transform*> m_children;
@@ -98,4 +122,6 @@ private:
     Vector3 m_localScale{1.0f};
     inline static uint64_t s_latestStamp = 0;
     uint64_t m_changeStamp = ++s_latestStamp;
+    std::vector<PoseWatcher*> m_poseWatchers;
+    int m_watchedBelow = 0;  // watchers of this transform and all its descendants
 };

@@ -11,11 +11,7 @@ Collider::Collider() : m_body(std::make_unique<btCollisionObject>()) {
     m_body->setCollisionFlags(btCollisionObject::CF_STATIC_OBJECT);
 }
 
-Collider::~Collider() {
-    if (m_world) {
-        m_world->RemoveCollider(*this);
-    }
-}
+Collider::~Collider() { Unregister(); }
 
 void Collider::SetIsTrigger(bool isTrigger) {
     if (isTrigger == m_isTrigger) {
@@ -39,13 +35,29 @@ void Collider::OnEnable() {
     SyncPose();
     PhysicsWorld::Get().AddCollider(*this);
     m_world = &PhysicsWorld::Get();
+    m_watched = &transform();
+    m_watched->AddPoseWatcher(*this);
 }
 
-void Collider::OnDisable() {
+void Collider::OnDisable() { Unregister(); }
+
+void Collider::Unregister() {
+    if (Transform* watched = m_watched.get()) {
+        watched->RemovePoseWatcher(*this);
+    }
+    m_watched = nullptr;
     if (m_world) {
         PhysicsWorld* world = m_world;
         m_world = nullptr;
         world->RemoveCollider(*this);
+    }
+    m_poseDirty = false;
+}
+
+void Collider::OnPoseChanged() {
+    if (m_world && !m_poseDirty) {
+        m_poseDirty = true;
+        m_world->PoseChanged(*this);
     }
 }
 
@@ -60,6 +72,7 @@ bool Collider::SyncPoseIfMoved() {
 
 bool Collider::SyncPose() {
     m_syncedStamp = Transform::LatestChangeStamp();
+    m_poseDirty = false;
     ++m_poseReads;
     const Vector3 scale = transform().lossyScale();
     bool changed = false;

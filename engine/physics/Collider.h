@@ -3,8 +3,8 @@
 //
 // A collider follows its object's world transform: at each physics step and before each query the
 // physics world brings it to the pose of its transform, so moving an object by writing its
-// transform (or a parent's) is enough. Colliders whose transform chain kept its change stamps
-// since they last read it are skipped.
+// transform (or a parent's) is enough. A registered collider watches its transform, so the world
+// visits only the colliders whose transform chain changed since they last read it.
 // It counts while its object is active and it is enabled. The object's layer selects it in
 // layer masks; its tag is the object's tag.
 
@@ -21,7 +21,10 @@ class btCollisionObject;
 class btCollisionShape;
 class PhysicsWorld;
 
-class Collider : public Component {
+#include "engine/core/Ref.h"
+#include "engine/core/Transform.h"
+
+class Collider : public Component, private Transform::PoseWatcher {
 public:
     Collider();
     ~Collider() override;
@@ -52,6 +55,8 @@ public:
     bool registered() const { return m_world != nullptr; }
     // True while the collider takes part in queries and events this step.
     bool participates() const;
+    // Set when the transform chain changed since the pose was last read (SyncPose clears it).
+    bool poseDirty() const { return m_poseDirty; }
 
 protected:
     // The shape in the object's space, scale applied; the offset of its centre comes from shapeCenter().
@@ -64,13 +69,17 @@ protected:
 
 private:
     void RebuildShape(const Vector3& lossyScale);
+    void OnPoseChanged() override;
+    void Unregister();
 
     std::unique_ptr<btCollisionShape> m_shape;
     std::unique_ptr<btCollisionObject> m_body;
     PhysicsWorld* m_world = nullptr;  // the engine's service; outlives every object
+    Ref<Transform> m_watched;         // the transform told about while registered
     Vector3 m_builtScale{0.0f};
     uint64_t m_syncedStamp = 0;  // the latest transform stamp when the pose was last read
     uint64_t m_poseReads = 0;
     bool m_isTrigger = false;
     bool m_shapeDirty = true;
+    bool m_poseDirty = false;
 };

@@ -26,8 +26,9 @@ Collider* ColliderOf(const btBroadphaseProxy* proxy) {
 
 // The common filter of every query: live, on a wanted layer, a trigger only when triggers are wanted.
 bool Accepts(const Collider* collider, LayerMask layerMask, bool hitTriggers) {
-    return collider && collider->participates() && layerMask.Contains(collider->gameObject().layer()) &&
-           (hitTriggers || !collider->isTrigger());
+    // The layer first: it turns away most of what a character's sweep meets (other characters).
+    return collider && layerMask.Contains(collider->gameObject().layer()) && (hitTriggers || !collider->isTrigger()) &&
+           collider->participates();
 }
 
 // A ray callback of Bullet's (closest or all hits) that sees only what Accepts lets through.
@@ -88,10 +89,11 @@ bool BoxFaceSeparates(const btCollisionObject& object, const btVector3* points, 
 // The capsule's segment, where it starts and ends a motion, for the quick rejection above.
 struct CapsuleMotion {
     btVector3 points[4];
+    btVector3 motion{0, 0, 0};
     int count = 0;
     btScalar radius = 0;
 
-    CapsuleMotion(const btCollisionShape& shape, const btTransform& from, const btVector3& motion) {
+    CapsuleMotion(const btCollisionShape& shape, const btTransform& from, const btVector3& move) : motion(move) {
         if (CapsuleSegment(shape, from, points[0], points[1], radius)) {
             points[2] = points[0] + motion;
             points[3] = points[1] + motion;
@@ -103,6 +105,64 @@ struct CapsuleMotion {
                BoxFaceSeparates(*static_cast<const btCollisionObject*>(proxy->m_clientObject), points, count, radius);
     }
 };
+
+// Where a capsule moving straight along one of a box's axes first meets the box, when that is
+// certain without Bullet: the capsule's point nearest the facing face reaches the face's plane
+// inside the flat of the face, so nothing of the box (all behind that plane) is met before. Answers false when
+// it cannot tell (anything else, or the capsule already within a millimetre of the plane); otherwise
+// hit says whether they meet within the motion, and fraction where.
+struct FaceHit {
+    bool hit = false;
+    btScalar fraction = 1;
+    btVector3 point{0, 0, 0};
+    btVector3 normal{0, 0, 0};
+};
+
+bool SweepOntoBoxFace(const btCollisionObject& object, const CapsuleMotion& capsule, FaceHit& result) {
+    constexpr btScalar kParallel = 1e-6f;   // of the motion's length, off the axis at most
+    constexpr btScalar kNearPlane = 1e-3f;  // closer than this goes to Bullet, whose contacts count there
+    const btCollisionShape* shape = object.getCollisionShape();
+    if (capsule.count != 4 || !shape || shape->getShapeType() != BOX_SHAPE_PROXYTYPE) {
+        return false;
+    }
+    const auto* box = static_cast<const btBoxShape*>(shape);
+    const btVector3 half = box->getHalfExtentsWithMargin();
+    // Bullet rounds a box's edges by its margin: a face is flat only this far from its centre.
+    const btVector3 flat = half - btVector3(box->getMargin(), box->getMargin(), box->getMargin());
+    const btTransform& pose = object.getWorldTransform();
+    const btMatrix3x3& basis = pose.getBasis();
+    const btVector3 move = capsule.motion * basis;  // in the box's axes
+    const btScalar length = move.length();
+    const int axis = move.absolute().maxAxis();
+    for (int other = 0; other < 3; ++other) {
+        if (other != axis && std::abs(move[other]) > kParallel * length) {
+            return false;
+        }
+    }
+    const btScalar side = move[axis] < 0 ? 1 : -1;  // the face met is on this side of the box
+    const btVector3 normal = basis.getColumn(axis) * side;
+    const btVector3& a = capsule.points[0];
+    const btVector3& b = capsule.points[1];
+    const btVector3 nearest = (normal.dot(a) <= normal.dot(b) ? a : b) - normal * capsule.radius;
+    const btVector3 local = (nearest - pose.getOrigin()) * basis;
+    for (int other = 0; other < 3; ++other) {
+        if (other != axis && std::abs(local[other]) > flat[other]) {
+            return false;
+        }
+    }
+    const btScalar gap = side * local[axis] - half[axis];
+    if (gap < kNearPlane) {
+        return false;
+    }
+    const btScalar speed = std::abs(move[axis]);
+    result.hit = gap <= speed;
+    if (result.hit) {
+        result.fraction = gap / speed;
+        result.point = nearest + capsule.motion * result.fraction;
+        result.normal = normal;
+    }
+    return true;
+}
 
 // A hit at a fraction of a ray of the given length along unit, facing back along the ray.
 RaycastHit RayHit(const btCollisionObject* object, const Vector3& origin, const Vector3& unit, float length,
@@ -128,7 +188,21 @@ struct ClosestSweep : btCollisionWorld::ClosestConvexResultCallback {
             return false;
         }
         Collider* collider = ColliderOf(proxy);
-        return Accepts(collider, layerMask, false) && !motion.Misses(proxy) && (!filter || filter(*collider));
+        if (!Accepts(collider, layerMask, false) || motion.Misses(proxy) || (filter && !filter(*collider))) {
+            return false;
+        }
+        const auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+        FaceHit face;
+        if (!SweepOntoBoxFace(*object, motion, face)) {
+            return true;  // Bullet's own query decides
+        }
+        if (face.hit && face.fraction < m_closestHitFraction) {
+            // Bullet asks through a const hook; the closest hit so far is this callback's own state.
+            auto& self = const_cast<ClosestSweep&>(*this);
+            btCollisionWorld::LocalConvexResult result(object, nullptr, face.normal, face.point, face.fraction);
+            self.ClosestConvexResultCallback::addSingleResult(result, true);
+        }
+        return false;
     }
     btScalar addSingleResult(btCollisionWorld::LocalConvexResult& result, bool normalInWorldSpace) override {
         const btVector3 normal =
@@ -275,14 +349,47 @@ void PhysicsWorld::Step(float deltaTime) {
 
 void PhysicsWorld::SyncColliders() {
     if (m_treeChanged) {
-        // Colliders added one by one make a deep tree that every sweep and ray then walks.
+        // Two rounds of the broadphase's own staging move every collider that kept still since it
+        // came into its tree of still ones, so sweeps and rays walk the few that move apart from
+        // the many that never do; then both trees are rebuilt balanced (colliders added one by one
+        // make deep trees). A still collider that moves again goes back to the moving tree.
         m_treeChanged = false;
+        m_broadphase->collide(m_dispatcher.get());
+        m_broadphase->collide(m_dispatcher.get());
         m_broadphase->optimize();
     }
-    for (Collider* collider : m_colliders) {
+    std::vector<Collider*> changed;
+    changed.swap(m_posesChanged);
+    for (Collider* collider : changed) {
+        if (!collider->poseDirty()) {
+            continue;  // read since, or listed twice
+        }
+        if (collider->SyncPose()) {
+            m_world->updateSingleAabb(&collider->body());
+            NoteMoved(*collider);
+        }
+        // A change of parent may have put it under an untracked transform or taken it out.
+        const bool tracked = collider->transform().ChainTracked();
+        const auto listed = std::find(m_untracked.begin(), m_untracked.end(), collider);
+        if (!tracked && listed == m_untracked.end()) {
+            m_untracked.push_back(collider);
+        } else if (tracked && listed != m_untracked.end()) {
+            m_untracked.erase(listed);
+        }
+    }
+    for (Collider* collider : m_untracked) {
         if (collider->SyncPoseIfMoved()) {
             m_world->updateSingleAabb(&collider->body());
+            NoteMoved(*collider);
         }
+    }
+}
+
+void PhysicsWorld::PoseChanged(Collider& collider) { m_posesChanged.push_back(&collider); }
+
+void PhysicsWorld::NoteMoved(Collider& collider) {
+    if (!m_triggers.empty()) {
+        m_moved.push_back(&collider);
     }
 }
 
@@ -295,6 +402,10 @@ void PhysicsWorld::AddCollider(Collider& collider) {
     if (collider.isTrigger()) {
         m_triggers.push_back(&collider);
     }
+    if (!collider.transform().ChainTracked()) {
+        m_untracked.push_back(&collider);
+    }
+    NoteMoved(collider);
     m_treeChanged = true;
     m_world->addCollisionObject(&collider.body(), btBroadphaseProxy::AllFilter, btBroadphaseProxy::AllFilter);
 }
@@ -306,19 +417,27 @@ void PhysicsWorld::RemoveCollider(Collider& collider) {
     }
     m_colliders.erase(found);
     std::erase(m_triggers, &collider);
+    std::erase(m_posesChanged, &collider);
+    std::erase(m_untracked, &collider);
+    std::erase(m_moved, &collider);
+    m_triggerFound.erase(&collider);
     m_world->removeCollisionObject(&collider.body());
     EndPairsOf(collider);
 }
 
 void PhysicsWorld::UpdateCollider(Collider& collider) {
-    collider.SyncPose();
+    const bool moved = collider.SyncPose();
     if (collider.registered()) {
         m_world->updateSingleAabb(&collider.body());
+        if (moved) {
+            NoteMoved(collider);
+        }
     }
 }
 
 void PhysicsWorld::TriggerChanged(Collider& collider) {
     std::erase(m_triggers, &collider);
+    m_triggerFound.erase(&collider);
     if (collider.isTrigger()) {
         // Registration order, as the walk over every collider had it.
         const auto later = std::find_if(m_triggers.begin(), m_triggers.end(), [&](Collider* trigger) {
@@ -327,6 +446,7 @@ void PhysicsWorld::TriggerChanged(Collider& collider) {
         });
         m_triggers.insert(later, &collider);
     }
+    NoteMoved(collider);
 }
 
 void PhysicsWorld::AddMotor(ICharacterMotor& motor) {
@@ -337,35 +457,79 @@ void PhysicsWorld::AddMotor(ICharacterMotor& motor) {
         m_motors.begin(), m_motors.end(), &motor,
         [](const ICharacterMotor* a, const ICharacterMotor* b) { return a->creationIndex() < b->creationIndex(); });
     m_motors.insert(place, &motor);
+    ++m_motorChanges;
 }
 
-void PhysicsWorld::RemoveMotor(ICharacterMotor& motor) { std::erase(m_motors, &motor); }
+void PhysicsWorld::RemoveMotor(ICharacterMotor& motor) {
+    std::erase(m_motors, &motor);
+    ++m_motorChanges;
+}
 
 void PhysicsWorld::RunMotors(float deltaTime) {
     const std::vector<Ref<ICharacterMotor>> motors(m_motors.begin(), m_motors.end());
+    const uint64_t changesBefore = m_motorChanges;
     for (const Ref<ICharacterMotor>& motor : motors) {
+        // A motor removed by an earlier one's callbacks is skipped; the list is searched only then.
         if (!motor || !motor->isActiveAndEnabled() || motor->IsDestroyRequested() ||
-            std::find(m_motors.begin(), m_motors.end(), motor.get()) == m_motors.end()) {
+            (m_motorChanges != changesBefore &&
+             std::find(m_motors.begin(), m_motors.end(), motor.get()) == m_motors.end())) {
             continue;
         }
         GuardedCall({"Simulate", motor.get()}, [&] { motor->Simulate(deltaTime); });
     }
 }
 
+bool PhysicsWorld::TriggerNeedsTest(Collider& trigger) const {
+    const auto found = m_triggerFound.find(&trigger);
+    if (found == m_triggerFound.end()) {
+        return true;
+    }
+    for (const Ref<Collider>& other : found->second) {
+        if (!other || !other->participates()) {
+            return true;
+        }
+    }
+    const btBroadphaseProxy* proxy = trigger.body().getBroadphaseHandle();
+    for (const Collider* moved : m_moved) {
+        if (moved == &trigger) {
+            return true;
+        }
+        const btBroadphaseProxy* other = moved->body().getBroadphaseHandle();
+        if (other && TestAabbAgainstAabb2(proxy->m_aabbMin, proxy->m_aabbMax, other->m_aabbMin, other->m_aabbMax)) {
+            return true;
+        }
+        const auto& touched = found->second;
+        if (std::find(touched.begin(), touched.end(), moved) != touched.end()) {
+            return true;
+        }
+    }
+    return false;
+}
+
 void PhysicsWorld::UpdateTriggers() {
     std::map<Pair, PairState> current;
     for (Collider* trigger : m_triggers) {
         if (!trigger->participates()) {
+            m_triggerFound.erase(trigger);
             continue;
         }
-        ContactCollector collector(trigger->body(), LayerMask::Everything(), true);
-        m_world->contactTest(&trigger->body(), collector);
-        for (const OverlapContact& contact : collector.contacts) {
-            if (&contact.collider->gameObject() != &trigger->gameObject()) {
-                current.emplace(KeyOf(*trigger, *contact.collider), PairState{trigger, contact.collider});
+        const bool test = TriggerNeedsTest(*trigger);
+        std::vector<Ref<Collider>>& touched = m_triggerFound[trigger];
+        if (test) {
+            touched.clear();
+            ContactCollector collector(trigger->body(), LayerMask::Everything(), true);
+            m_world->contactTest(&trigger->body(), collector);
+            for (const OverlapContact& contact : collector.contacts) {
+                if (&contact.collider->gameObject() != &trigger->gameObject()) {
+                    touched.emplace_back(contact.collider);
+                }
             }
         }
+        for (const Ref<Collider>& other : touched) {
+            current.emplace(KeyOf(*trigger, *other), PairState{trigger, other});
+        }
     }
+    m_moved.clear();
     std::vector<PairState> entered;
     std::vector<PairState> exited;
     for (const auto& [key, pair] : current) {

@@ -2,8 +2,10 @@
 // The engine's collision world: colliders, character motors, queries and contact events.
 //
 // One physics step (an EnginePhase::FixedStep hook, so it runs after FixedUpdate) does, in order:
-// bring every collider whose transform chain changed to its transform's pose; move each enabled
-// motor, in creation order; then send trigger events, then collision events.
+// bring every collider whose transform chain changed to its transform's pose (the colliders hear of
+// changes from their transforms, so the others are not visited); move each enabled motor, in
+// creation order; then send trigger events, then collision events. Only triggers that moved, or
+// that something moved near or out of, are tested again; the others keep what they found.
 //
 // Trigger events: a trigger collider and any other collider of another object that overlap
 // make a pair. OnTriggerEnter(other) goes to every component of both objects when the pair
@@ -77,6 +79,9 @@ public:
     void UpdateCollider(Collider& collider);
     // A registered collider became a trigger or stopped being one.
     void TriggerChanged(Collider& collider);
+    // A registered collider's transform chain changed: it is brought to its pose before the next
+    // step or query.
+    void PoseChanged(Collider& collider);
     void AddMotor(ICharacterMotor& motor);
     void RemoveMotor(ICharacterMotor& motor);
 
@@ -120,15 +125,23 @@ private:
     void UpdateTriggers();
     void UpdateCollisions();
     void EndPairsOf(Collider& collider);
+    // Whether a trigger's overlaps may differ from those it found last.
+    bool TriggerNeedsTest(Collider& trigger) const;
+    void NoteMoved(Collider& collider);
 
     std::unique_ptr<btCollisionConfiguration> m_configuration;
     std::unique_ptr<btDispatcher> m_dispatcher;
     std::unique_ptr<btOverlappingPairCache> m_pairCache;
     std::unique_ptr<btDbvtBroadphase> m_broadphase;
     std::unique_ptr<btCollisionWorld> m_world;
-    std::vector<Collider*> m_colliders;      // registered, in registration order
-    std::vector<Collider*> m_triggers;       // the registered triggers, in registration order
-    std::vector<ICharacterMotor*> m_motors;  // enabled, in creation order
+    std::vector<Collider*> m_colliders;     // registered, in registration order
+    std::vector<Collider*> m_triggers;      // the registered triggers, in registration order
+    std::vector<Collider*> m_posesChanged;  // told of a transform change; stale when no longer poseDirty
+    std::vector<Collider*> m_untracked;     // under a transform whose changes are not all told: read every time
+    std::vector<Collider*> m_moved;         // posed anew, added or changed kind since the last trigger update
+    std::map<const Collider*, std::vector<Ref<Collider>>> m_triggerFound;  // what each trigger touched last
+    std::vector<ICharacterMotor*> m_motors;                                // enabled, in creation order
+    uint64_t m_motorChanges = 0;                                           // motors added or removed, ever
     std::map<Pair, PairState> m_triggerPairs;
     std::map<Pair, ContactState> m_contacts;
     bool m_treeChanged = false;  // colliders came or went since the broadphase tree was last rebuilt

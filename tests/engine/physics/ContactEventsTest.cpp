@@ -60,6 +60,25 @@ TEST_F(ContactEventsTest, AColliderMovedByItsTransformEntersAndLeaves) {
     EXPECT_EQ(zoneEvents->Events, (std::vector<std::string>{"TriggerEnter Bot", "TriggerExit Bot"}));
 }
 
+TEST_F(ContactEventsTest, AStillTriggerLosesOnlyWhatMovedOutAndEverythingWhenItMovesAway) {
+    SphereCollider* stays = Bot(Vector3(0.5f, 1, 5));
+    stays->gameObject().SetName("Stays");
+    SphereCollider* leaves = Bot(Vector3(-0.5f, 1, 5));
+    leaves->gameObject().SetName("Leaves");
+    Box("Wall", Vector3(0, 1, 8), Vector3(2, 2, 1));  // solid, touching nothing
+    PhysicsSteps(2);
+    EXPECT_EQ(zoneEvents->Events, (std::vector<std::string>{"TriggerEnter Stays", "TriggerEnter Leaves"}));
+    leaves->transform().SetPosition(Vector3(-0.5f, 1, 20));
+    PhysicsSteps(2);
+    EXPECT_EQ(zoneEvents->Events.back(), "TriggerExit Leaves");
+    EXPECT_EQ(zoneEvents->Events.size(), 3u);
+    zone->transform().SetPosition(Vector3(0, 1, 8.1f));  // onto the wall, off the bot
+    PhysicsSteps(2);
+    EXPECT_EQ(zoneEvents->Events,
+              (std::vector<std::string>{"TriggerEnter Stays", "TriggerEnter Leaves", "TriggerExit Leaves",
+                                        "TriggerExit Stays", "TriggerEnter Wall"}));
+}
+
 TEST_F(ContactEventsTest, LeavingTheWorldInsideATriggerReportsAnExit) {
     // Disabling the collider, deactivating its object, and destroying it all end the overlap.
     const std::vector<std::function<void(SphereCollider&)>> ways = {

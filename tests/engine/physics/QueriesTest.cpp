@@ -2,11 +2,52 @@
 
 #include "engine/physics/MeshCollider.h"
 #include "engine/physics/Physics.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/SphereCollider.h"
+
+#include <btBulletCollisionCommon.h>
 
 namespace {
 
 using QueriesTest = PhysicsTest;
+
+TEST_F(QueriesTest, CapsuleSweepsMeetBoxFacesEdgesAndRotatedBoxesWhereTheyTouch) {
+    // A 2x2x2 box at the origin and one turned 45 degrees about y at x 10; capsules of radius 0.5
+    // and height 2, upright. Sweeps straight onto a face, onto an edge, and short of the box.
+    Box("Box", Vector3(0), Vector3(2, 2, 2));
+    Box("Turned", Vector3(10, 0, 0), Vector3(2, 2, 2), Vector3(0, 45, 0));
+    const btCapsuleShape capsule(0.5f, 1.0f);
+    const Vector3 diagonal = Vec3::Normalize(Vector3(-1, 0, 1));  // along an axis of the turned box
+    struct Case {
+        Vector3 from;
+        Vector3 to;
+        bool hits;
+        float distance;
+        Vector3 normal;
+    };
+    const Case cases[] = {
+        {Vector3(0, 3, 0), Vector3(0, 1, 0), true, 1.0f, Vec3::up},              // onto the top face
+        {Vector3(0.9f, 3, 0.9f), Vector3(0.9f, 0, 0.9f), true, 1.0f, Vec3::up},  // near its corner
+        {Vector3(0, 3, 0), Vector3(0, 2.5f, 0), false, 0.0f, Vec3::up},          // short of it
+        // Onto an edge, which Bullet rounds by the box's margin (0.04).
+        {Vector3(1.3f, 3, 0), Vector3(1.3f, 0, 0), true, 1.1205f, Vec3::Normalize(Vector3(0.34f, 0.4195f, 0))},
+        {Vector3(10, 0, 0) + diagonal * 4.0f, Vector3(10, 0, 0), true, 2.5f, diagonal},       // turned face
+        {Vector3(-3, 0, 0), Vector3(0, 0, 0), true, 1.5f, -Vec3::right},                      // side face
+        {Vector3(-3, 0, 0), Vector3(-1, 1, 0), true, 0.75f * std::sqrt(5.0f), -Vec3::right},  // slanting in
+        {Vector3(-3, 0, 0), Vector3(-2, 3, 0), false, 0.0f, Vec3::up},                        // slanting past
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "from " << c.from.x << "," << c.from.y << "," << c.from.z);
+        SweepHit hit;
+        const bool hits = PhysicsWorld::Get().SweepConvex(capsule, c.from, c.to, Quaternion(1, 0, 0, 0),
+                                                          LayerMask::Everything(), nullptr, {}, hit);
+        ASSERT_EQ(hits, c.hits);
+        if (hits) {
+            EXPECT_NEAR(hit.distance, c.distance, 2e-3f);
+            EXPECT_NEAR(glm::dot(hit.normal, c.normal), 1.0f, 1e-3f);
+        }
+    }
+}
 
 TEST_F(QueriesTest, RaycastFindsTheClosestHitOnTheMaskedLayers) {
     BoxCollider* near = Box("Near", Vector3(0, 0, 5), Vector3(2, 2, 2));
