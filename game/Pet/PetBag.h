@@ -73,8 +73,8 @@ private:
     void Store(const InventoryPetItem& stack);
     PetBagSlot* Selected() const;
 
-    std::array<PetBagSlot, kSlots> m_slots{};  // made once, reused for the life of the scene
-    std::vector<PetBagSlot*> m_buttonList;    // display order: filled slots first
+    std::array<PetBagSlot, kSlots> m_slots{};                           // made once, reused for the life of the scene
+    std::vector<PetBagSlot*> m_buttonList;                              // display order: filled slots first
     std::unordered_map<PetItemStruct, InventoryPetItem> m_petItemDict;  // stacks stay, even at amount 0
     int m_currentIndex = 0;
     int m_currentEmptySlot = 0;

@@ -244,7 +244,8 @@ TEST_F(PetBagTest, CraftingTurnsThreeIntoOneOfTheNextLevel) {
         if (c.crafts) {
             ASSERT_NE(next, nullptr) << c.amount << "/" << c.level;
             EXPECT_EQ(next->m_amount, 1);
-            EXPECT_EQ(next->m_currentMultiplier, 3.0 * static_cast<double>(static_cast<float>(c.level + 1) * 0.2f + 1.0f));
+            EXPECT_EQ(next->m_currentMultiplier,
+                      3.0 * static_cast<double>(static_cast<float>(c.level + 1) * 0.2f + 1.0f));
             EXPECT_EQ(bag->stack({Pet(2), c.level})->m_amount, c.amount - 3);
             EXPECT_EQ(bag->filledCount(), c.amount - 2);
             EXPECT_EQ(bag->selected(), bag->filledCount() - 1);
@@ -369,13 +370,16 @@ TEST_F(PetBagTest, RandomOperationsKeepTheBagWhole) {
         const int position = static_cast<int>(random() % 12);
         bag->SetCurrentButton(position);
         switch (random() % 7) {
-            case 0: bag->AddPetItem({Pet(static_cast<int>(random() % 6)), static_cast<int>(random() % 3)}, true, 1 + static_cast<int>(random() % 3)); break;
-            case 1: bag->EquipPet(); break;
-            case 2: bag->UnequipPet(); break;
-            case 3: bag->CraftCurrentPet(); break;
-            case 4: bag->RemoveCurrentPet(); break;
-            case 5: bag->SwitchLockCurrentPet(); break;
-            default: bag->AutoSortAndEquipPet(); break;
+        case 0:
+            bag->AddPetItem({Pet(static_cast<int>(random() % 6)), static_cast<int>(random() % 3)}, true,
+                            1 + static_cast<int>(random() % 3));
+            break;
+        case 1: bag->EquipPet(); break;
+        case 2: bag->UnequipPet(); break;
+        case 3: bag->CraftCurrentPet(); break;
+        case 4: bag->RemoveCurrentPet(); break;
+        case 5: bag->SwitchLockCurrentPet(); break;
+        default: bag->AutoSortAndEquipPet(); break;
         }
         ExpectInvariants();
         if (HasFailure()) {
