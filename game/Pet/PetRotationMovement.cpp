@@ -46,11 +46,9 @@ void PetRotationMovement::MovePetsTo(const std::vector<Ref<Transform>>& points) 
             continue;
         }
         pet->SetParent(anchor, true);
-        m_positionMotionHandles[i] = Tweens::LocalMove(*pet, Vector3(0.0f), kGlideSeconds)
-                                         .SetEase(Ease::OutQuad)
-                                         .SetLink(pet->gameObject());
-        m_rotationMotionHandles[i] = Tweens::LocalRotate(*pet, Vector3(0.0f), kGlideSeconds)
-                                         .SetEase(Ease::OutQuad)
-                                         .SetLink(pet->gameObject());
+        m_positionMotionHandles[i] =
+            Tweens::LocalMove(*pet, Vector3(0.0f), kGlideSeconds).SetEase(Ease::OutQuad).SetLink(pet->gameObject());
+        m_rotationMotionHandles[i] =
+            Tweens::LocalRotate(*pet, Vector3(0.0f), kGlideSeconds).SetEase(Ease::OutQuad).SetLink(pet->gameObject());
     }
 }

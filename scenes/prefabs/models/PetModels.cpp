@@ -76,9 +76,9 @@ std::shared_ptr<const Mesh> PetModels::Build(int index) {
     const Color body = Look::ColorOf("pet." + std::to_string((index / kShapes) % kBodyColours));
     MeshKit kit;
     switch (index % kShapes) {
-        case 0: Blob(kit, body); break;
-        case 1: Cat(kit, body); break;
-        default: Bird(kit, body); break;
+    case 0: Blob(kit, body); break;
+    case 1: Cat(kit, body); break;
+    default: Bird(kit, body); break;
     }
     return kit.Build();
 }
