@@ -22,10 +22,10 @@
 namespace {
 
 constexpr std::string_view kTrailPrefix = "trail_";
-constexpr float kPetScale = 0.8f;
+constexpr float kPetScale = 1.2f;
 
-// Resting places: beside the avatar's shoulders and one behind it.
-const Vector3 kIdlePoints[AvatarPets::kPets] = {{-0.9f, 0.4f, -0.5f}, {0.9f, 0.4f, -0.5f}, {0.0f, 0.6f, -1.1f}};
+// Resting places: one at each side of the avatar and one behind it.
+const Vector3 kIdlePoints[AvatarPets::kPets] = {{-1.2f, 0.2f, 0.2f}, {1.2f, 0.2f, 0.2f}, {0.0f, 0.2f, -1.3f}};
 
 // A pet record's trail name ("trail_<n>") is the colour of its rarity's trail.
 Material TrailOrSurface(const std::string& name) {
