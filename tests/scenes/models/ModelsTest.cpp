@@ -2,11 +2,15 @@
 #include "engine/core/GameObject.h"
 #include "scenes/prefabs/models/AvatarModel.h"
 #include "scenes/prefabs/models/AvatarPose.h"
+#include "scenes/prefabs/models/PetModels.h"
 #include "scenes/prefabs/models/PropModels.h"
 #include "tests/support/EngineFixture.h"
 #include "utilities/Look/Look.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
 
 namespace {
 void ExpectConsistentWinding(const Mesh& mesh, const char* name) {
@@ -56,6 +60,29 @@ TEST_F(ModelsTest, PropsStandWhereTheySayWithTheirSizesAndPaletteColours) {
         EXPECT_TRUE(std::any_of(c.mesh->vertices().begin(), c.mesh->vertices().end(), [&](const MeshVertex& v) {
             return v.color == paint;
         })) << c.name;
+    }
+    EXPECT_FALSE(Logged("look table"));
+}
+
+TEST_F(ModelsTest, PetsAreSmallFacedCreaturesStandingOnTheGround) {
+    for (int index = 0; index < 15; ++index) {
+        const auto mesh = PetModels::Build(index);
+        const std::string name = "pet " + std::to_string(index);
+        ASSERT_GT(mesh->triangleCount(), 0) << name;
+        EXPECT_NEAR(mesh->boundsMin().y, 0.0f, 0.02f) << name;
+        EXPECT_LE(mesh->boundsMax().y, 0.7f) << name;
+        EXPECT_LE(std::max(-mesh->boundsMin().x, mesh->boundsMax().x), 0.4f) << name;
+        ExpectConsistentWinding(*mesh, name.c_str());
+        const Color body = Look::ColorOf("pet." + std::to_string((index / 3) % 5));
+        for (const Color& paint : {body, Look::ColorOf("avatar.eye")}) {
+            EXPECT_TRUE(std::any_of(mesh->vertices().begin(), mesh->vertices().end(), [&](const MeshVertex& v) {
+                return v.color == paint;
+            })) << name;
+        }
+    }
+    // A record naming no readable mesh still gets a pet.
+    for (const char* name : {"pet_mesh_7", "pet_mesh_", "pet_mesh_x", "pet_mesh_-2", "other"}) {
+        EXPECT_GT(PetModels::ForName(name)->triangleCount(), 0) << name;
     }
     EXPECT_FALSE(Logged("look table"));
 }

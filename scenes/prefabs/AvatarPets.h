@@ -1,0 +1,30 @@
+#pragma once
+// The avatar's three pet models with their resting places, the ring they gather on while the avatar rises, their
+// trails, shadows and the higher rarities' sparkle; what the bag equips shows here.
+
+#include <string>
+#include <vector>
+
+class GameObject;
+class ICharacterMotor;
+class PetAssigner;
+class PetRenderer;
+class PetRotationMovement;
+class Transform;
+
+struct AvatarPets {
+    static constexpr int kPets = 3;
+    static constexpr float kRingRadius = 1.6f;
+    static constexpr float kRingHeight = 1.2f;
+    static constexpr const char* kParticleName = "PetSparkle";
+
+    PetAssigner* assigner = nullptr;
+    PetRotationMovement* movement = nullptr;
+    Transform* ring = nullptr;  // the pivot the ring anchors turn with
+    std::vector<Transform*> idlePoints;
+    std::vector<Transform*> ringPoints;
+    std::vector<PetRenderer*> pets;
+
+    // On the player's object, reading its motor; the models start hidden.
+    static AvatarPets Build(GameObject& player, ICharacterMotor* motor);
+};
