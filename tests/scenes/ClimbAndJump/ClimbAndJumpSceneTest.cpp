@@ -17,7 +17,7 @@
 #include "scenes/ClimbAndJump/ClimbAndJump.h"
 #include "scenes/prefabs/TouchControls.h"
 #include "scenes/prefabs/models/AvatarPose.h"
-#include "tests/support/EngineFixture.h"
+#include "tests/scenes/MinigameSceneFixture.h"
 #include "utilities/UI/UINotify.h"
 
 #include <functional>
@@ -26,43 +26,24 @@
 
 namespace {
 
-class ClimbAndJumpSceneTest : public EngineFixture {
+class ClimbAndJumpSceneTest : public MinigameSceneFixture {
 protected:
     void SetUp() override {
-        EngineFixture::SetUp();
-        BuildList::Install();
+        MinigameSceneFixture::SetUp();
         Open();
     }
 
     void Open() {
-        SceneManager::LoadScene(ClimbAndJump::kSceneName);
-        Step();
-        Step();
-        controller = FindObjectOfType<KuboStateController>();
-        ASSERT_NE(controller, nullptr);
-        normal = controller->GetComponent<NormalMovement>();
+        OpenScene(ClimbAndJump::kSceneName);
+        if (HasFatalFailure()) {
+            return;
+        }
         climb = controller->GetComponent<SimpleTrussClimb>();
         jump = controller->GetComponent<ClimbJump>();
         fall = controller->GetComponent<ClimbFall>();
-        motor = controller->GetComponent<ICharacterMotor>();
-        coins = HeightMoneyController::Instance.get();
-        ASSERT_TRUE(normal && climb && jump && fall && motor && coins);
+        ASSERT_TRUE(climb && jump && fall);
     }
 
-    bool RunUntil(const std::function<bool()>& condition, double seconds) {
-        for (double t = 0.0; t < seconds; t += 1.0 / 60.0) {
-            Step();
-            if (condition()) {
-                return true;
-            }
-        }
-        return false;
-    }
-    bool In(const BaseMovementKuboState* state) const { return controller->currentState() == state; }
-    int Played(const char* clip) const {
-        const AudioSystem* audio = AudioSystem::Find();
-        return audio && audio->recording() ? audio->recording()->CountOf(clip) : 0;
-    }
     // What the notice slots show or showed last.
     std::set<std::string> Notices() const {
         std::set<std::string> shown;
@@ -72,13 +53,9 @@ protected:
         return shown;
     }
 
-    KuboStateController* controller = nullptr;
-    NormalMovement* normal = nullptr;
     SimpleTrussClimb* climb = nullptr;
     ClimbJump* jump = nullptr;
     ClimbFall* fall = nullptr;
-    ICharacterMotor* motor = nullptr;
-    HeightMoneyController* coins = nullptr;
 };
 
 }  // namespace

@@ -17,58 +17,38 @@
 #include "scenes/BuildList.h"
 #include "scenes/FlyToSpace/FlyToSpace.h"
 #include "scenes/prefabs/models/AvatarPose.h"
-#include "tests/support/EngineFixture.h"
+#include "tests/scenes/MinigameSceneFixture.h"
 #include "utilities/Data/DataController.h"
 
 #include <functional>
 
 namespace {
 
-class FlyToSpaceSceneTest : public EngineFixture {
+class FlyToSpaceSceneTest : public MinigameSceneFixture {
 protected:
     void SetUp() override {
-        EngineFixture::SetUp();
-        BuildList::Install();
+        MinigameSceneFixture::SetUp();
         Open();
     }
 
     void Open() {
-        SceneManager::LoadScene(FlyToSpace::kSceneName);
-        Step();
-        Step();
-        controller = FindObjectOfType<KuboStateController>();
-        ASSERT_NE(controller, nullptr);
-        normal = controller->GetComponent<NormalMovement>();
+        OpenScene(FlyToSpace::kSceneName);
+        if (HasFatalFailure()) {
+            return;
+        }
         run = controller->GetComponent<SpaceRun>();
         launch = controller->GetComponent<SpaceJump>();
         fall = controller->GetComponent<ClimbFall>();
         stand = controller->GetComponent<SpaceStand>();
-        motor = controller->GetComponent<ICharacterMotor>();
-        coins = HeightMoneyController::Instance.get();
         flight = GameObject::Find(FlyToSpace::kSpaceWalletName)->GetComponent<SpaceMoneyController>();
-        ASSERT_TRUE(normal && run && launch && fall && stand && motor && coins && flight);
+        ASSERT_TRUE(run && launch && fall && stand && flight);
     }
-
-    bool RunUntil(const std::function<bool()>& condition, double seconds) {
-        for (double t = 0.0; t < seconds; t += 1.0 / 60.0) {
-            Step();
-            if (condition()) {
-                return true;
-            }
-        }
-        return false;
-    }
-    bool In(const BaseMovementKuboState* state) const { return controller->currentState() == state; }
 
     static constexpr Vector2 kThumb{200.0f, 300.0f};
-    KuboStateController* controller = nullptr;
-    NormalMovement* normal = nullptr;
     SpaceRun* run = nullptr;
     SpaceJump* launch = nullptr;
     ClimbFall* fall = nullptr;
     SpaceStand* stand = nullptr;
-    ICharacterMotor* motor = nullptr;
-    HeightMoneyController* coins = nullptr;
     SpaceMoneyController* flight = nullptr;
 };
 

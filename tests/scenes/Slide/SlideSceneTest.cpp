@@ -20,49 +20,30 @@
 #include "scenes/Slide/Slide.h"
 #include "scenes/prefabs/SlidePlayer.h"
 #include "scenes/prefabs/models/AvatarPose.h"
-#include "tests/support/EngineFixture.h"
+#include "tests/scenes/MinigameSceneFixture.h"
 #include "utilities/Data/DataController.h"
 
 #include <functional>
 
 namespace {
 
-class SlideSceneTest : public EngineFixture {
+class SlideSceneTest : public MinigameSceneFixture {
 protected:
     void SetUp() override {
-        EngineFixture::SetUp();
-        BuildList::Install();
+        MinigameSceneFixture::SetUp();
         Open();
     }
 
     void Open() {
-        SceneManager::LoadScene(Slide::kSceneName);
-        Step();
-        Step();
-        controller = FindObjectOfType<KuboStateController>();
-        ASSERT_NE(controller, nullptr);
-        normal = controller->GetComponent<NormalMovement>();
+        OpenScene(Slide::kSceneName);
+        if (HasFatalFailure()) {
+            return;
+        }
         climb = controller->GetComponent<SlideClimb>();
         slide = controller->GetComponent<SlideDown>();
-        motor = controller->GetComponent<ICharacterMotor>();
-        coins = HeightMoneyController::Instance.get();
-        ASSERT_TRUE(normal && climb && slide && motor && coins);
+        ASSERT_TRUE(climb && slide);
     }
 
-    bool RunUntil(const std::function<bool()>& condition, double seconds, double dt = 1.0 / 60.0) {
-        for (double t = 0.0; t < seconds; t += dt) {
-            Step(dt);
-            if (condition()) {
-                return true;
-            }
-        }
-        return false;
-    }
-    bool In(const BaseMovementKuboState* state) const { return controller->currentState() == state; }
-    int Played(const char* clip) const {
-        const AudioSystem* audio = AudioSystem::Find();
-        return audio && audio->recording() ? audio->recording()->CountOf(clip) : 0;
-    }
     // The thumb pushes the stick straight up: the camera looks up the slope, so the player walks into it.
     void PushStick() {
         EventSystem::InjectPointerDown(0, kThumb);
@@ -82,12 +63,8 @@ protected:
     static const Transform* Floatie() { return Part(SlidePlayer::kFloatieName); }
 
     static constexpr Vector2 kThumb{200.0f, 300.0f};
-    KuboStateController* controller = nullptr;
-    NormalMovement* normal = nullptr;
     SlideClimb* climb = nullptr;
     SlideDown* slide = nullptr;
-    ICharacterMotor* motor = nullptr;
-    HeightMoneyController* coins = nullptr;
 };
 
 }  // namespace
