@@ -5,6 +5,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UI.h"
 #include "game/Data/PetItem.h"
+#include "game/MoneyCalculation/CoinPurchaseAddon.h"
 #include "game/MoneyCalculation/MoneyController.h"
 #include "game/Pet/PetBag.h"
 #include "services/ads/ScriptedAdsAdapter.h"
@@ -97,6 +98,11 @@ protected:
         wallet->OnPurchaseFailure.AddListener([this] { ++purchaseFailures; });
 
         BuildNotify();
+        // The scene's notice for refused purchases.
+        GameObject* addon = GameObject::Create("Purchases");
+        addon->SetActive(false);
+        addon->AddComponent<CoinPurchaseAddon>()->m_coin = wallet;
+        addon->SetActive(true);
         bag = GameObject::Create("Bag")->AddComponent<PetBag>();
         bag->m_dataController = service;
         bag->m_moneyController = wallet;
@@ -155,7 +161,9 @@ protected:
         const InventoryPetItem* stack = bag->stack({&service->m_petData->m_petItems[static_cast<size_t>(id)], 0});
         return stack ? stack->m_amount : 0;
     }
-    int Count(const std::string& event) const { return static_cast<int>(std::count(events.begin(), events.end(), event)); }
+    int Count(const std::string& event) const {
+        return static_cast<int>(std::count(events.begin(), events.end(), event));
+    }
 
     Service* service = nullptr;
     MoneyController* wallet = nullptr;
@@ -229,7 +237,7 @@ TEST_F(EggHatcherTest, ARefusedHatchTakesNothing) {
     };
     const std::vector<Case> cases{
         {"bag full", 500, true, false, {UINotify::BAG_FULL}, 0, 0},
-        {"coins short", 99, false, false, {}, 1, 0},
+        {"coins short", 99, false, false, {UINotify::NOT_ENOUGH_MONEY}, 1, 0},
         {"no pet", 500, false, true, {}, 0, 1},
     };
     for (const Case& c : cases) {
