@@ -1,0 +1,52 @@
+#include "game/UI/ListPopupManager.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Debug.h"
+#include "game/UI/ListDisplayPopup.h"
+#include "game/UI/RewardItemManager.h"
+#include "game/UI/StaminaPopup.h"
+#include "game/UI/TeleportPopup.h"
+
+namespace {
+// A scene without one of the popups still runs; the log says which one it lacks.
+template <class T>
+Ref<T> FindPopup(GameObject& root, const char* name) {
+    T* found = root.GetComponentInChildren<T>(true);
+    if (found == nullptr) {
+        Debug::LogWarning(std::string("ListPopupManager: this scene has no ") + name);
+    }
+    return found;
+}
+}  // namespace
+
+void ListPopupManager::Awake() {
+    m_listDisplayPopups.clear();
+    for (ListDisplayPopup* popup : gameObject().GetComponentsInChildren<ListDisplayPopup>(true)) {
+        m_listDisplayPopups.emplace_back(popup);
+    }
+    m_teleportPopup = FindPopup<TeleportPopup>(gameObject(), "TeleportPopup");
+    m_rewardPopup = FindPopup<RewardItemManager>(gameObject(), "RewardItemManager");
+    m_staminaPopup = FindPopup<StaminaPopup>(gameObject(), "StaminaPopup");
+}
+
+void ListPopupManager::Start() {
+    for (const Ref<ListDisplayPopup>& popup : m_listDisplayPopups) {
+        if (popup) {
+            popup->InitButtons();
+        }
+    }
+    for (const Ref<ListDisplayPopup>& popup : m_listDisplayPopups) {
+        if (popup) {
+            popup->InitList();
+        }
+    }
+    if (m_rewardPopup) {
+        m_rewardPopup->Init();
+    }
+    if (m_teleportPopup) {
+        m_teleportPopup->InitPopup();
+    }
+    if (m_staminaPopup) {
+        m_staminaPopup->Init();
+    }
+}

@@ -1,0 +1,3 @@
+#include "game/UI/RewardItemManager.h"
+
+void RewardItemManager::Init() {}

@@ -1,0 +1,3 @@
+#include "game/UI/StaminaPopup.h"
+
+void StaminaPopup::Init() {}

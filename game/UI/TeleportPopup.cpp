@@ -1,0 +1,3 @@
+#include "game/UI/TeleportPopup.h"
+
+void TeleportPopup::InitPopup() {}
