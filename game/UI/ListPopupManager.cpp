@@ -1,7 +1,7 @@
 #include "game/UI/ListPopupManager.h"
 
-#include "engine/core/GameObject.h"
 #include "engine/core/Debug.h"
+#include "engine/core/GameObject.h"
 #include "game/UI/ListDisplayPopup.h"
 #include "game/UI/RewardItemManager.h"
 #include "game/UI/StaminaPopup.h"

@@ -85,8 +85,8 @@ TEST_F(ListPopupsTest, ManagerSetsUpListsThenRewardsThenMapThenStaminaOnce) {
     teleport->SetActive(false);
     auto* manager = canvas->AddComponent<ListPopupManager>();
     Frames(3);
-    EXPECT_EQ(Calls(), (std::vector<std::string>{"Bag.InitButtons", "Shop.InitButtons", "Bag.InitList",
-                                                 "Shop.InitList"}));
+    EXPECT_EQ(Calls(),
+              (std::vector<std::string>{"Bag.InitButtons", "Shop.InitButtons", "Bag.InitList", "Shop.InitList"}));
     EXPECT_EQ(manager->m_listDisplayPopups.size(), 2u);
     EXPECT_TRUE(manager->m_teleportPopup);
     // The scene lacks the other two: it says so and goes on.
