@@ -1,6 +1,9 @@
 #pragma once
-// The unlock progress of one item: steps done and steps needed. The views that show it register with
-// the item's holder.
+// The unlock progress of one item: steps done, steps needed, and the views registered for it.
+
+#include <vector>
+
+class IAdAmount;
 
 class BaseItemAdStats {
 public:
@@ -9,4 +12,6 @@ public:
 
     int Count = 0;
     int MaxCount = 0;
+    // In registration order; the same view may be here more than once. Views unregister before they go.
+    std::vector<IAdAmount*> m_items;
 };

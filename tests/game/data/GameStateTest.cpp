@@ -1,12 +1,15 @@
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "game/Data/IAdAmount.h"
 #include "game/Data/IdleGameBase_PrefData.h"
 #include "game/Data/VezezIvuDido_DataController.h"
 #include "tests/game/GameFixture.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
 #include <utility>
 
 namespace {
@@ -181,6 +184,47 @@ TEST_F(GameStateTest, SettersWriteThrough) {
     EXPECT_EQ(Prefs::GetPetAmount(1, 2), 5);
     EXPECT_EQ(service.GetPet(1, 2), 5);
     EXPECT_TRUE(service.IsMapUnlocked(3));
+}
+
+// A shop button of one item, as the unlock holders see it.
+class ShopView : public IAdAmount {
+public:
+    explicit ShopView(int id) : m_id(id) {}
+    std::string ItemName() const override { return "shop item"; }
+    int ItemId() const override { return m_id; }
+    Event<IAdAmount&>& OnIncrease() override { return m_increase; }
+    Event<IAdAmount&>& OnReset() override { return m_reset; }
+    Event<IAdAmount&>& OnDestroyed() override { return m_destroyed; }
+    void OnUpdateAdAmount(int amount, int /*maxAmount*/) override { shown = amount; }
+    bool IsShopButton() const override { return true; }
+    void Step() { m_increase.Invoke(*this); }
+
+    int shown = -1;
+
+private:
+    int m_id;
+    Event<IAdAmount&> m_increase;
+    Event<IAdAmount&> m_reset;
+    Event<IAdAmount&> m_destroyed;
+};
+
+TEST_F(GameStateTest, AFullRecordOwnsAndStoresTheItemAndAPaidWingFromTheShopIsLogged) {
+    Service& service = CreateService();
+    ShopView skin(1);
+    service.m_skinDataHolder->AddItem(skin, false);
+    skin.Step();
+    EXPECT_FALSE(service.IsSkinUnlocked(1));
+    skin.Step();
+    EXPECT_TRUE(service.IsSkinUnlocked(1));
+    EXPECT_EQ(Prefs::UserGetSkinList().substr(0, 2), "11");
+
+    ShopView wing(1);
+    service.m_wingDataHolder->AddItem(wing, true);
+    wing.Step();
+    wing.Step();
+    EXPECT_TRUE(service.IsWingUnlocked(1));
+    EXPECT_EQ(wing.shown, 4);
+    EXPECT_EQ(std::count(events.begin(), events.end(), "climb_buy_wing_with_money_1"), 1);
 }
 
 TEST_F(GameStateTest, BestCoinTotalOnlyRises) {
