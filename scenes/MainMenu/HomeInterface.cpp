@@ -11,6 +11,7 @@
 #include "game/UI/MiniGameButton.h"
 #include "game/UI/NoInternetPopup.h"
 #include "game/UI/UIHome.h"
+#include "scenes/prefabs/UIKit.h"
 #include "utilities/Look/Look.h"
 #include "utilities/UI/ButtonEffectLogic.h"
 #include "utilities/UI/UILoading.h"
@@ -48,63 +49,14 @@ const HomeColors& Colors() {
     return colors;
 }
 
-RectTransform& Rect(GameObject& object) { return static_cast<RectTransform&>(object.transform()); }
-
-GameObject* Node(const std::string& name, Transform& parent, const Vector2& anchor, const Vector2& position,
-                 const Vector2& size) {
-    GameObject* object = UI::CreateObject(name, &parent);
-    Rect(*object).Place(anchor, position, size);
-    return object;
-}
-
-GameObject* FullScreen(const std::string& name, Transform& parent) {
-    GameObject* object = UI::CreateObject(name, &parent);
-    Rect(*object).Stretch();
-    return object;
-}
-
-// Panels are rounded, as everywhere in the game's UI.
-Image* Paint(GameObject& object, const Color& color, bool raycast = false) {
-    auto* image = object.AddComponent<Image>();
-    image->SetColor(color);
-    image->SetRounded(true);
-    image->SetRaycastTarget(raycast);
-    return image;
-}
-
-// A full-screen colour: square, it meets the screen's edges.
-Image* Backdrop(GameObject& object, const Color& color, bool raycast = false) {
-    Image* image = Paint(object, color, raycast);
-    image->SetRounded(false);
-    return image;
-}
-
-Text* Label(GameObject& object, const std::string& text, float size, const Color& color,
-            TextAnchor alignment = TextAnchor::MiddleCenter) {
-    auto* label = object.AddComponent<Text>();
-    label->SetText(text);
-    label->SetFontSize(size);
-    label->SetColor(color);
-    label->SetAlignment(alignment);
-    label->SetRaycastTarget(false);
-    return label;
-}
-
-Text* LabelNode(const std::string& name, Transform& parent, const Vector2& anchor, const Vector2& position,
-                const Vector2& size, const std::string& text, float fontSize, const Color& color,
-                TextAnchor alignment = TextAnchor::MiddleCenter) {
-    return Label(*Node(name, parent, anchor, position, size), text, fontSize, color, alignment);
-}
-
-ButtonEffectLogic* PushButton(const std::string& name, Transform& parent, const Vector2& anchor,
-                              const Vector2& position, const Vector2& size, const Color& color,
-                              const std::string& text) {
-    GameObject* object = Node(name, parent, anchor, position, size);
-    Paint(*object, color, true);
-    auto* button = object->AddComponent<ButtonEffectLogic>();
-    Label(*FullScreen("Label", object->transform()), text, 34.0f, Colors().white);
-    return button;
-}
+using UIKit::Backdrop;
+using UIKit::FullScreen;
+using UIKit::Label;
+using UIKit::LabelNode;
+using UIKit::Node;
+using UIKit::Paint;
+using UIKit::PushButton;
+using UIKit::Rect;
 
 // One entry of the list; its badges start hidden, as the list expects.
 GameObject* BuildEntry(Transform* parent) {
@@ -164,7 +116,7 @@ UIHome* BuildHomePanel(Transform& canvas) {
               34.0f, Colors().white)
         ->SetShadow(Colors().textShadow);
     ButtonEffectLogic* settings = PushButton("SettingsButton", panel->transform(), Vector2(1.0f, 1.0f),
-                                             Vector2(-70.0f, -70.0f), Vector2(90.0f, 90.0f), Colors().ink, "=");
+                                             Vector2(-70.0f, -70.0f), Vector2(90.0f, 90.0f), "=", "ui.ink");
     GameObject* list = FullScreen("MiniGames", panel->transform());
     auto* home = panel->AddComponent<UIHome>();
     home->buttonSetting = settings;
@@ -236,7 +188,7 @@ Popup* BuildAppPopup(Transform& canvas, const std::string& name, const std::stri
                            message, 30.0f, Colors().grey);
     text->SetWordWrap(true);
     button = PushButton("Button", card->transform(), Vector2(0.5f, 0.0f), Vector2(0.0f, 80.0f), Vector2(320.0f, 90.0f),
-                        Colors().green, buttonText);
+                        buttonText, "ui.accent");
     auto* popup = root->AddComponent<Popup>();
     popup->main = group;
     return popup;

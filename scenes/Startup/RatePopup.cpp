@@ -8,54 +8,37 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UI.h"
+#include "scenes/prefabs/UIKit.h"
 #include "services/rate/ButtonScale.h"
 #include "services/rate/RateManager.h"
+#include "utilities/Look/Look.h"
 
 #include <string>
 
 namespace RatePopup {
 namespace {
-const Color kShade{0.0f, 0.0f, 0.0f, 0.55f};
-const Color kPanel{1.0f, 1.0f, 1.0f, 1.0f};
-const Color kInk{0.12f, 0.16f, 0.28f, 1.0f};
-const Color kStarOff{0.80f, 0.82f, 0.86f, 1.0f};
-const Color kStarOn{1.0f, 0.76f, 0.15f, 1.0f};
-const Color kGray{0.70f, 0.72f, 0.76f, 1.0f};
-const Color kGreen{0.25f, 0.78f, 0.40f, 1.0f};
+// The game's look, by the look table's names.
+const Color kShade = Look::ColorOf("ui.shade");
+const Color kPanel = Look::ColorOf("ui.card");
+const Color kInk = Look::ColorOf("ui.ink");
+const Color kStarOff = Look::ColorOf("ui.muted");
+const Color kStarOn = Look::ColorOf("gold");
+const Color kGray = Look::ColorOf("ui.muted");
+const Color kGreen = Look::ColorOf("ui.accent");
+const Color kWhite = Look::ColorOf("ui.text");
 constexpr float kPanelHeight = 620.0f;
 constexpr float kStarSize = 96.0f;
 
-RectTransform& Rect(GameObject& object) { return static_cast<RectTransform&>(object.transform()); }
-
-GameObject* Node(const std::string& name, Transform& parent, const Vector2& anchor, const Vector2& position,
-                 const Vector2& size) {
-    GameObject* object = UI::CreateObject(name, &parent);
-    Rect(*object).Place(anchor, position, size);
-    return object;
-}
-
-Image* Paint(GameObject& object, const Color& color, bool raycast) {
-    auto* image = object.AddComponent<Image>();
-    image->SetColor(color);
-    image->SetRaycastTarget(raycast);
-    return image;
-}
-
-Text* Label(GameObject& object, const std::string& text, float size, const Color& color) {
-    auto* label = object.AddComponent<Text>();
-    label->SetText(text);
-    label->SetFontSize(size);
-    label->SetColor(color);
-    label->SetAlignment(TextAnchor::MiddleCenter);
-    label->SetRaycastTarget(false);
-    return label;
-}
+using UIKit::Label;
+using UIKit::Node;
+using UIKit::Paint;
+using UIKit::Rect;
 
 GameObject* Submit(Transform& panel, const std::string& name, const Color& color) {
     GameObject* submit = Node(name, panel, Vector2(0.5f, 0.0f), Vector2(0.0f, 80.0f), Vector2(300.0f, 84.0f));
     Paint(*submit, color, true);
     Label(*Node("Label", submit->transform(), Vector2(0.5f), Vector2(0.0f), Vector2(300.0f, 84.0f)), "SUBMIT", 34.0f,
-          kPanel);
+          kWhite);
     return submit;
 }
 
@@ -95,7 +78,7 @@ GameObject* Build(Transform* parent) {
 
     GameObject* backdrop = UI::CreateObject("Backdrop", &root->transform());
     Rect(*backdrop).Stretch();
-    Paint(*backdrop, kShade, true);
+    UIKit::Backdrop(*backdrop, kShade, true);
     manager->btnBackdrop = backdrop->AddComponent<Button>();
 
     GameObject* container = Node("Container", root->transform(), Vector2(0.5f, 0.0f),
@@ -114,7 +97,7 @@ GameObject* Build(Transform* parent) {
 
     GameObject* feedback =
         Node("Feedback", container->transform(), Vector2(0.5f), Vector2(0.0f, -20.0f), Vector2(620.0f, 200.0f));
-    Paint(*feedback, Color{0.94f, 0.95f, 0.97f, 1.0f}, false);
+    Paint(*feedback, Look::ColorOf("sky.horizon"), false);
     Label(*Node("Text", feedback->transform(), Vector2(0.5f), Vector2(0.0f), Vector2(600.0f, 180.0f)),
           "Tell us how we can make the game better.", 30.0f, kInk);
     feedback->transform().SetLocalScale(Vector3(0.0f));
