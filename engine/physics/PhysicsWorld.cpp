@@ -9,6 +9,9 @@
 #include "engine/physics/ICharacterMotor.h"
 #include "engine/physics/PhysicsConvert.h"
 
+#include <BulletCollision/BroadphaseCollision/btDbvtBroadphase.h>
+#include <LinearMath/btAabbUtil2.h>
+#include <LinearMath/btTransformUtil.h>
 #include <btBulletCollisionCommon.h>
 
 #include <algorithm>
@@ -315,6 +318,55 @@ void SendCollision(const Ref<Collider>& self, const Ref<Collider>& other, const 
 
 }  // namespace
 
+struct PhysicsWorld::Neighbourhood {
+    btVector3 min{0, 0, 0};
+    btVector3 max{0, 0, 0};
+    uint64_t treeVersion = 0;
+    bool valid = false;
+    std::vector<btDbvtProxy*> leaves;
+};
+
+namespace {
+// How far the box of listed leaves reaches past the query that listed them: a step's later queries
+// (the move after the ground probe, the slide along a wall) stay inside it.
+constexpr btScalar kNeighbourhoodMargin = 1.5f;
+
+struct LeafLister : btBroadphaseAabbCallback {
+    explicit LeafLister(std::vector<btDbvtProxy*>& into) : leaves(into) {}
+    bool process(const btBroadphaseProxy* proxy) override {
+        leaves.push_back(static_cast<btDbvtProxy*>(const_cast<btBroadphaseProxy*>(proxy)));
+        return true;
+    }
+    std::vector<btDbvtProxy*>& leaves;
+};
+
+bool Contains(const btVector3& outerMin, const btVector3& outerMax, const btVector3& min, const btVector3& max) {
+    return outerMin.x() <= min.x() && outerMin.y() <= min.y() && outerMin.z() <= min.z() && max.x() <= outerMax.x() &&
+           max.y() <= outerMax.y() && max.z() <= outerMax.z();
+}
+}  // namespace
+
+const std::vector<btDbvtProxy*>& PhysicsWorld::LeavesAround(const btVector3& min, const btVector3& max) {
+    if (!m_neighbourhood) {
+        m_neighbourhood = std::make_unique<Neighbourhood>();
+    }
+    Neighbourhood& near = *m_neighbourhood;
+    if (near.valid && near.treeVersion == m_treeVersion && Contains(near.min, near.max, min, max)) {
+        return near.leaves;
+    }
+    const btVector3 margin(kNeighbourhoodMargin, kNeighbourhoodMargin, kNeighbourhoodMargin);
+    near.min = min - margin;
+    near.max = max + margin;
+    near.treeVersion = m_treeVersion;
+    near.valid = true;
+    near.leaves.clear();
+    // The same walk as Bullet's own queries (moving tree, then still tree; depth first, second child
+    // first), so the leaves come in the order its queries would meet them.
+    LeafLister lister(near.leaves);
+    m_broadphase->aabbTest(near.min, near.max, lister);
+    return near.leaves;
+}
+
 PhysicsWorld::PhysicsWorld()
     : m_configuration(std::make_unique<btDefaultCollisionConfiguration>()),
       m_dispatcher(std::make_unique<btCollisionDispatcher>(m_configuration.get())),
@@ -348,6 +400,7 @@ void PhysicsWorld::Step(float deltaTime) {
 }
 
 void PhysicsWorld::SyncColliders() {
+    TreeMayChange();
     if (m_treeChanged) {
         // Two rounds of the broadphase's own staging move every collider that kept still since it
         // came into its tree of still ones, so sweeps and rays walk the few that move apart from
@@ -407,6 +460,7 @@ void PhysicsWorld::AddCollider(Collider& collider) {
     }
     NoteMoved(collider);
     m_treeChanged = true;
+    TreeMayChange();
     m_world->addCollisionObject(&collider.body(), btBroadphaseProxy::AllFilter, btBroadphaseProxy::AllFilter);
 }
 
@@ -421,6 +475,7 @@ void PhysicsWorld::RemoveCollider(Collider& collider) {
     std::erase(m_untracked, &collider);
     std::erase(m_moved, &collider);
     m_triggerFound.erase(&collider);
+    TreeMayChange();
     m_world->removeCollisionObject(&collider.body());
     EndPairsOf(collider);
 }
@@ -428,6 +483,7 @@ void PhysicsWorld::RemoveCollider(Collider& collider) {
 void PhysicsWorld::UpdateCollider(Collider& collider) {
     const bool moved = collider.SyncPose();
     if (collider.registered()) {
+        TreeMayChange();
         m_world->updateSingleAabb(&collider.body());
         if (moved) {
             NoteMoved(collider);
@@ -711,7 +767,52 @@ bool PhysicsWorld::SweepConvex(const btConvexShape& shape, const Vector3& from, 
     const btTransform start(ToBullet(rotation), ToBullet(from));
     const btTransform end(ToBullet(rotation), ToBullet(to));
     ClosestSweep result(shape, start, end, layerMask, ignore, filter);
-    m_world->convexSweepTest(&shape, start, end, result);
+    // What Bullet's convexSweepTest does, over the listed leaves instead of a walk of the tree: the
+    // shape's box (turning included) at the origin, the ray of its centre against each leaf's box grown
+    // by it, then the exact cast for every leaf the ray meets.
+    btVector3 shapeMin;
+    btVector3 shapeMax;
+    {
+        btVector3 linear;
+        btVector3 angular;
+        btTransformUtil::calculateVelocity(start, end, 1.0f, linear, angular);
+        btTransform turn;
+        turn.setIdentity();
+        turn.setRotation(start.getRotation());
+        shape.calculateTemporalAabb(turn, btVector3(0, 0, 0), angular, 1.0f, shapeMin, shapeMax);
+    }
+    const btVector3 rayFrom = start.getOrigin();
+    const btVector3 rayTo = end.getOrigin();
+    const btVector3 unnormalised = rayTo - rayFrom;
+    const btVector3 direction = unnormalised.fuzzyZero() ? btVector3(0, 0, 0) : unnormalised.normalized();
+    btVector3 inverse;
+    unsigned int signs[3];
+    for (int i = 0; i < 3; ++i) {
+        inverse[i] = direction[i] == btScalar(0) ? btScalar(BT_LARGE_FLOAT) : btScalar(1) / direction[i];
+        signs[i] = inverse[i] < btScalar(0);
+    }
+    const btScalar lambdaMax = direction.dot(unnormalised);
+    btVector3 sweptMin = rayFrom;
+    btVector3 sweptMax = rayFrom;
+    sweptMin.setMin(rayTo);
+    sweptMax.setMax(rayTo);
+    sweptMin += shapeMin;
+    sweptMax += shapeMax;
+    for (btDbvtProxy* leaf : LeavesAround(sweptMin, sweptMax)) {
+        if (result.m_closestHitFraction == btScalar(0)) {
+            break;
+        }
+        btVector3 bounds[2] = {leaf->leaf->volume.Mins() - shapeMax, leaf->leaf->volume.Maxs() - shapeMin};
+        btScalar enter = 1;
+        if (!btRayAabb2(rayFrom, inverse, signs, bounds, enter, 0, lambdaMax)) {
+            continue;
+        }
+        auto* object = static_cast<btCollisionObject*>(leaf->m_clientObject);
+        if (result.needsCollision(object->getBroadphaseHandle())) {
+            btCollisionWorld::objectQuerySingle(&shape, start, end, object, object->getCollisionShape(),
+                                                object->getWorldTransform(), result, 0);
+        }
+    }
     if (!result.hasHit()) {
         return false;
     }
@@ -722,10 +823,28 @@ bool PhysicsWorld::SweepConvex(const btConvexShape& shape, const Vector3& from, 
     return true;
 }
 
+template <class Callback>
+void PhysicsWorld::ContactTest(btCollisionObject& object, Callback& collector) {
+    // What Bullet's contactTest does, over the listed leaves: every leaf whose box meets the object's.
+    btVector3 min;
+    btVector3 max;
+    object.getCollisionShape()->getAabb(object.getWorldTransform(), min, max);
+    const btDbvtVolume volume = btDbvtVolume::FromMM(min, max);
+    for (btDbvtProxy* leaf : LeavesAround(min, max)) {
+        auto* other = static_cast<btCollisionObject*>(leaf->m_clientObject);
+        if (other == &object || !Intersect(leaf->leaf->volume, volume)) {
+            continue;
+        }
+        if (collector.needsCollision(other->getBroadphaseHandle())) {
+            m_world->contactPairTest(&object, other, collector);
+        }
+    }
+}
+
 std::vector<OverlapContact> PhysicsWorld::Penetrations(btCollisionObject& object, LayerMask layerMask,
                                                        const ColliderFilter& filter) {
     ContactCollector collector(object, layerMask, false, &filter);
-    m_world->contactTest(&object, collector);
+    ContactTest(object, collector);
     std::erase_if(collector.contacts, [](const OverlapContact& c) { return c.depth <= 0.0f; });
     return collector.contacts;
 }
@@ -733,7 +852,7 @@ std::vector<OverlapContact> PhysicsWorld::Penetrations(btCollisionObject& object
 std::vector<Collider*> PhysicsWorld::Touching(btCollisionObject& object, LayerMask layerMask,
                                               const ColliderFilter& filter) {
     ContactCollector collector(object, layerMask, false, &filter);
-    m_world->contactTest(&object, collector);
+    ContactTest(object, collector);
     std::vector<Collider*> found;
     for (const OverlapContact& contact : collector.contacts) {
         if (std::find(found.begin(), found.end(), contact.collider) == found.end()) {

@@ -37,6 +37,8 @@ class btCollisionWorld;
 class btCollisionConfiguration;
 class btDispatcher;
 struct btDbvtBroadphase;
+struct btDbvtProxy;
+class btVector3;
 class btOverlappingPairCache;
 class btCollisionObject;
 class btConvexShape;
@@ -145,5 +147,17 @@ private:
     std::map<Pair, PairState> m_triggerPairs;
     std::map<Pair, ContactState> m_contacts;
     bool m_treeChanged = false;  // colliders came or went since the broadphase tree was last rebuilt
+
+    // The broadphase leaves in a box around the last sweep or contact test, in the tree's own walking
+    // order. A motor's queries in one step all fall in a small box, so the tree is walked once per step
+    // instead of once per query; anything that changes the tree makes the list stale.
+    struct Neighbourhood;
+    const std::vector<btDbvtProxy*>& LeavesAround(const btVector3& min, const btVector3& max);
+    void TreeMayChange() { ++m_treeVersion; }
+    // Bullet's contact test of one object against the listed leaves (a callback of Bullet's contact results).
+    template <class Callback>
+    void ContactTest(btCollisionObject& object, Callback& collector);
+    std::unique_ptr<Neighbourhood> m_neighbourhood;
+    uint64_t m_treeVersion = 0;
     ListenerToken m_hook = 0;
 };
