@@ -32,6 +32,7 @@ void PetBag::InitList() {
     AutoSortAndEquipPet();
     m_currentButton = nullptr;
     m_currentButtonEmpty = true;
+    Changed();
 }
 
 bool PetBag::IsFull() {
@@ -62,6 +63,7 @@ void PetBag::AddPetItem(PetItemStruct item, bool saving, int amountPlus) {
     if (saving) {
         Store(stack);
     }
+    Changed();
 }
 
 void PetBag::RemovePetItem(PetItemStruct item, int amount, bool skipLocked) {
@@ -91,6 +93,7 @@ void PetBag::RemovePetItem(PetItemStruct item, int amount, bool skipLocked) {
     }
     SetOrder();
     Store(stack);
+    Changed();
 }
 
 void PetBag::AutoSortAndEquipPet() {
@@ -102,16 +105,23 @@ void PetBag::AutoSortAndEquipPet() {
         SetEquip(i, true);
     }
     m_currentEmptySlot = FirstUnequippedEquipSlot();
+    Changed();
 }
 
 void PetBag::SetCurrentButton(int position) {
     if (position < 0 || position >= static_cast<int>(m_buttonList.size())) {
         m_currentButton = nullptr;
         m_currentButtonEmpty = true;
-        return;
+    } else {
+        m_currentButton = m_buttonList[static_cast<size_t>(position)];
+        m_currentButtonEmpty = !m_currentButton->filled();
     }
-    m_currentButton = m_buttonList[static_cast<size_t>(position)];
-    m_currentButtonEmpty = !m_currentButton->filled();
+    Changed();
+}
+
+void PetBag::Show() {
+    m_redDot = false;
+    Changed();
 }
 
 PetBagSlot* PetBag::Selected() const { return m_currentButtonEmpty ? nullptr : m_currentButton; }
@@ -184,6 +194,7 @@ void PetBag::RemoveCurrentPet() {
 void PetBag::SwitchLockCurrentPet() {
     if (PetBagSlot* selected = Selected()) {
         selected->m_isLocked = !selected->m_isLocked;
+        Changed();
     }
 }
 

@@ -7,6 +7,7 @@
 // slot that is emptied loses its lock. Crafting consumes a stack's slots whether they are locked or not.
 
 #include "engine/core/Component.h"
+#include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "game/Data/InventoryPetItem.h"
 #include "game/Pet/PetBagSlot.h"
@@ -32,6 +33,9 @@ public:
     Ref<MoneyController> m_moneyController;
     Ref<PetAssigner> m_petAssigner;
     Ref<VezezIvuDido_DataController> m_dataController;
+    // Raised after every change of the slots, the equip and lock marks, the selection or the new-pet mark, so
+    // the popup's view follows adds from elsewhere (hatching, rewards) too.
+    Event<> OnChanged;
 
     // Builds the slots and loads the stored amounts, then equips the best three. Once per scene.
     void InitList();
@@ -53,7 +57,7 @@ public:
     void RemoveCurrentPet();
     void SwitchLockCurrentPet();
     // The popup was opened: the new-pet mark goes off.
-    void Show() { m_redDot = false; }
+    void Show();
 
     const PetBagSlot& slot(int position) const { return *m_buttonList.at(static_cast<size_t>(position)); }
     const InventoryPetItem* stack(PetItemStruct item) const;
@@ -72,6 +76,7 @@ private:
     int WeakestEquipSlot() const;
     void Store(const InventoryPetItem& stack);
     PetBagSlot* Selected() const;
+    void Changed() { OnChanged.Invoke(); }
 
     std::array<PetBagSlot, kSlots> m_slots{};                           // made once, reused for the life of the scene
     std::vector<PetBagSlot*> m_buttonList;                              // display order: filled slots first
