@@ -67,8 +67,8 @@ void InventoryListDisplayPopup::InitList() {
         }
         button->InitButton(nullptr);
         button->SetOrder(i);
-        button->ButtonSelectedAction.AddListener(*this,
-                                                 [this](InventoryPetDisplayButton* clicked) { SetCurrentButton(*clicked); });
+        button->ButtonSelectedAction.AddListener(
+            *this, [this](InventoryPetDisplayButton* clicked) { SetCurrentButton(*clicked); });
         m_buttonList.emplace_back(button);
     }
     m_bag->OnChanged.AddListener(*this, [this] { Refresh(); });
@@ -112,7 +112,9 @@ void InventoryListDisplayPopup::Refresh() {
 
 void InventoryListDisplayPopup::RefreshSelection() {
     const int selected = m_bag->selected();
-    const bool shown = selected >= 0 && selected < static_cast<int>(m_buttonList.size()) && m_buttonList[selected];
+    const bool shown = selected >= 0 && selected < static_cast<int>(m_buttonList.size()) &&
+                       m_buttonList[static_cast<size_t>(selected)] &&
+                       m_buttonList[static_cast<size_t>(selected)]->m_petItemData;
     SetActive(m_infoZone, shown);
     if (shown) {
         ShowPreviewOf(*m_buttonList[static_cast<size_t>(selected)]);

@@ -124,7 +124,10 @@ void PetBag::Show() {
     Changed();
 }
 
-PetBagSlot* PetBag::Selected() const { return m_currentButtonEmpty ? nullptr : m_currentButton; }
+PetBagSlot* PetBag::Selected() const {
+    // A removal empties slots under the selection; an emptied slot counts as no selection.
+    return m_currentButtonEmpty || !m_currentButton->filled() ? nullptr : m_currentButton;
+}
 
 void PetBag::EquipPet() {
     PetBagSlot* selected = Selected();

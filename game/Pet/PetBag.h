@@ -64,7 +64,8 @@ public:
     int filledCount() const { return m_currentIndex; }
     int equippedCount() const { return m_currentEquipped; }
     int currentEmptySlot() const { return m_currentEmptySlot; }
-    int selected() const { return m_currentButtonEmpty ? -1 : m_currentButton->m_currentIndex; }
+    // The selected slot's position; -1 when none is selected or its pet has left it.
+    int selected() const { return Selected() ? m_currentButton->m_currentIndex : -1; }
     bool redDot() const { return m_redDot; }
 
 private:

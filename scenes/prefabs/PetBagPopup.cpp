@@ -63,8 +63,8 @@ Prefab SlotTemplate(std::shared_ptr<const SO_Rarity> rarities) {
         GameObject* slot = UIKit::Node("Pet Slot", *parent, Vector2(0.5f), Vector2(0.0f), Vector2(kSlotSide));
         auto* button = slot->AddComponent<InventoryPetDisplayButton>();
         // The equipped frame sits behind the background and shows round its edge.
-        button->m_selectedImage = UIKit::Paint(*UIKit::FullScreen("Equipped Frame", slot->transform()),
-                                               Look::ColorOf("ui.accent"));
+        button->m_selectedImage =
+            UIKit::Paint(*UIKit::FullScreen("Equipped Frame", slot->transform()), Look::ColorOf("ui.accent"));
         GameObject* background = UIKit::FullScreen("Background", slot->transform());
         UIKit::Rect(*background).Stretch(Vector2(6.0f), Vector2(-6.0f));
         button->m_bg = UIKit::Paint(*background, Look::ColorOf("ui.card"), true);
@@ -74,13 +74,13 @@ Prefab SlotTemplate(std::shared_ptr<const SO_Rarity> rarities) {
         button->m_multiplierText =
             UIKit::LabelNode("Multiplier", slot->transform(), Vector2(0.5f, 0.0f), Vector2(0.0f, 20.0f),
                              Vector2(kSlotSide, 28.0f), "", 22.0f, Look::ColorOf("ui.ink"));
-        button->m_levelGraphic = Mark("Level", slot->transform(), kTopLeft, Vector2(24.0f, -22.0f),
-                                      Vector2(36.0f, 30.0f), "gold");
-        button->m_levelText = UIKit::Label(*UIKit::FullScreen("Number", button->m_levelGraphic->transform()), "",
-                                           20.0f, Look::ColorOf("ui.ink"));
+        button->m_levelGraphic =
+            Mark("Level", slot->transform(), kTopLeft, Vector2(24.0f, -22.0f), Vector2(36.0f, 30.0f), "gold");
+        button->m_levelText = UIKit::Label(*UIKit::FullScreen("Number", button->m_levelGraphic->transform()), "", 20.0f,
+                                           Look::ColorOf("ui.ink"));
         button->m_levelColors = {Look::ColorOf("gold"), Look::ColorOf("gold"), Look::ColorOf("gold.dark")};
-        button->m_selectedTick = Mark("Tick", slot->transform(), Vector2(1.0f), Vector2(-20.0f, -20.0f),
-                                      Vector2(26.0f), "ui.accent");
+        button->m_selectedTick =
+            Mark("Tick", slot->transform(), Vector2(1.0f), Vector2(-20.0f, -20.0f), Vector2(26.0f), "ui.accent");
         button->m_lockedGraphic = Mark("Lock", slot->transform(), Vector2(1.0f, 0.0f), Vector2(-22.0f, 48.0f),
                                        Vector2(30.0f, 26.0f), "ui.ink");
         button->m_rarityData = rarities;
@@ -95,21 +95,22 @@ void BuildInfoZone(InventoryListDisplayPopup& popup, Transform& card) {
     Transform& info = zone->transform();
     GameObject* preview = UIKit::Node("Preview", info, kTopLeft, Vector2(120.0f, -115.0f), Vector2(210.0f));
     popup.m_previewBackground = UIKit::Paint(*preview, Look::ColorOf("ui.card"));
-    popup.m_previewImage = UIKit::Icon(
-        *UIKit::Node("Picture", preview->transform(), Vector2(0.5f), Vector2(0.0f), Vector2(150.0f)), "");
-    popup.m_level = Mark("Level", preview->transform(), kTopLeft, Vector2(34.0f, -28.0f), Vector2(52.0f, 40.0f), "gold");
+    popup.m_previewImage =
+        UIKit::Icon(*UIKit::Node("Picture", preview->transform(), Vector2(0.5f), Vector2(0.0f), Vector2(150.0f)), "");
+    popup.m_level =
+        Mark("Level", preview->transform(), kTopLeft, Vector2(34.0f, -28.0f), Vector2(52.0f, 40.0f), "gold");
     UIKit::Label(*UIKit::FullScreen("Number", popup.m_level->transform()), "", 28.0f, Look::ColorOf("ui.ink"));
 
     popup.m_name = UIKit::LabelNode("Name", info, kTopLeft, Vector2(440.0f, -40.0f), Vector2(380.0f, 56.0f), "", 40.0f,
                                     Look::ColorOf("ui.ink"), TextAnchor::MiddleLeft);
     popup.m_name->gameObject().AddComponent<TextAnimator>();
     UIKit::Icon(*UIKit::Node("Coin", info, kTopLeft, Vector2(274.0f, -110.0f), Vector2(48.0f)), "coin");
-    popup.m_multiplierText = UIKit::LabelNode("Multiplier", info, kTopLeft, Vector2(460.0f, -110.0f),
-                                              Vector2(320.0f, 56.0f), "", 44.0f, Look::ColorOf("gold.dark"),
-                                              TextAnchor::MiddleLeft);
-    popup.m_craftText = UIKit::LabelNode("Craft Count", info, kTopLeft, Vector2(440.0f, -175.0f),
-                                         Vector2(380.0f, 40.0f), "", 28.0f, Look::ColorOf("ui.muted"),
-                                         TextAnchor::MiddleLeft);
+    popup.m_multiplierText =
+        UIKit::LabelNode("Multiplier", info, kTopLeft, Vector2(460.0f, -110.0f), Vector2(320.0f, 56.0f), "", 44.0f,
+                         Look::ColorOf("gold.dark"), TextAnchor::MiddleLeft);
+    popup.m_craftText =
+        UIKit::LabelNode("Craft Count", info, kTopLeft, Vector2(440.0f, -175.0f), Vector2(380.0f, 40.0f), "", 28.0f,
+                         Look::ColorOf("ui.muted"), TextAnchor::MiddleLeft);
 
     const Vector2 buttonSize(145.0f, 76.0f);
     const auto at = [](int column) { return Vector2(87.5f + 155.0f * static_cast<float>(column), -300.0f); };
@@ -119,12 +120,12 @@ void BuildInfoZone(InventoryListDisplayPopup& popup, Transform& card) {
     popup.m_craftButton = UIKit::PushButton("Craft", info, kTopLeft, at(1), buttonSize, "Craft", "ui.home", 30.0f);
     ButtonEffectLogic* lock = UIKit::PushButton("Lock", info, kTopLeft, at(2), buttonSize, "", "ui.ink", 30.0f);
     popup.m_lockButton = lock;
-    popup.m_lockObject = &UIKit::Label(*UIKit::FullScreen("Lock Face", lock->transform()), "Lock", 30.0f,
-                                       Look::ColorOf("ui.text"))
-                              ->gameObject();
-    popup.m_unlockObject = &UIKit::Label(*UIKit::FullScreen("Unlock Face", lock->transform()), "Unlock", 30.0f,
-                                         Look::ColorOf("ui.text"))
-                                ->gameObject();
+    popup.m_lockObject =
+        &UIKit::Label(*UIKit::FullScreen("Lock Face", lock->transform()), "Lock", 30.0f, Look::ColorOf("ui.text"))
+             ->gameObject();
+    popup.m_unlockObject =
+        &UIKit::Label(*UIKit::FullScreen("Unlock Face", lock->transform()), "Unlock", 30.0f, Look::ColorOf("ui.text"))
+             ->gameObject();
     popup.m_deleteButton = UIKit::PushButton("Remove", info, kTopLeft, at(3), buttonSize, "Remove", "ui.alert", 28.0f);
     popup.m_infoZone = zone;
     zone->SetActive(false);
@@ -150,8 +151,8 @@ void BuildCounters(InventoryListDisplayPopup& popup, Transform& card) {
 
 // The scrolling grid the slots are made in.
 Transform& BuildSlotArea(Transform& card) {
-    GameObject* view = UIKit::Node("Slot View", card, Vector2(0.5f, 0.0f), Vector2(0.0f, 320.0f),
-                                   Vector2(640.0f, 600.0f));
+    GameObject* view =
+        UIKit::Node("Slot View", card, Vector2(0.5f, 0.0f), Vector2(0.0f, 320.0f), Vector2(640.0f, 600.0f));
     UIKit::Paint(*view, Look::ColorOf("ui.panel"), true);
     auto* scroll = view->AddComponent<ScrollRect>();
     GameObject* content = UIKit::FullScreen(PetBagPopup::kContentName, view->transform());
@@ -176,8 +177,8 @@ PetBagPopup PetBagPopup::Build(GameObject& player, ICharacterMotor* motor, Heigh
     VezezIvuDido_DataController& state = GameState();
 
     UIKit::PopupFrame frame;
-    built.popup = UIKit::BuildPopup<InventoryListDisplayPopup>(kPopupName, UIKit::GameCanvas(), kCardSize, "Pets",
-                                                                &frame);
+    built.popup =
+        UIKit::BuildPopup<InventoryListDisplayPopup>(kPopupName, UIKit::GameCanvas(), kCardSize, "Pets", &frame);
     built.bag = frame.root->AddComponent<PetBag>();
     built.bag->m_petAssigner = built.pets.assigner;
     built.bag->m_moneyController = coins;
@@ -216,8 +217,8 @@ void PetBagPopup::ShowWithSamplePets() const {
             }
             const std::vector<PetItem>& pets = state->m_petData->m_petItems;
             // (catalogue index, level, copies)
-            constexpr int kSamples[][3] = {{14, 0, 1}, {11, 1, 1}, {8, 0, 2}, {6, 2, 1}, {4, 0, 3}, {2, 1, 2},
-                                           {1, 0, 3}, {0, 0, 4}, {9, 0, 1}, {3, 0, 2}};
+            constexpr int kSamples[][3] = {{14, 0, 1}, {11, 1, 1}, {8, 0, 2}, {6, 2, 1}, {4, 0, 3},
+                                           {2, 1, 2},  {1, 0, 3},  {0, 0, 4}, {9, 0, 1}, {3, 0, 2}};
             for (const auto& [index, level, copies] : kSamples) {
                 if (index < static_cast<int>(pets.size())) {
                     filled->AddPetItem({&pets[static_cast<size_t>(index)], level}, false, copies);
