@@ -125,8 +125,8 @@ void Build(const Options& options) {
     BuildPayout(player, hud);
     BuildCup(player, hud);
     const PetBagPopup bag = PetBagPopup::Build(*player.rig.object, player.rig.motor, hud.coins);
-    if (options.petBagOpen) {
-        bag.ShowWithSamplePets();
+    if (options.samplePets) {
+        bag.FillWithSamplePets(options.petBagOpen);
     }
     MinigameStage::BuildControls(player.rig);
 }

@@ -205,12 +205,12 @@ PetBagPopup PetBagPopup::Build(GameObject& player, ICharacterMotor* motor, Heigh
     return built;
 }
 
-void PetBagPopup::ShowWithSamplePets() const {
+void PetBagPopup::FillWithSamplePets(bool open) const {
     PetBag* filled = bag;
     InventoryListDisplayPopup* shown = popup;
     // After the list-popup manager has loaded the bag, before the first frame's delayed calls end.
     openButton->Invoke(
-        [filled, shown] {
+        [filled, shown, open] {
             const VezezIvuDido_DataController* state = filled->m_dataController.get();
             if (!state || !state->m_petData) {
                 return;
@@ -225,8 +225,10 @@ void PetBagPopup::ShowWithSamplePets() const {
                 }
             }
             filled->AutoSortAndEquipPet();
-            filled->SetCurrentButton(0);
-            shown->Show();
+            if (open) {
+                filled->SetCurrentButton(0);
+                shown->Show();
+            }
         },
         0.0f);
 }

@@ -25,6 +25,7 @@ struct PetBagPopup {
     // state (made here if the scene has none) and adds the canvas's list-popup manager if no one did.
     static PetBagPopup Build(GameObject& player, ICharacterMotor* motor, HeightMoneyController* coins);
 
-    // For pictures: once the bag is loaded, puts a few pets of every rarity in it (not stored) and opens it.
-    void ShowWithSamplePets() const;
+    // For pictures: once the bag is loaded, puts a few pets of every rarity in it (not stored), equips the best
+    // three and, with `open`, opens the bag on the strongest.
+    void FillWithSamplePets(bool open) const;
 };
