@@ -97,6 +97,7 @@ void PetBag::RemovePetItem(PetItemStruct item, int amount, bool skipLocked) {
 }
 
 void PetBag::AutoSortAndEquipPet() {
+    ShowHiddenCopies();
     for (int i = 0; i < kEquipSlots; ++i) {
         SetEquip(i, false);
     }
@@ -207,6 +208,33 @@ void PetBag::SetButtonGraphic(PetBagSlot& slot, InventoryPetItem* item) {
         // The lock protected the pet that left; the next pet in this slot starts unlocked.
         slot.m_isLocked = false;
         slot.m_isEquipped = false;
+    }
+}
+
+void PetBag::ShowHiddenCopies() {
+    if (m_currentIndex >= static_cast<int>(m_buttonList.size())) {
+        return;
+    }
+    std::unordered_map<const InventoryPetItem*, int> shown;
+    for (int i = 0; i < m_currentIndex; ++i) {
+        ++shown[m_buttonList[static_cast<size_t>(i)]->m_petItemData];
+    }
+    std::vector<InventoryPetItem*> hidden;
+    for (auto& [key, stack] : m_petItemDict) {
+        if (stack.m_amount > shown[&stack]) {
+            hidden.push_back(&stack);
+        }
+    }
+    std::sort(hidden.begin(), hidden.end(), [](const InventoryPetItem* a, const InventoryPetItem* b) {
+        return a->m_currentMultiplier != b->m_currentMultiplier ? a->m_currentMultiplier > b->m_currentMultiplier
+                                                                : a->m_petItem < b->m_petItem;
+    });
+    for (InventoryPetItem* stack : hidden) {
+        for (int copy = shown[stack]; copy < stack->m_amount && m_currentIndex < static_cast<int>(m_buttonList.size());
+             ++copy) {
+            SetButtonGraphic(*m_buttonList[static_cast<size_t>(m_currentIndex)], stack);
+            ++m_currentIndex;
+        }
     }
 }
 

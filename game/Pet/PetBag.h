@@ -4,7 +4,8 @@
 //
 // Filled slots always occupy positions 0 to filledCount() - 1; equipped slots lie in positions 0 to 2. A lock
 // protects the slot it is on: removing a pet takes the first unlocked slot of its stack in list order, and a
-// slot that is emptied loses its lock. Crafting consumes a stack's slots whether they are locked or not.
+// slot that is emptied loses its lock. Crafting consumes a stack's slots whether they are locked or not. Copies
+// that found no free slot take the slots a craft or a removal frees, strongest first.
 
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
@@ -70,6 +71,7 @@ public:
 
 private:
     void SetButtonGraphic(PetBagSlot& slot, InventoryPetItem* item);
+    void ShowHiddenCopies();
     void ReorderPets(int start);
     void SetOrder();
     void SetEquip(int index, bool isEquipped);
