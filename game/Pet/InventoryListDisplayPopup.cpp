@@ -71,8 +71,16 @@ void InventoryListDisplayPopup::InitList() {
             *this, [this](InventoryPetDisplayButton* clicked) { SetCurrentButton(*clicked); });
         m_buttonList.emplace_back(button);
     }
-    m_bag->OnChanged.AddListener(*this, [this] { Refresh(); });
+    m_bag->OnChanged.AddListener(*this, [this] {
+        if (!m_loading) {
+            Refresh();
+        }
+    });
+    // One refresh for the whole load instead of one per stored stack.
+    m_loading = true;
     m_bag->InitList();
+    m_loading = false;
+    Refresh();
 }
 
 void InventoryListDisplayPopup::DisplayData(const DisplayItem* item) {

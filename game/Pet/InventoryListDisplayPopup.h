@@ -63,4 +63,5 @@ private:
 
     std::vector<Ref<InventoryPetDisplayButton>> m_buttonList;
     Ref<TextAnimator> m_textAnim;
+    bool m_loading = false;
 };

@@ -33,6 +33,7 @@ TEST_F(PetBagPopupTest, EachMinigameOpensItsBagAndEquippedPetsFollowThePlayer) {
         EXPECT_EQ(popup->buttons().size(), static_cast<size_t>(PetBag::kSlots));
         ASSERT_NE(GameObject::Find("Game Canvas")->GetComponent<ListPopupManager>(), nullptr);
         EXPECT_EQ(FindObjectsOfType<ListPopupManager>(true).size(), 1u);
+        EXPECT_EQ(FindObjectsOfType<VezezIvuDido_DataController>(true).size(), 1u);
         auto* assigner = controller->GetComponent<PetAssigner>();
         ASSERT_NE(assigner, nullptr);
         for (const Ref<PetRenderer>& pet : assigner->m_renderer) {
