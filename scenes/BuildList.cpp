@@ -18,6 +18,8 @@ std::vector<SceneDefinition> Scenes() {
         {Playground::kSceneName, Playground::Build},
         {ClimbAndJump::kSceneName, [] { ClimbAndJump::Build(); }},
         {ClimbAndJump::kMidClimbSceneName, ClimbAndJump::BuildMidClimb},
+        {ClimbAndJump::kPetsSceneName, ClimbAndJump::BuildPets},
+        {ClimbAndJump::kPetBagSceneName, ClimbAndJump::BuildPetBag},
         {Slide::kSceneName, Slide::Build},
         {FlyToSpace::kSceneName, FlyToSpace::Build},
     };

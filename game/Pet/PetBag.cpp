@@ -32,6 +32,7 @@ void PetBag::InitList() {
     AutoSortAndEquipPet();
     m_currentButton = nullptr;
     m_currentButtonEmpty = true;
+    Changed();
 }
 
 bool PetBag::IsFull() {
@@ -62,6 +63,7 @@ void PetBag::AddPetItem(PetItemStruct item, bool saving, int amountPlus) {
     if (saving) {
         Store(stack);
     }
+    Changed();
 }
 
 void PetBag::RemovePetItem(PetItemStruct item, int amount, bool skipLocked) {
@@ -91,9 +93,11 @@ void PetBag::RemovePetItem(PetItemStruct item, int amount, bool skipLocked) {
     }
     SetOrder();
     Store(stack);
+    Changed();
 }
 
 void PetBag::AutoSortAndEquipPet() {
+    ShowHiddenCopies();
     for (int i = 0; i < kEquipSlots; ++i) {
         SetEquip(i, false);
     }
@@ -102,19 +106,29 @@ void PetBag::AutoSortAndEquipPet() {
         SetEquip(i, true);
     }
     m_currentEmptySlot = FirstUnequippedEquipSlot();
+    Changed();
 }
 
 void PetBag::SetCurrentButton(int position) {
     if (position < 0 || position >= static_cast<int>(m_buttonList.size())) {
         m_currentButton = nullptr;
         m_currentButtonEmpty = true;
-        return;
+    } else {
+        m_currentButton = m_buttonList[static_cast<size_t>(position)];
+        m_currentButtonEmpty = !m_currentButton->filled();
     }
-    m_currentButton = m_buttonList[static_cast<size_t>(position)];
-    m_currentButtonEmpty = !m_currentButton->filled();
+    Changed();
 }
 
-PetBagSlot* PetBag::Selected() const { return m_currentButtonEmpty ? nullptr : m_currentButton; }
+void PetBag::Show() {
+    m_redDot = false;
+    Changed();
+}
+
+PetBagSlot* PetBag::Selected() const {
+    // A removal empties slots under the selection; an emptied slot counts as no selection.
+    return m_currentButtonEmpty || !m_currentButton->filled() ? nullptr : m_currentButton;
+}
 
 void PetBag::EquipPet() {
     PetBagSlot* selected = Selected();
@@ -184,6 +198,7 @@ void PetBag::RemoveCurrentPet() {
 void PetBag::SwitchLockCurrentPet() {
     if (PetBagSlot* selected = Selected()) {
         selected->m_isLocked = !selected->m_isLocked;
+        Changed();
     }
 }
 
@@ -193,6 +208,33 @@ void PetBag::SetButtonGraphic(PetBagSlot& slot, InventoryPetItem* item) {
         // The lock protected the pet that left; the next pet in this slot starts unlocked.
         slot.m_isLocked = false;
         slot.m_isEquipped = false;
+    }
+}
+
+void PetBag::ShowHiddenCopies() {
+    if (m_currentIndex >= static_cast<int>(m_buttonList.size())) {
+        return;
+    }
+    std::unordered_map<const InventoryPetItem*, int> shown;
+    for (int i = 0; i < m_currentIndex; ++i) {
+        ++shown[m_buttonList[static_cast<size_t>(i)]->m_petItemData];
+    }
+    std::vector<InventoryPetItem*> hidden;
+    for (auto& [key, stack] : m_petItemDict) {
+        if (stack.m_amount > shown[&stack]) {
+            hidden.push_back(&stack);
+        }
+    }
+    std::sort(hidden.begin(), hidden.end(), [](const InventoryPetItem* a, const InventoryPetItem* b) {
+        return a->m_currentMultiplier != b->m_currentMultiplier ? a->m_currentMultiplier > b->m_currentMultiplier
+                                                                : a->m_petItem < b->m_petItem;
+    });
+    for (InventoryPetItem* stack : hidden) {
+        for (int copy = shown[stack]; copy < stack->m_amount && m_currentIndex < static_cast<int>(m_buttonList.size());
+             ++copy) {
+            SetButtonGraphic(*m_buttonList[static_cast<size_t>(m_currentIndex)], stack);
+            ++m_currentIndex;
+        }
     }
 }
 

@@ -4,9 +4,11 @@
 //
 // Filled slots always occupy positions 0 to filledCount() - 1; equipped slots lie in positions 0 to 2. A lock
 // protects the slot it is on: removing a pet takes the first unlocked slot of its stack in list order, and a
-// slot that is emptied loses its lock. Crafting consumes a stack's slots whether they are locked or not.
+// slot that is emptied loses its lock. Crafting consumes a stack's slots whether they are locked or not. Copies
+// that found no free slot take the slots a craft or a removal frees, strongest first.
 
 #include "engine/core/Component.h"
+#include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "game/Data/InventoryPetItem.h"
 #include "game/Pet/PetBagSlot.h"
@@ -32,6 +34,9 @@ public:
     Ref<MoneyController> m_moneyController;
     Ref<PetAssigner> m_petAssigner;
     Ref<VezezIvuDido_DataController> m_dataController;
+    // Raised after every change of the slots, the equip and lock marks, the selection or the new-pet mark, so
+    // the popup's view follows adds from elsewhere (hatching, rewards) too.
+    Event<> OnChanged;
 
     // Builds the slots and loads the stored amounts, then equips the best three. Once per scene.
     void InitList();
@@ -53,18 +58,20 @@ public:
     void RemoveCurrentPet();
     void SwitchLockCurrentPet();
     // The popup was opened: the new-pet mark goes off.
-    void Show() { m_redDot = false; }
+    void Show();
 
     const PetBagSlot& slot(int position) const { return *m_buttonList.at(static_cast<size_t>(position)); }
     const InventoryPetItem* stack(PetItemStruct item) const;
     int filledCount() const { return m_currentIndex; }
     int equippedCount() const { return m_currentEquipped; }
     int currentEmptySlot() const { return m_currentEmptySlot; }
-    int selected() const { return m_currentButtonEmpty ? -1 : m_currentButton->m_currentIndex; }
+    // The selected slot's position; -1 when none is selected or its pet has left it.
+    int selected() const { return Selected() ? m_currentButton->m_currentIndex : -1; }
     bool redDot() const { return m_redDot; }
 
 private:
     void SetButtonGraphic(PetBagSlot& slot, InventoryPetItem* item);
+    void ShowHiddenCopies();
     void ReorderPets(int start);
     void SetOrder();
     void SetEquip(int index, bool isEquipped);
@@ -72,6 +79,7 @@ private:
     int WeakestEquipSlot() const;
     void Store(const InventoryPetItem& stack);
     PetBagSlot* Selected() const;
+    void Changed() { OnChanged.Invoke(); }
 
     std::array<PetBagSlot, kSlots> m_slots{};                           // made once, reused for the life of the scene
     std::vector<PetBagSlot*> m_buttonList;                              // display order: filled slots first

@@ -21,6 +21,7 @@
 #include "scenes/prefabs/ClimbAndJumpPlayer.h"
 #include "scenes/prefabs/MinigameHud.h"
 #include "scenes/prefabs/MinigameStage.h"
+#include "scenes/prefabs/PetBagPopup.h"
 #include "scenes/prefabs/TouchControls.h"
 #include "scenes/prefabs/models/ModelObject.h"
 #include "scenes/prefabs/models/PropModels.h"
@@ -123,6 +124,10 @@ void Build(const Options& options) {
     MinigameStage::Follow(*camera, player.rig.object->transform(), framing);
     BuildPayout(player, hud);
     BuildCup(player, hud);
+    const PetBagPopup bag = PetBagPopup::Build(*player.rig.object, player.rig.motor, hud.coins);
+    if (options.samplePets) {
+        bag.FillWithSamplePets(options.petBagOpen);
+    }
     MinigameStage::BuildControls(player.rig);
 }
 

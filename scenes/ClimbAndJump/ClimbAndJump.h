@@ -10,6 +10,10 @@ inline constexpr const char* kSceneName = "ClimbAndJump";
 // The same scene with the player already halfway up the tower, for pictures of the climb.
 inline constexpr const char* kMidClimbSceneName = "ClimbAndJumpMidClimb";
 inline constexpr float kMidClimbHeight = 60.0f;
+// The same scene with the pet bag open on a few pets, for pictures of the bag.
+inline constexpr const char* kPetBagSceneName = "ClimbAndJumpPetBag";
+// The same scene with three pets equipped, following the player.
+inline constexpr const char* kPetsSceneName = "ClimbAndJumpPets";
 
 inline constexpr int kTrussLayer = 9;
 inline constexpr const char* kTrussLayerName = "Truss";
@@ -37,9 +41,13 @@ inline constexpr const char* kJumpCoinsName = "Jump Coins";
 struct Options {
     // The player's start height: 0 stands at the foot; above it the player hangs on the tower's face.
     float startHeight = 0.0f;
+    bool samplePets = false;
+    bool petBagOpen = false;
 };
 
 void Build(const Options& options);
 inline void Build() { Build(Options{}); }
 inline void BuildMidClimb() { Build(Options{kMidClimbHeight}); }
+inline void BuildPets() { Build(Options{0.0f, true, false}); }
+inline void BuildPetBag() { Build(Options{0.0f, true, true}); }
 }  // namespace ClimbAndJump

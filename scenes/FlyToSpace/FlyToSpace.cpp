@@ -14,6 +14,7 @@
 #include "scenes/prefabs/FlyToSpacePlayer.h"
 #include "scenes/prefabs/MinigameHud.h"
 #include "scenes/prefabs/MinigameStage.h"
+#include "scenes/prefabs/PetBagPopup.h"
 #include "scenes/prefabs/TouchControls.h"
 #include "scenes/prefabs/models/ModelObject.h"
 #include "scenes/prefabs/models/PropModels.h"
@@ -141,6 +142,7 @@ void Build() {
     framing.pitch = 15.0f;
     MinigameStage::Follow(*camera, player.rig.object->transform(), framing);
     BuildPayout(player, hud);
+    PetBagPopup::Build(*player.rig.object, player.rig.motor, hud.coins);
     MinigameStage::BuildControls(player.rig);
 }
 

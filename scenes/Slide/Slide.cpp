@@ -29,6 +29,7 @@
 #include "game/States/SlideDown.h"
 #include "scenes/prefabs/MinigameHud.h"
 #include "scenes/prefabs/MinigameStage.h"
+#include "scenes/prefabs/PetBagPopup.h"
 #include "scenes/prefabs/SlidePlayer.h"
 #include "scenes/prefabs/TouchControls.h"
 #include "scenes/prefabs/models/ModelObject.h"
@@ -235,6 +236,7 @@ void Build() {
     MinigameStage::Follow(*camera, player.rig.object->transform(), framing);
     BuildPayout(player, hud);
     BuildCup(player, hud);
+    PetBagPopup::Build(*player.rig.object, player.rig.motor, hud.coins);
     const TouchControls controls = MinigameStage::BuildControls(player.rig);
     BuildSlideButton(player, controls);
 }

@@ -327,6 +327,29 @@ TEST_F(PetBagTest, CopiesBeyondTheSlotsAreCountedAndStored) {
     EXPECT_EQ(Notices(), (std::vector<std::string>{UINotify::BAG_FULL}));
 }
 
+TEST_F(PetBagTest, CopiesWithoutASlotTakeTheSlotsThatAreFreedStrongestFirst) {
+    BuildBag();
+    bag->AddPetItem({Pet(0), 0}, true, PetBag::kSlots);
+    bag->AddPetItem({Pet(1), 0}, true, 3);
+    bag->AddPetItem({Pet(2), 0}, true, 1);
+    ASSERT_EQ(bag->filledCount(), PetBag::kSlots);
+    bag->SetCurrentButton(PetBag::kSlots - 1);
+    bag->RemoveCurrentPet();
+    EXPECT_EQ(bag->filledCount(), PetBag::kSlots);
+    EXPECT_EQ(IdAt(0), 2);  // the one free slot went to the strongest hidden copy
+    // A craft frees two slots for the rest, and the crafted pet still finds its slot.
+    bag->SetCurrentButton(PetBag::kSlots - 1);
+    bag->CraftCurrentPet();
+    EXPECT_EQ(bag->filledCount(), PetBag::kSlots);
+    EXPECT_NE(bag->stack({Pet(0), 1}), nullptr);
+    int shownOf1 = 0;
+    for (int i = 0; i < PetBag::kSlots; ++i) {
+        shownOf1 += IdAt(i) == 1 ? 1 : 0;
+    }
+    EXPECT_EQ(shownOf1, 2);
+    ExpectInvariants();
+}
+
 TEST_F(PetBagTest, TheNewPetMarkComesWithAnAddAndGoesWhenShown) {
     BuildBag({{1, 1}});
     bag->Show();
