@@ -19,6 +19,7 @@
 #include "game/States/ClimbFall.h"
 #include "game/States/SimpleTrussClimb.h"
 #include "scenes/prefabs/ClimbAndJumpPlayer.h"
+#include "scenes/prefabs/EggStands.h"
 #include "scenes/prefabs/MinigameHud.h"
 #include "scenes/prefabs/MinigameStage.h"
 #include "scenes/prefabs/TouchControls.h"
@@ -123,6 +124,10 @@ void Build(const Options& options) {
     MinigameStage::Follow(*camera, player.rig.object->transform(), framing);
     BuildPayout(player, hud);
     BuildCup(player, hud);
+    EggStands::Build({.spots = {{-3.2f, 0.0f, -2.0f}, {3.2f, 0.0f, -2.0f}},
+                      .coins = hud.coins,
+                      .player = &player.rig.object->transform(),
+                      .fall = player.fall});
     MinigameStage::BuildControls(player.rig);
 }
 

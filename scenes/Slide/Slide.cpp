@@ -27,6 +27,7 @@
 #include "game/Slide/StartSlideTrigger.h"
 #include "game/States/SlideClimb.h"
 #include "game/States/SlideDown.h"
+#include "scenes/prefabs/EggStands.h"
 #include "scenes/prefabs/MinigameHud.h"
 #include "scenes/prefabs/MinigameStage.h"
 #include "scenes/prefabs/SlidePlayer.h"
@@ -235,6 +236,10 @@ void Build() {
     MinigameStage::Follow(*camera, player.rig.object->transform(), framing);
     BuildPayout(player, hud);
     BuildCup(player, hud);
+    EggStands::Build({.spots = {{6.5f, 0.0f, -3.4f}, {2.5f, 0.0f, -3.8f}},
+                      .coins = hud.coins,
+                      .player = &player.rig.object->transform(),
+                      .slide = player.slide});
     const TouchControls controls = MinigameStage::BuildControls(player.rig);
     BuildSlideButton(player, controls);
 }
