@@ -12,7 +12,8 @@ void EggTutorialObject::Start() {
         return;
     }
     if (IStateChangeEvents* state = m_state.get()) {
-        m_stateToken = state->OnStateChanged().AddListener(*this, [this](bool entered) { CheckEnableGuideLine(entered); });
+        m_stateToken =
+            state->OnStateChanged().AddListener(*this, [this](bool entered) { CheckEnableGuideLine(entered); });
     }
     // Added after the egg manager's own listener, so walking in opens the hatch popup first.
     if (EggPurchasableZone* egg = m_firstEgg.get()) {

@@ -23,8 +23,8 @@ void EggsManager::OpenPopup(int i) {
     if (!popup) {
         return;
     }
-    const MeshInfo* look = i >= 0 && i < static_cast<int>(m_eggMMList.size()) ? &m_eggMMList[static_cast<size_t>(i)]
-                                                                              : nullptr;
+    const MeshInfo* look =
+        i >= 0 && i < static_cast<int>(m_eggMMList.size()) ? &m_eggMMList[static_cast<size_t>(i)] : nullptr;
     if (!popup->SetCurrentPetPool(i, look)) {
         Debug::LogError("EggsManager: the current map has no egg " + std::to_string(i));
         return;

@@ -278,10 +278,10 @@ void HatchEggPopup::PetRevealAnim(bool fromHatch) {
 
 void HatchEggPopup::ShowTexts(const PetItem& pet) {
     const VezezIvuDido_DataController* data = VezezIvuDido_DataController::Instance.get();
-    const RarityColor* rarity = data && data->m_rarityData &&
-                                        pet.m_rarityIndex < static_cast<int>(data->m_rarityData->m_rarityColors.size())
-                                    ? &data->m_rarityData->m_rarityColors[static_cast<size_t>(pet.m_rarityIndex)]
-                                    : nullptr;
+    const RarityColor* rarity =
+        data && data->m_rarityData && pet.m_rarityIndex < static_cast<int>(data->m_rarityData->m_rarityColors.size())
+            ? &data->m_rarityData->m_rarityColors[static_cast<size_t>(pet.m_rarityIndex)]
+            : nullptr;
     const std::string rarityName = rarity ? rarity->m_rarity : std::string();
     if (pet.m_rarityIndex >= kTopRarity && m_nameAnimator && m_rarityAnimator) {
         m_rarityAnimator->SetText("<rainb>" + rarityName + "</rainb>");

@@ -31,11 +31,11 @@
 #include "game/Eggs/PetChanceItem.h"
 #include "game/Injectors/CAJ_EggTutInjector.h"
 #include "game/Injectors/EggTutInjector.h"
-#include "game/States/ClimbFall.h"
-#include "game/States/SlideDown.h"
 #include "game/MoneyCalculation/HeightMoneyController.h"
 #include "game/Pet/PetBag.h"
 #include "game/Pet/PetRenderer.h"
+#include "game/States/ClimbFall.h"
+#include "game/States/SlideDown.h"
 #include "scenes/prefabs/UIKit.h"
 #include "scenes/prefabs/models/EggModels.h"
 #include "scenes/prefabs/models/ModelObject.h"
@@ -215,8 +215,8 @@ PetChanceItem* BuildCell(Transform& parent, int k, float x) {
                                    Vector2(104.0f, 140.0f));
     UIKit::Paint(*cell, Look::ColorOf("ui.panel"));
     auto* item = cell->AddComponent<PetChanceItem>();
-    GameObject* icon = UIKit::Node("Pet", cell->transform(), Vector2(0.5f, 1.0f), Vector2(0.0f, -46.0f),
-                                   Vector2(72.0f, 72.0f));
+    GameObject* icon =
+        UIKit::Node("Pet", cell->transform(), Vector2(0.5f, 1.0f), Vector2(0.0f, -46.0f), Vector2(72.0f, 72.0f));
     item->m_petImage = UIKit::Paint(*icon, Look::ColorOf("pet." + std::to_string(k)));
     item->m_image = icon;
     Text* mark = UIKit::LabelNode("Question Mark", cell->transform(), Vector2(0.5f, 1.0f), Vector2(0.0f, -46.0f),
@@ -231,12 +231,12 @@ void BuildEggView(HatchEggPopup& popup, Transform& card, const Preview& preview)
     GameObject* view = UIKit::FullScreen("Egg View", card);
     popup.m_hatchPopupContainer = view;
     PreviewPicture("Egg Preview", view->transform(), Vector2(0.0f, -300.0f), 360.0f, preview);
-    GameObject* coin = UIKit::Node("Coin", view->transform(), Vector2(0.5f, 1.0f), Vector2(-80.0f, -510.0f),
-                                   Vector2(56.0f, 56.0f));
+    GameObject* coin =
+        UIKit::Node("Coin", view->transform(), Vector2(0.5f, 1.0f), Vector2(-80.0f, -510.0f), Vector2(56.0f, 56.0f));
     UIKit::Icon(*coin, "coin");
-    popup.m_priceText = UIKit::LabelNode("Price", view->transform(), Vector2(0.5f, 1.0f), Vector2(30.0f, -510.0f),
-                                         Vector2(200.0f, 60.0f), "0", 44.0f, Look::ColorOf("ui.ink"),
-                                         TextAnchor::MiddleLeft);
+    popup.m_priceText =
+        UIKit::LabelNode("Price", view->transform(), Vector2(0.5f, 1.0f), Vector2(30.0f, -510.0f),
+                         Vector2(200.0f, 60.0f), "0", 44.0f, Look::ColorOf("ui.ink"), TextAnchor::MiddleLeft);
     for (int k = 0; k < EggsData::kPetsPerEgg; ++k) {
         popup.m_petChanceItem.emplace_back(BuildCell(view->transform(), k, -236.0f + 118.0f * static_cast<float>(k)));
     }
@@ -249,11 +249,11 @@ void BuildEggView(HatchEggPopup& popup, Transform& card, const Preview& preview)
     GameObject* pressed = UIKit::FullScreen("Pressed", quick->transform());
     popup.m_quickHatchPressed = UIKit::Paint(*pressed, Look::ColorOf("ui.accent"));
     pressed->transform().SetSiblingIndex(0);
-    UIKit::LabelNode("Quick Label", quick->transform(), Vector2(0.5f), Vector2(0.0f), Vector2(250.0f, 80.0f),
-                     "Quick", 32.0f, Look::ColorOf("ui.text"));
-    popup.m_autoHatchButton = UIKit::PushButton("Auto Hatch", view->transform(), Vector2(0.5f, 0.0f),
-                                                Vector2(150.0f, 70.0f), Vector2(260.0f, 84.0f), "Auto (Ad)", "ui.home",
-                                                32.0f);
+    UIKit::LabelNode("Quick Label", quick->transform(), Vector2(0.5f), Vector2(0.0f), Vector2(250.0f, 80.0f), "Quick",
+                     32.0f, Look::ColorOf("ui.text"));
+    popup.m_autoHatchButton =
+        UIKit::PushButton("Auto Hatch", view->transform(), Vector2(0.5f, 0.0f), Vector2(150.0f, 70.0f),
+                          Vector2(260.0f, 84.0f), "Auto (Ad)", "ui.home", 32.0f);
 }
 
 void BuildRevealView(HatchEggPopup& popup, Transform& card, const Preview& preview) {
@@ -283,8 +283,8 @@ void BuildRevealView(HatchEggPopup& popup, Transform& card, const Preview& previ
 
 HatchEggPopup* BuildPopup(const Preview& preview, EggHatcher*& hatcher) {
     UIKit::PopupFrame frame;
-    auto* popup = UIKit::BuildPopup<HatchEggPopup>(EggStands::kPopupName, UIKit::GameCanvas(), kCardSize, "Hatch Egg",
-                                                   &frame);
+    auto* popup =
+        UIKit::BuildPopup<HatchEggPopup>(EggStands::kPopupName, UIKit::GameCanvas(), kCardSize, "Hatch Egg", &frame);
     hatcher = frame.root->AddComponent<EggHatcher>();
     popup->m_hatcher = hatcher;
     BuildEggView(*popup, *frame.card, preview);
@@ -299,8 +299,7 @@ HatchEggPopup* BuildPopup(const Preview& preview, EggHatcher*& hatcher) {
     return popup;
 }
 
-EggTutorialObject* BuildTutorial(const EggStandsSettings& settings, EggPurchasableZone& firstEgg,
-                                 GuideLine*& guide) {
+EggTutorialObject* BuildTutorial(const EggStandsSettings& settings, EggPurchasableZone& firstEgg, GuideLine*& guide) {
     GameObject* object = GameObject::Create(EggStands::kTutorialName);
     auto* tutorial = object->AddComponent<EggTutorialObject>();
     tutorial->m_coins = settings.coins;
