@@ -50,7 +50,7 @@ void HatchEggPopup::Awake() {
         button->onClick.AddListener(*this, [this] { StopAutoHatch(); });
     }
     if (EggHatcher* hatcher = m_hatcher.get()) {
-        hatcher->OnReveal.AddListener(*this, [this](const EggHatcher::Reveal& reveal) { OnReveal(reveal); });
+        hatcher->OnReveal.AddListener(*this, [this](const EggHatcher::Reveal& reveal) { ShowReveal(reveal); });
         hatcher->OnCellsChanged.AddListener(*this, [this] { RefreshCells(); });
         hatcher->OnAutoHatchChanged.AddListener(*this, [this](bool on) {
             ShowStopButton(on);
@@ -176,14 +176,15 @@ void HatchEggPopup::DoneHatch() {
     }));
 }
 
-void HatchEggPopup::OnReveal(const EggHatcher::Reveal& reveal) {
+void HatchEggPopup::ShowReveal(const EggHatcher::Reveal& reveal) {
     m_hatched = reveal;
     SetContainerState(true);
     if (reveal.m_playEggClip && m_eggAnim) {
         PlayEggAnim();
-    } else {
-        PetRevealAnim(reveal.m_fromHatch);
+        return;
     }
+    ShowEgg(false);
+    PetRevealAnim(reveal.m_fromHatch);
 }
 
 void HatchEggPopup::RefreshCells() {
@@ -207,7 +208,7 @@ void HatchEggPopup::RefreshCells() {
 void HatchEggPopup::PlayEggAnim() {
     Activate(m_petObject, false);
     Activate(m_eggPanel, true);
-    m_eggAnim->gameObject().SetActive(true);
+    ShowEgg(true);
     if (RectTransform* panel = m_petPanel.get()) {
         panel->gameObject().SetActive(false);
     }
@@ -215,9 +216,7 @@ void HatchEggPopup::PlayEggAnim() {
 }
 
 void HatchEggPopup::OnEggBreakDone() {
-    if (Animator* anim = m_eggAnim.get()) {
-        anim->gameObject().SetActive(false);
-    }
+    ShowEgg(false);
     Activate(m_petObject, true);
     PetRevealAnim(true);
 }
@@ -333,6 +332,14 @@ void HatchEggPopup::SetContainerState(bool hatching) {
     }
     if (!hatching) {
         m_scaleAnim.Pause();
+        // The egg view shows the egg again, whole.
+        ShowEgg(true);
+    }
+}
+
+void HatchEggPopup::ShowEgg(bool shown) {
+    if (Animator* anim = m_eggAnim.get()) {
+        anim->gameObject().SetActive(shown);
     }
 }
 

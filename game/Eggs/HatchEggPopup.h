@@ -75,6 +75,8 @@ public:
     bool SetCurrentPetPool(int data, const MeshInfo* eggGraphic);
     // Shows pet `id` given without hatching; closing its reveal closes the popup. The caller checks the bag.
     void ReceivePet(int id);
+    // Runs the reveal of a pet the hatcher delivered (or of one only shown, as a preview).
+    void ShowReveal(const EggHatcher::Reveal& reveal);
 
     void Hatch();
     void AutoHatch();
@@ -88,7 +90,6 @@ public:
     int hatchedId() const { return m_hatched.m_id; }
 
 private:
-    void OnReveal(const EggHatcher::Reveal& reveal);
     void RefreshCells();
     void PlayEggAnim();
     void OnEggBreakDone();
@@ -100,6 +101,8 @@ private:
     static void Activate(const Ref<GameObject>& object, bool active);
     void ShowDoneButton(bool shown);
     void ShowStopButton(bool shown);
+    // The egg model, which the egg-break clip plays on.
+    void ShowEgg(bool shown);
 
     EggHatcher::Reveal m_hatched;
     bool m_fromHatch = true;

@@ -124,10 +124,13 @@ void Build(const Options& options) {
     MinigameStage::Follow(*camera, player.rig.object->transform(), framing);
     BuildPayout(player, hud);
     BuildCup(player, hud);
-    EggStands::Build({.spots = {{-3.2f, 0.0f, -2.0f}, {3.2f, 0.0f, -2.0f}},
-                      .coins = hud.coins,
-                      .player = &player.rig.object->transform(),
-                      .fall = player.fall});
+    const EggStands eggs = EggStands::Build({.spots = {{-3.2f, 0.0f, -2.0f}, {3.2f, 0.0f, -2.0f}},
+                                             .coins = hud.coins,
+                                             .player = &player.rig.object->transform(),
+                                             .fall = player.fall});
+    if (options.hatchReveal) {
+        EggStands::PreviewReveal(eggs, 4);
+    }
     MinigameStage::BuildControls(player.rig);
 }
 

@@ -37,9 +37,13 @@ inline constexpr const char* kJumpCoinsName = "Jump Coins";
 struct Options {
     // The player's start height: 0 stands at the foot; above it the player hangs on the tower's face.
     float startHeight = 0.0f;
+    // Opens the first egg stand on a pet's reveal.
+    bool hatchReveal = false;
 };
 
 void Build(const Options& options);
 inline void Build() { Build(Options{}); }
 inline void BuildMidClimb() { Build(Options{kMidClimbHeight}); }
+inline constexpr const char* kHatchSceneName = "ClimbAndJumpHatch";
+inline void BuildHatch() { Build(Options{.hatchReveal = true}); }
 }  // namespace ClimbAndJump

@@ -28,6 +28,7 @@
 #include "game/Eggs/EggsManager.h"
 #include "game/Eggs/GuideLine.h"
 #include "game/Eggs/HatchEggPopup.h"
+#include "game/Eggs/HatchPreviewCamera.h"
 #include "game/Eggs/PetChanceItem.h"
 #include "game/Injectors/CAJ_EggTutInjector.h"
 #include "game/Injectors/EggTutInjector.h"
@@ -134,6 +135,7 @@ EggPurchasableZone* BuildStand(Transform& parent, int index, const Vector3& at) 
 
 struct Preview {
     std::shared_ptr<RenderTexture> texture;
+    HatchPreviewCamera* camera = nullptr;
     GameObject* egg = nullptr;
     GameObject* petZone = nullptr;
     Transform* petTurn = nullptr;
@@ -156,12 +158,15 @@ Preview BuildPreview() {
     stage->transform().SetPosition(kPreviewStage);
     preview.texture = std::make_shared<RenderTexture>(kPreviewPixels, kPreviewPixels, "hatch_preview");
     GameObject* eye = GameObject::Create("Preview Camera", &stage->transform());
-    eye->transform().SetLocalPosition(Vector3(0.0f, 0.55f, -2.6f));
-    eye->transform().SetLocalEulerAngles(Vector3(6.0f, 0.0f, 0.0f));
+    // In front of the pets, which face +Z.
+    eye->transform().SetLocalPosition(Vector3(0.0f, 0.6f, 2.6f));
+    eye->transform().SetLocalEulerAngles(Vector3(6.0f, 180.0f, 0.0f));
     auto* camera = eye->AddComponent<Camera>();
     camera->SetFieldOfView(30.0f);
     camera->SetBackgroundColor(Look::ColorOf("ui.card"));
     camera->SetTargetTexture(preview.texture);
+    preview.camera = eye->AddComponent<HatchPreviewCamera>();
+    preview.camera->m_camera = camera;
 
     preview.egg = ModelObject::Create("Preview Egg", EggModels::Egg(0), "character", &stage->transform());
     preview.egg->AddComponent<EggShakeAnim>()->m_delay = 0.6f;
@@ -296,6 +301,7 @@ HatchEggPopup* BuildPopup(const Preview& preview, EggHatcher*& hatcher) {
     popup->m_petAnim = preview.petTurn;
     popup->m_petObject = preview.pet;
     popup->m_petRenderer = preview.petRenderer;
+    preview.camera->m_popup = frame.root;
     return popup;
 }
 
@@ -353,4 +359,18 @@ EggStands EggStands::Build(const EggStandsSettings& settings) {
         made.tutorial = BuildTutorial(settings, *made.stands.front(), made.guideLine);
     }
     return made;
+}
+
+void EggStands::PreviewReveal(const EggStands& stands, int petId) {
+    const Ref<EggsManager> manager = stands.manager;
+    const Ref<HatchEggPopup> popup = stands.popup;
+    MainThreadDispatcher::Post([manager, popup, petId] {
+        const VezezIvuDido_DataController* state = VezezIvuDido_DataController::Instance.get();
+        if (!manager || !popup || !state || !state->m_petData ||
+            petId >= static_cast<int>(state->m_petData->m_petItems.size())) {
+            return;
+        }
+        manager->OpenPopup(0);
+        popup->ShowReveal({petId, &state->m_petData->m_petItems[static_cast<size_t>(petId)], true, false});
+    });
 }

@@ -38,6 +38,9 @@ struct EggStands {
     static constexpr const char* kPreviewName = "Hatch Preview";
 
     static EggStands Build(const EggStandsSettings& settings);
+    // Opens the first stand's popup on the reveal of pet petId once the scene runs, delivering nothing: a picture
+    // of the reveal that leaves the player's bag as it was.
+    static void PreviewReveal(const EggStands& stands, int petId);
 
     EggsManager* manager = nullptr;
     HatchEggPopup* popup = nullptr;

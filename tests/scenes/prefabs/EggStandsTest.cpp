@@ -160,7 +160,8 @@ TEST_F(EggStandsTest, TheGuideLineShowsOnceARunEndsWithEnoughCoinsAndEndsAtTheFi
     popup->gameObject().SetActive(false);
     WalkAway();
 
-    const std::vector<std::tuple<bool, double, bool>> cases{{false, 199, false}, {true, 500, false}, {false, 200, true}};
+    const std::vector<std::tuple<bool, double, bool>> cases{
+        {false, 199, false}, {true, 500, false}, {false, 200, true}};
     for (const auto& [entered, money, shown] : cases) {
         coins->m_totalMoney = money;
         fall->OnStateChanged().Invoke(entered);
