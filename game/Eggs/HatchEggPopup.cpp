@@ -94,6 +94,8 @@ bool HatchEggPopup::SetCurrentPetPool(int data, const MeshInfo* eggGraphic) {
     if (!hatcher->SetCurrentPetPool(data)) {
         return false;
     }
+    // The first opening comes before the popup listens to the cells.
+    RefreshCells();
     if (!reload) {
         return true;
     }

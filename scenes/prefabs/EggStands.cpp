@@ -158,9 +158,8 @@ Preview BuildPreview() {
     stage->transform().SetPosition(kPreviewStage);
     preview.texture = std::make_shared<RenderTexture>(kPreviewPixels, kPreviewPixels, "hatch_preview");
     GameObject* eye = GameObject::Create("Preview Camera", &stage->transform());
-    // In front of the pets, which face +Z.
-    eye->transform().SetLocalPosition(Vector3(0.0f, 0.6f, 2.6f));
-    eye->transform().SetLocalEulerAngles(Vector3(6.0f, 180.0f, 0.0f));
+    eye->transform().SetLocalPosition(Vector3(0.0f, 0.6f, -2.6f));
+    eye->transform().SetLocalEulerAngles(Vector3(6.0f, 0.0f, 0.0f));
     auto* camera = eye->AddComponent<Camera>();
     camera->SetFieldOfView(30.0f);
     camera->SetBackgroundColor(Look::ColorOf("ui.card"));
@@ -186,6 +185,8 @@ Preview BuildPreview() {
     preview.egg->AddComponent<EggAnimScript>()->m_particle = particles;
 
     preview.petZone = GameObject::Create("Preview Pet Zone", &stage->transform());
+    // Pets face +Z: turned round, they end their turn facing the camera on its lit side.
+    preview.petZone->transform().SetLocalEulerAngles(Vector3(0.0f, 180.0f, 0.0f));
     preview.petTurn = &GameObject::Create("Pet Turn", &preview.petZone->transform())->transform();
     preview.pet = ModelObject::Create("Preview Pet", PetModels::Build(0), "character", preview.petTurn,
                                       Vector3(0.0f, 0.1f, 0.0f));
@@ -237,10 +238,10 @@ void BuildEggView(HatchEggPopup& popup, Transform& card, const Preview& preview)
     popup.m_hatchPopupContainer = view;
     PreviewPicture("Egg Preview", view->transform(), Vector2(0.0f, -300.0f), 360.0f, preview);
     GameObject* coin =
-        UIKit::Node("Coin", view->transform(), Vector2(0.5f, 1.0f), Vector2(-80.0f, -510.0f), Vector2(56.0f, 56.0f));
+        UIKit::Node("Coin", view->transform(), Vector2(0.5f, 1.0f), Vector2(-60.0f, -510.0f), Vector2(56.0f, 56.0f));
     UIKit::Icon(*coin, "coin");
     popup.m_priceText =
-        UIKit::LabelNode("Price", view->transform(), Vector2(0.5f, 1.0f), Vector2(30.0f, -510.0f),
+        UIKit::LabelNode("Price", view->transform(), Vector2(0.5f, 1.0f), Vector2(70.0f, -510.0f),
                          Vector2(200.0f, 60.0f), "0", 44.0f, Look::ColorOf("ui.ink"), TextAnchor::MiddleLeft);
     for (int k = 0; k < EggsData::kPetsPerEgg; ++k) {
         popup.m_petChanceItem.emplace_back(BuildCell(view->transform(), k, -236.0f + 118.0f * static_cast<float>(k)));

@@ -12,6 +12,7 @@
 #include "game/Eggs/EggsManager.h"
 #include "game/Eggs/GuideLine.h"
 #include "game/Eggs/HatchEggPopup.h"
+#include "game/Eggs/PetChanceItem.h"
 #include "game/Pet/PetBag.h"
 #include "game/States/ClimbFall.h"
 #include "scenes/ClimbAndJump/ClimbAndJump.h"
@@ -70,6 +71,14 @@ TEST_F(EggStandsTest, WalkingIntoAStandOpensThePopupForItsEgg) {
     EXPECT_EQ(hatcher->price(), manager->currentMapEggData()->m_eggs[1].m_price);
     EXPECT_EQ(popup->m_priceText->text(), "1.5K");
     EXPECT_EQ(hatcher->CellPetId(0), 5);
+    // The cells are filled on the very first opening.
+    const std::vector<std::string> chances{"40%", "30%", "15%", "10%", "5%"};
+    for (size_t k = 0; k < chances.size(); ++k) {
+        const PetChanceItem& cell = *popup->m_petChanceItem.at(k);
+        EXPECT_EQ(cell.m_petChance->text(), chances[k]);
+        EXPECT_TRUE(cell.m_questionMark->activeSelf());
+        EXPECT_FALSE(cell.m_image->activeSelf());
+    }
 
     popup->Hide();
     Frames(60);
