@@ -236,7 +236,7 @@ void Build() {
     MinigameStage::Follow(*camera, player.rig.object->transform(), framing);
     BuildPayout(player, hud);
     BuildCup(player, hud);
-    EggStands::Build({.spots = {{6.5f, 0.0f, -3.4f}, {2.5f, 0.0f, -3.8f}},
+    EggStands::Build({.spots = {{9.0f, 0.0f, 3.4f}, {3.0f, 0.0f, 10.0f}},
                       .coins = hud.coins,
                       .player = &player.rig.object->transform(),
                       .slide = player.slide});

@@ -14,14 +14,17 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/RenderTexture.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/TextAnimator.h"
+#include "engine/ui/UI.h"
 #include "game/Data/VezezIvuDido_DataController.h"
 #include "game/Eggs/EggAnimScript.h"
 #include "game/Eggs/EggHatcher.h"
+#include "game/Eggs/EggPriceTag.h"
 #include "game/Eggs/EggPurchasableZone.h"
 #include "game/Eggs/EggShakeAnim.h"
 #include "game/Eggs/EggTutorialObject.h"
@@ -112,6 +115,27 @@ PetBag* Bag(VezezIvuDido_DataController& state, HeightMoneyController* coins) {
         }
     });
     return bag;
+}
+
+// The price over each stand, on a canvas under the HUD's.
+void BuildPriceTags(const std::vector<EggPurchasableZone*>& stands) {
+    GameObject* canvasObject = UI::CreateCanvas("Egg Prices", -1);
+    auto* canvas = canvasObject->GetComponent<Canvas>();
+    for (EggPurchasableZone* stand : stands) {
+        GameObject* tag = UIKit::Node("Price Tag " + std::to_string(stand->m_petData), canvasObject->transform(),
+                                      Vector2(0.0f), Vector2(-1000.0f), Vector2(190.0f, 60.0f));
+        UIKit::Paint(*tag, Look::ColorOf("ui.panel"));
+        UIKit::Icon(
+            *UIKit::Node("Coin", tag->transform(), Vector2(0.0f, 0.5f), Vector2(34.0f, 0.0f), Vector2(44.0f, 44.0f)),
+            "coin");
+        Text* label = UIKit::LabelNode("Price", tag->transform(), Vector2(0.0f, 0.5f), Vector2(118.0f, 0.0f),
+                                       Vector2(120.0f, 56.0f), "", 34.0f, Look::ColorOf("gold"));
+        label->SetShadow(Look::ColorOf("ui.textShadow"));
+        stand->m_text = label;
+        auto* follow = tag->AddComponent<EggPriceTag>();
+        follow->m_target = &stand->transform();
+        follow->m_canvas = canvas;
+    }
 }
 
 MeshInfo EggLook(int index) { return {EggModels::Egg(index), Look::MaterialOf("character")}; }
@@ -341,7 +365,9 @@ EggStands EggStands::Build(const EggStandsSettings& settings) {
     GameObject* root = GameObject::Create(kManagerName);
     for (size_t i = 0; i < settings.spots.size(); ++i) {
         made.stands.push_back(BuildStand(root->transform(), static_cast<int>(i), settings.spots[i]));
+        made.stands.back()->m_petData = static_cast<int>(i);
     }
+    BuildPriceTags(made.stands);
     made.manager = root->AddComponent<EggsManager>();
     made.manager->m_hatchPopup = made.popup;
     for (int i = 0; i < static_cast<int>(settings.spots.size()); ++i) {

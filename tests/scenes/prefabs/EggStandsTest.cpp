@@ -65,6 +65,9 @@ protected:
 
 TEST_F(EggStandsTest, WalkingIntoAStandOpensThePopupForItsEgg) {
     EXPECT_FALSE(PopupOpen());
+    // Each stand shows its price before anyone walks in.
+    EXPECT_EQ(manager->m_eggs[0]->m_text->text(), "150");
+    EXPECT_EQ(manager->m_eggs[1]->m_text->text(), "1.5K");
     WalkInto(1);
     EXPECT_TRUE(PopupOpen());
     EXPECT_EQ(hatcher->currentIndex(), 1);
