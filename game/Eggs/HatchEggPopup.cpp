@@ -1,6 +1,7 @@
 #include "game/Eggs/HatchEggPopup.h"
 
 #include "engine/animation/Animator.h"
+#include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/WhileAlive.h"
 #include "engine/render/MeshFilter.h"
@@ -112,6 +113,12 @@ bool HatchEggPopup::SetCurrentPetPool(int data, const MeshInfo* eggGraphic) {
 }
 
 void HatchEggPopup::ReceivePet(int id) {
+    const VezezIvuDido_DataController* data = VezezIvuDido_DataController::Instance.get();
+    if (!m_hatcher || !data || !data->m_petData || id < 0 ||
+        id >= static_cast<int>(data->m_petData->m_petItems.size())) {
+        Debug::LogError("HatchEggPopup: no pet " + std::to_string(id) + " to give");
+        return;
+    }
     if (ParticleManager* particles = ParticleManager::Instance.get()) {
         particles->PlayConfetti();
     }

@@ -149,6 +149,11 @@ TEST_F(EggStandsTest, HidingDuringTheExitSlideLeavesAWorkingDoneButton) {
 }
 
 TEST_F(EggStandsTest, AReceivedPetClosesThePopupWithItsReveal) {
+    // A pet outside the catalogue opens nothing.
+    popup->ReceivePet(400);
+    EXPECT_FALSE(PopupOpen());
+    EXPECT_TRUE(Logged("no pet 400"));
+
     popup->ReceivePet(3);
     EXPECT_TRUE(PopupOpen());
     EXPECT_EQ(Amount(3), 1);
