@@ -20,6 +20,7 @@ std::vector<SceneDefinition> Scenes() {
         {ClimbAndJump::kMidClimbSceneName, ClimbAndJump::BuildMidClimb},
         {ClimbAndJump::kPetsSceneName, ClimbAndJump::BuildPets},
         {ClimbAndJump::kPetBagSceneName, ClimbAndJump::BuildPetBag},
+        {ClimbAndJump::kHatchSceneName, ClimbAndJump::BuildHatch},
         {Slide::kSceneName, Slide::Build},
         {FlyToSpace::kSceneName, FlyToSpace::Build},
     };

@@ -19,6 +19,7 @@
 #include "game/States/ClimbFall.h"
 #include "game/States/SimpleTrussClimb.h"
 #include "scenes/prefabs/ClimbAndJumpPlayer.h"
+#include "scenes/prefabs/EggStands.h"
 #include "scenes/prefabs/MinigameHud.h"
 #include "scenes/prefabs/MinigameStage.h"
 #include "scenes/prefabs/PetBagPopup.h"
@@ -127,6 +128,13 @@ void Build(const Options& options) {
     const PetBagPopup bag = PetBagPopup::Build(*player.rig.object, player.rig.motor, hud.coins);
     if (options.samplePets) {
         bag.FillWithSamplePets(options.petBagOpen);
+    }
+    const EggStands eggs = EggStands::Build({.spots = {{-3.2f, 0.0f, -2.0f}, {3.2f, 0.0f, -2.0f}},
+                                             .coins = hud.coins,
+                                             .player = &player.rig.object->transform(),
+                                             .fall = player.fall});
+    if (options.hatchReveal) {
+        EggStands::PreviewReveal(eggs, 4);
     }
     MinigameStage::BuildControls(player.rig);
 }

@@ -43,11 +43,15 @@ struct Options {
     float startHeight = 0.0f;
     bool samplePets = false;
     bool petBagOpen = false;
+    // Opens the first egg stand on a pet's reveal.
+    bool hatchReveal = false;
 };
 
 void Build(const Options& options);
 inline void Build() { Build(Options{}); }
 inline void BuildMidClimb() { Build(Options{kMidClimbHeight}); }
-inline void BuildPets() { Build(Options{0.0f, true, false}); }
-inline void BuildPetBag() { Build(Options{0.0f, true, true}); }
+inline void BuildPets() { Build(Options{.samplePets = true}); }
+inline void BuildPetBag() { Build(Options{.samplePets = true, .petBagOpen = true}); }
+inline constexpr const char* kHatchSceneName = "ClimbAndJumpHatch";
+inline void BuildHatch() { Build(Options{.hatchReveal = true}); }
 }  // namespace ClimbAndJump

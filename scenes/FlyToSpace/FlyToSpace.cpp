@@ -11,6 +11,7 @@
 #include "game/MoneyCalculation/MoneyUIView.h"
 #include "game/MoneyCalculation/SpaceMoneyController.h"
 #include "game/States/SpaceJump.h"
+#include "scenes/prefabs/EggStands.h"
 #include "scenes/prefabs/FlyToSpacePlayer.h"
 #include "scenes/prefabs/MinigameHud.h"
 #include "scenes/prefabs/MinigameStage.h"
@@ -143,6 +144,10 @@ void Build() {
     MinigameStage::Follow(*camera, player.rig.object->transform(), framing);
     BuildPayout(player, hud);
     PetBagPopup::Build(*player.rig.object, player.rig.motor, hud.coins);
+    EggStands::Build({.spots = {{-4.4f, 0.0f, -2.0f}, {4.4f, 0.0f, -2.0f}},
+                      .coins = hud.coins,
+                      .player = &player.rig.object->transform(),
+                      .fall = player.fall});
     MinigameStage::BuildControls(player.rig);
 }
 

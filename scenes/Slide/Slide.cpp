@@ -27,6 +27,7 @@
 #include "game/Slide/StartSlideTrigger.h"
 #include "game/States/SlideClimb.h"
 #include "game/States/SlideDown.h"
+#include "scenes/prefabs/EggStands.h"
 #include "scenes/prefabs/MinigameHud.h"
 #include "scenes/prefabs/MinigameStage.h"
 #include "scenes/prefabs/PetBagPopup.h"
@@ -237,6 +238,10 @@ void Build() {
     BuildPayout(player, hud);
     BuildCup(player, hud);
     PetBagPopup::Build(*player.rig.object, player.rig.motor, hud.coins);
+    EggStands::Build({.spots = {{9.0f, 0.0f, 3.4f}, {3.0f, 0.0f, 10.0f}},
+                      .coins = hud.coins,
+                      .player = &player.rig.object->transform(),
+                      .slide = player.slide});
     const TouchControls controls = MinigameStage::BuildControls(player.rig);
     BuildSlideButton(player, controls);
 }

@@ -1,0 +1,21 @@
+#pragma once
+// Keeps a stand's price label over the stand on screen: it follows the stand through the main camera and hides
+// while the stand is behind the camera.
+
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "engine/math/Math.h"
+
+class Canvas;
+class Transform;
+
+class EggPriceTag : public Component {
+public:
+    // From the prefab: the stand, how far above it the label floats, and the canvas the label (this object,
+    // anchored at the canvas's lower left) is drawn on.
+    Ref<Transform> m_target;
+    Vector3 m_offset{0.0f, 2.2f, 0.0f};
+    Ref<Canvas> m_canvas;
+
+    void LateUpdate() override;
+};
