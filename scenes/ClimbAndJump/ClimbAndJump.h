@@ -10,6 +10,8 @@ inline constexpr const char* kSceneName = "ClimbAndJump";
 // The same scene with the player already halfway up the tower, for pictures of the climb.
 inline constexpr const char* kMidClimbSceneName = "ClimbAndJumpMidClimb";
 inline constexpr float kMidClimbHeight = 60.0f;
+// Mid climb again, in a skin and a wing from the shops, for pictures of the player's look.
+inline constexpr const char* kWingsSceneName = "ClimbAndJumpWings";
 
 inline constexpr int kTrussLayer = 9;
 inline constexpr const char* kTrussLayerName = "Truss";
@@ -37,9 +39,13 @@ inline constexpr const char* kJumpCoinsName = "Jump Coins";
 struct Options {
     // The player's start height: 0 stands at the foot; above it the player hangs on the tower's face.
     float startHeight = 0.0f;
+    // Worn for a picture whatever the save holds (catalogue indices; -1: the saved ones).
+    int previewWing = -1;
+    int previewSkin = -1;
 };
 
 void Build(const Options& options);
 inline void Build() { Build(Options{}); }
 inline void BuildMidClimb() { Build(Options{kMidClimbHeight}); }
+inline void BuildWings() { Build(Options{kMidClimbHeight, 9, 3}); }
 }  // namespace ClimbAndJump

@@ -14,6 +14,7 @@
 #include "scenes/prefabs/FlyToSpacePlayer.h"
 #include "scenes/prefabs/MinigameHud.h"
 #include "scenes/prefabs/MinigameStage.h"
+#include "scenes/prefabs/PlayerLook.h"
 #include "scenes/prefabs/TouchControls.h"
 #include "scenes/prefabs/models/ModelObject.h"
 #include "scenes/prefabs/models/PropModels.h"
@@ -96,6 +97,7 @@ FlyToSpacePlayer BuildPlayer(Transform& camera, Transform& respawn) {
     settings.respawnPoint = &respawn;
     FlyToSpacePlayer player = FlyToSpacePlayer::Build(settings);
     player.rig.object->SetTag("Player");
+    PlayerLook::Build(player.rig, PlayerWingSlot::None);
     MinigameStage::AddFootsteps(player.rig);
     return player;
 }

@@ -1,0 +1,72 @@
+#include "scenes/prefabs/PlayerLook.h"
+
+#include "engine/core/Debug.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+#include "engine/data/DataAssetError.h"
+#include "engine/render/MeshFilter.h"
+#include "engine/render/MeshRenderer.h"
+#include "game/Data/VezezIvuDido_DataController.h"
+#include "game/SkinsAndWings/PlayerDataSetter.h"
+#include "game/SkinsAndWings/SkinnedBody.h"
+#include "game/SkinsAndWings/WingsContainer.h"
+#include "scenes/prefabs/models/AvatarSkin.h"
+#include "scenes/prefabs/models/ModelObject.h"
+#include "scenes/prefabs/models/WingModels.h"
+
+namespace {
+// The skin and wing catalogues come from the game state; a broken table leaves the player in its default look.
+void EnsureCatalogues() {
+    auto* state = FindObjectOfType<VezezIvuDido_DataController>(true);
+    if (!state) {
+        state = GameObject::Create("Game State")->AddComponent<VezezIvuDido_DataController>();
+    }
+    try {
+        if (!state->m_wingShopData) {
+            state->m_wingShopData = SO_WingShopData::LoadDefault();
+        }
+        if (!state->m_skinData) {
+            state->m_skinData = SO_ShopData::LoadDefault();
+        }
+    } catch (const DataAssetError& error) {
+        Debug::LogError(error.what());
+    }
+}
+
+// The holder's model slot: the wings hang between the shoulders, hidden until a wing is worn.
+void AddBackWings(WingsContainer& wings, Transform& body) {
+    GameObject* model = ModelObject::Create(PlayerLook::kWingsName, nullptr, "character", &body, {0.0f, 1.22f, -0.4f});
+    wings.m_filter = model->GetComponent<MeshFilter>();
+    wings.m_wingsRenderer = model->GetComponent<MeshRenderer>();
+    wings.m_wingsRenderer->SetEnabled(false);
+}
+}  // namespace
+
+PlayerLook PlayerLook::Build(const PlayerRig& rig, PlayerWingSlot slot, GameObject* floatie) {
+    const World::BuildScope scope;
+    EnsureCatalogues();
+    PlayerLook look;
+    look.setter = GameObject::Create(kSetterName)->AddComponent<PlayerDataSetter>();
+    if (rig.avatar.root) {
+        look.body = rig.avatar.root->AddComponent<SkinnedBody>();
+        rig.avatar.root->AddComponent<AvatarSkin>()->Setup(rig.avatar, *look.body);
+        look.setter->m_playerMesh = look.body;
+    }
+    if (slot == PlayerWingSlot::None) {
+        return look;
+    }
+    look.wings = rig.object->GetComponent<WingsContainer>();
+    if (!look.wings) {
+        look.wings = rig.object->AddComponent<WingsContainer>();
+    }
+    look.setter->m_playerWings = look.wings;
+    if (slot == PlayerWingSlot::Floatie && floatie) {
+        look.wings->m_filter = floatie->GetComponent<MeshFilter>();
+        look.wings->m_wingsRenderer = floatie->GetComponent<MeshRenderer>();
+        look.setter->m_wingModels = WingModels::Floaties();
+    } else if (slot == PlayerWingSlot::Back && rig.avatar.body) {
+        AddBackWings(*look.wings, *rig.avatar.body);
+        look.setter->m_wingModels = WingModels::BackWings();
+    }
+    return look;
+}
