@@ -32,7 +32,8 @@ void PlayerDataSetter::Awake() {
 
 void PlayerDataSetter::Start() {
     TakeCatalogue();
-    if (Data::UserCurrentWing() >= 0 && m_assignAtStart) {
+    // A mode without a wing holder (no climb for wings to raise) wears the skin only.
+    if (Data::UserCurrentWing() >= 0 && m_assignAtStart && m_playerWings) {
         AssignPlayerWings(Data::UserCurrentWing());
     }
     const SO_ShopData* skins = Skins();
@@ -167,8 +168,9 @@ void PlayerDataSetter::InitBotSkinsAndWings(const std::vector<BotWearer>& bots) 
         if (!skins || skins->m_shopItemData.empty() || !bots[i].bot) {
             continue;
         }
-        const auto& skin = skins->m_shopItemData[static_cast<size_t>(
-            Random::Range(0, static_cast<int>(skins->m_shopItemData.size())))];
+        const auto& skin =
+            skins
+                ->m_shopItemData[static_cast<size_t>(Random::Range(0, static_cast<int>(skins->m_shopItemData.size())))];
         AssignModel(bots[i].bot->GetComponentInChildren<SkinnedBody>(), skin);
         m_onBotRaceIcon.Invoke(static_cast<int>(i), skin.m_raceIcon);
     }

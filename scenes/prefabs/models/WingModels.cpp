@@ -19,17 +19,47 @@ using Outline = std::vector<Vector2>;
 const std::array<Outline, 4>& Outlines() {
     static const std::array<Outline, 4> outlines{{
         // Feathered: a broad top edge and scalloped feather tips below.
-        {{0.0f, 0.0f}, {0.2f, -0.22f}, {0.42f, -0.3f}, {0.58f, -0.2f}, {0.72f, -0.02f}, {0.86f, 0.18f},
-         {0.98f, 0.42f}, {1.0f, 0.6f}, {0.62f, 0.56f}, {0.2f, 0.28f}},
+        {{0.0f, 0.0f},
+         {0.2f, -0.22f},
+         {0.42f, -0.3f},
+         {0.58f, -0.2f},
+         {0.72f, -0.02f},
+         {0.86f, 0.18f},
+         {0.98f, 0.42f},
+         {1.0f, 0.6f},
+         {0.62f, 0.56f},
+         {0.2f, 0.28f}},
         // Bat: three points along the bottom, a hook at the top.
-        {{0.0f, 0.0f}, {0.24f, -0.2f}, {0.38f, 0.04f}, {0.6f, -0.12f}, {0.68f, 0.2f}, {0.86f, 0.18f},
-         {1.02f, 0.62f}, {0.52f, 0.5f}, {0.2f, 0.3f}},
+        {{0.0f, 0.0f},
+         {0.24f, -0.2f},
+         {0.38f, 0.04f},
+         {0.6f, -0.12f},
+         {0.68f, 0.2f},
+         {0.86f, 0.18f},
+         {1.02f, 0.62f},
+         {0.52f, 0.5f},
+         {0.2f, 0.3f}},
         // Butterfly: a large top lobe and a smaller bottom one.
-        {{0.0f, 0.0f}, {0.12f, -0.2f}, {0.32f, -0.46f}, {0.56f, -0.5f}, {0.7f, -0.24f}, {0.62f, 0.02f},
-         {0.84f, 0.14f}, {0.94f, 0.46f}, {0.72f, 0.7f}, {0.36f, 0.56f}},
+        {{0.0f, 0.0f},
+         {0.12f, -0.2f},
+         {0.32f, -0.46f},
+         {0.56f, -0.5f},
+         {0.7f, -0.24f},
+         {0.62f, 0.02f},
+         {0.84f, 0.14f},
+         {0.94f, 0.46f},
+         {0.72f, 0.7f},
+         {0.36f, 0.56f}},
         // Fairy: long and slender, swept up.
-        {{0.0f, 0.0f}, {0.22f, -0.16f}, {0.52f, -0.42f}, {0.66f, -0.34f}, {0.56f, 0.06f}, {0.84f, 0.62f},
-         {0.98f, 0.9f}, {0.82f, 0.92f}, {0.3f, 0.42f}},
+        {{0.0f, 0.0f},
+         {0.22f, -0.16f},
+         {0.52f, -0.42f},
+         {0.66f, -0.34f},
+         {0.56f, 0.06f},
+         {0.84f, 0.62f},
+         {0.98f, 0.9f},
+         {0.82f, 0.92f},
+         {0.3f, 0.42f}},
     }};
     return outlines;
 }
@@ -87,7 +117,7 @@ std::unordered_map<std::string, SO_WingsData> Floaties() {
     std::unordered_map<std::string, SO_WingsData> models;
     for (int model = 0; model < kModels; ++model) {
         models.emplace(Name(model), Data(PropModels::Floatie(Look::ColorOf(Paint(model, "")),
-                                                               Look::ColorOf(Paint(model, ".edge")))));
+                                                             Look::ColorOf(Paint(model, ".edge")))));
     }
     return models;
 }
