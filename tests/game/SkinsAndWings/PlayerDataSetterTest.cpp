@@ -1,9 +1,9 @@
+#include "game/SkinsAndWings/PlayerDataSetter.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshKit.h"
 #include "engine/render/MeshRenderer.h"
-#include "game/SkinsAndWings/PlayerDataSetter.h"
 #include "game/SkinsAndWings/SkinnedBody.h"
 #include "game/SkinsAndWings/WingsContainer.h"
 #include "game/States/ISpeedChanger.h"
@@ -150,8 +150,7 @@ TEST_F(PlayerDataSetterTest, AChangeFromTheShopsIsWornAtOnceWithTheEventBeforeTh
     ASSERT_EQ(player.filter->mesh(), models[1]);
 
     std::vector<std::pair<int, const Mesh*>> seen;
-    setter.m_onWingAssigned.AddListener(
-        [&] { seen.emplace_back(player.wings->m_id, player.filter->mesh().get()); });
+    setter.m_onWingAssigned.AddListener([&] { seen.emplace_back(player.wings->m_id, player.filter->mesh().get()); });
     setter.AssignPlayerWings(7);
     EXPECT_EQ(seen, (std::vector<std::pair<int, const Mesh*>>{{7, models[1].get()}}));
     EXPECT_EQ(player.filter->mesh(), models[7]);
@@ -240,10 +239,10 @@ TEST_F(PlayerDataSetterTest, AShortOrOverlongBotWingListDrawsOnlyFromWingsThatEx
         std::set<int> drawn;
     };
     const Case cases[] = {
-        {4, -1, {0, 1, 2}},   // fewer than ten in the catalogue
-        {12, 5, {0, 1, 2, 3}}, // a short authored list
-        {6, 15, {0, 1, 2, 3, 4}}, // longer than the catalogue
-        {12, 0, {}},          // an authored empty list stays empty: the bots wear no wing
+        {4, -1, {0, 1, 2}},        // fewer than ten in the catalogue
+        {12, 5, {0, 1, 2, 3}},     // a short authored list
+        {6, 15, {0, 1, 2, 3, 4}},  // longer than the catalogue
+        {12, 0, {}},               // an authored empty list stays empty: the bots wear no wing
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.catalogue << " wings, " << c.listed << " listed");
@@ -279,10 +278,11 @@ TEST_F(PlayerDataSetterTest, ASecondSetterRemovesItself) {
     CreateService();
     const Wearer player = MakeWearer("Player");
     PlayerDataSetter& first = CreateSetter(player);
-    auto* second = GameObject::Create("Second")->AddComponent<PlayerDataSetter>();
+    const Ref<PlayerDataSetter> second = GameObject::Create("Second")->AddComponent<PlayerDataSetter>();
     Step();
     EXPECT_EQ(PlayerDataSetter::Instance.get(), &first);
-    EXPECT_TRUE(second->IsDestroyRequested() || !second->IsAlive());
+    EXPECT_FALSE(second);
+    EXPECT_EQ(GameObject::Find("Second"), nullptr);
 }
 
 }  // namespace

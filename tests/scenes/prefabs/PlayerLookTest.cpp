@@ -1,3 +1,4 @@
+#include "scenes/prefabs/PlayerLook.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/MeshFilter.h"
@@ -12,7 +13,6 @@
 #include "scenes/ClimbAndJump/ClimbAndJump.h"
 #include "scenes/FlyToSpace/FlyToSpace.h"
 #include "scenes/Slide/Slide.h"
-#include "scenes/prefabs/PlayerLook.h"
 #include "scenes/prefabs/SlidePlayer.h"
 #include "tests/scenes/MinigameSceneFixture.h"
 
