@@ -75,7 +75,7 @@ void PlayerDataSetter::AssignPlayerWings(int id) {
     container->m_id = id;
     m_onWingAssigned.Invoke();
     AssignWings(*container, wing);
-    RaiseClimb(*container, *wing, "player");
+    RaiseClimb(container->m_stats.get(), *wing, "player");
 }
 
 void PlayerDataSetter::AssignPlayerWings() {
@@ -85,16 +85,15 @@ void PlayerDataSetter::AssignPlayerWings() {
         return;
     }
     AssignWings(*container, wing);
-    RaiseClimb(*container, *wing, "player");
+    RaiseClimb(container->m_stats.get(), *wing, "player");
 }
 
-void PlayerDataSetter::RaiseClimb(WingsContainer& container, const WingDisplayData& wing, const char* wearer) {
-    ISpeedChanger* stats = container.m_stats.get();
-    if (!stats) {
+void PlayerDataSetter::RaiseClimb(ISpeedChanger* climb, const WingDisplayData& wing, const char* wearer) {
+    if (!climb) {
         Debug::LogError(std::string("PlayerDataSetter: the ") + wearer + "'s wing holder has no climb to raise");
         return;
     }
-    stats->SetSpeed(wing.m_climbSpeed);
+    climb->SetSpeed(wing.m_climbSpeed);
 }
 
 void PlayerDataSetter::AssignWings(WingsContainer& container, const WingDisplayData* data) const {
@@ -161,7 +160,7 @@ void PlayerDataSetter::InitBotSkinsAndWings(const std::vector<BotWearer>& bots) 
             continue;
         }
         if (n > 0) {
-            AssignBotWings(*wings, Random::Range(low, high + 1));
+            AssignBotWings(*wings, Random::Range(low, high + 1), bots[i].climb);
         } else {
             AssignWings(*wings, nullptr);
         }
@@ -176,13 +175,12 @@ void PlayerDataSetter::InitBotSkinsAndWings(const std::vector<BotWearer>& bots) 
     }
 }
 
-void PlayerDataSetter::AssignBotWings(WingsContainer& container, int id) const {
+void PlayerDataSetter::AssignBotWings(WingsContainer& container, int id, ISpeedChanger* climb) const {
     const WingDisplayData* wing = WingAt(id);
     if (!wing) {
         return;
     }
     container.m_id = id;
     AssignWings(container, wing);
-    // The bot's climb takes the bonus on its base speed, times its current global multiplier.
-    RaiseClimb(container, *wing, "bot");
+    RaiseClimb(climb ? climb : container.m_stats.get(), *wing, "bot");
 }

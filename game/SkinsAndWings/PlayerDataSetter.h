@@ -6,6 +6,7 @@
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "game/SkinsAndWings/SO_WingsData.h"
+#include "game/States/ISpeedChanger.h"
 
 #include <memory>
 #include <optional>
@@ -25,11 +26,13 @@ public:
     // The draw for a bot's wing covers the nine entries before the last of the bots' wing list.
     static constexpr int kBotWingSpan = 10;
 
-    // One bot to dress: its wing holder (bots without one are skipped) and its root, whose first skinned body on
-    // it or below wears the skin. Its position in the list is its race image on the progress bar.
+    // One bot to dress: its wing holder (bots without one are skipped), its root, whose first skinned body on it
+    // or below wears the skin, and its climb (null: the holder's). Its position in the list is its race image on
+    // the progress bar.
     struct BotWearer {
         WingsContainer* wings = nullptr;
         GameObject* bot = nullptr;
+        ISpeedChanger* climb = nullptr;
     };
 
     // The first setter of the scene; a second one removes itself.
@@ -69,11 +72,12 @@ public:
 
     // Called by the map set-up each time the bots are reset; what is drawn is not saved.
     void InitBotSkinsAndWings(const std::vector<BotWearer>& bots);
-    void AssignBotWings(WingsContainer& container, int id) const;
+    // The bot's climb takes the bonus on its base speed, times its current global multiplier.
+    void AssignBotWings(WingsContainer& container, int id, ISpeedChanger* climb = nullptr) const;
 
 private:
     const WingDisplayData* WingAt(int id) const;
     // The climb bonus goes to the holder's climb; a holder without one keeps its speed, with an error.
-    static void RaiseClimb(WingsContainer& container, const WingDisplayData& wing, const char* wearer);
+    static void RaiseClimb(ISpeedChanger* climb, const WingDisplayData& wing, const char* wearer);
     void TakeCatalogue();
 };

@@ -42,30 +42,43 @@ void AddBackWings(WingsContainer& wings, Transform& body) {
 }
 }  // namespace
 
+PlayerLook::Wearer PlayerLook::Dress(GameObject& wearer, const AvatarParts& avatar, PlayerWingSlot slot,
+                                     GameObject* floatie) {
+    Wearer dressed;
+    if (avatar.root) {
+        dressed.body = avatar.root->AddComponent<SkinnedBody>();
+        avatar.root->AddComponent<AvatarSkin>()->Setup(avatar, *dressed.body);
+    }
+    if (slot == PlayerWingSlot::None) {
+        return dressed;
+    }
+    dressed.wings = wearer.GetComponent<WingsContainer>();
+    if (!dressed.wings) {
+        dressed.wings = wearer.AddComponent<WingsContainer>();
+    }
+    if (slot == PlayerWingSlot::Floatie && floatie) {
+        dressed.wings->m_filter = floatie->GetComponent<MeshFilter>();
+        dressed.wings->m_wingsRenderer = floatie->GetComponent<MeshRenderer>();
+    } else if (slot == PlayerWingSlot::Back && avatar.body) {
+        AddBackWings(*dressed.wings, *avatar.body);
+    }
+    return dressed;
+}
+
 PlayerLook PlayerLook::Build(const PlayerRig& rig, PlayerWingSlot slot, GameObject* floatie) {
     const World::BuildScope scope;
     EnsureCatalogues();
     PlayerLook look;
     look.setter = GameObject::Create(kSetterName)->AddComponent<PlayerDataSetter>();
-    if (rig.avatar.root) {
-        look.body = rig.avatar.root->AddComponent<SkinnedBody>();
-        rig.avatar.root->AddComponent<AvatarSkin>()->Setup(rig.avatar, *look.body);
-        look.setter->m_playerMesh = look.body;
-    }
-    if (slot == PlayerWingSlot::None) {
-        return look;
-    }
-    look.wings = rig.object->GetComponent<WingsContainer>();
-    if (!look.wings) {
-        look.wings = rig.object->AddComponent<WingsContainer>();
-    }
+    const Wearer player = Dress(*rig.object, rig.avatar, slot, floatie);
+    look.body = player.body;
+    look.wings = player.wings;
+    look.setter->m_playerMesh = look.body;
     look.setter->m_playerWings = look.wings;
-    if (slot == PlayerWingSlot::Floatie && floatie) {
-        look.wings->m_filter = floatie->GetComponent<MeshFilter>();
-        look.wings->m_wingsRenderer = floatie->GetComponent<MeshRenderer>();
+    // Bots of the scene wear the same models as the player.
+    if (slot == PlayerWingSlot::Floatie) {
         look.setter->m_wingModels = WingModels::Floaties();
-    } else if (slot == PlayerWingSlot::Back && rig.avatar.body) {
-        AddBackWings(*look.wings, *rig.avatar.body);
+    } else if (slot == PlayerWingSlot::Back) {
         look.setter->m_wingModels = WingModels::BackWings();
     }
     return look;

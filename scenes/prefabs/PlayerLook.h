@@ -23,7 +23,17 @@ struct PlayerLook {
     static constexpr const char* kSetterName = "Player Data Setter";
     static constexpr const char* kWingsName = "Wings";
 
+    // What a wearer was given: null for what it lacks (an avatar, or a wing slot).
+    struct Wearer {
+        SkinnedBody* body = nullptr;
+        WingsContainer* wings = nullptr;
+    };
+
     static PlayerLook Build(const PlayerRig& rig, PlayerWingSlot slot, GameObject* floatie = nullptr);
+    // Gives a character (a bot) the same skinned body and wing slot as the player: the wing holder goes on
+    // wearer (or the one there is kept), the skin on its avatar. The scene's setter dresses it afterwards.
+    static Wearer Dress(GameObject& wearer, const AvatarParts& avatar, PlayerWingSlot slot,
+                        GameObject* floatie = nullptr);
 
     PlayerDataSetter* setter = nullptr;
     SkinnedBody* body = nullptr;      // null for a rig without an avatar

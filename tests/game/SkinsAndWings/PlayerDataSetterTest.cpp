@@ -203,14 +203,17 @@ TEST_F(PlayerDataSetterTest, BotsDrawAWingFromTheNineBeforeTheLastAndARandomSkin
     const Wearer dressed = MakeWearer("Bot 0");
     GameObject* bare = GameObject::Create("Bot 1");
     bare->AddComponent<SkinnedBody>()->SetSharedMesh("own");
-    const Wearer other = MakeWearer("Bot 2");
+    // This bot's climb is handed over with it rather than through its holder.
+    Wearer other = MakeWearer("Bot 2", false);
+    other.climb = other.object->AddComponent<SpeedProbe>();
 
     Random::InitState(7);
     std::set<int> wings;
     std::set<std::string> skins;
     for (int round = 0; round < 200; ++round) {
-        setter.InitBotSkinsAndWings({{dressed.wings, dressed.object}, {nullptr, bare}, {other.wings, other.object}});
-        for (const Wearer* bot : {&dressed, &other}) {
+        setter.InitBotSkinsAndWings(
+            {{dressed.wings, dressed.object}, {nullptr, bare}, {other.wings, other.object, other.climb}});
+        for (const Wearer* bot : {&dressed, static_cast<const Wearer*>(&other)}) {
             const int id = bot->wings->m_id;
             wings.insert(id);
             EXPECT_EQ(bot->filter->mesh(), models[static_cast<size_t>(id)]);

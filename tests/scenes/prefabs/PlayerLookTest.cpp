@@ -14,6 +14,7 @@
 #include "scenes/FlyToSpace/FlyToSpace.h"
 #include "scenes/Slide/Slide.h"
 #include "scenes/prefabs/SlidePlayer.h"
+#include "scenes/prefabs/models/AvatarModel.h"
 #include "tests/scenes/MinigameSceneFixture.h"
 
 #include <gtest/gtest.h>
@@ -85,5 +86,26 @@ TEST_F(PlayerLookTest, TheSliderWearsTheWingAsItsFloatieAndTheFlyerItsSkin) {
     EXPECT_EQ(wings, nullptr);
     EXPECT_EQ(body->sharedMesh(), "skin_mesh_6");
     EXPECT_FALSE(Logged("PlayerDataSetter"));
+}
+}  // namespace
+
+namespace {
+TEST_F(PlayerLookTest, ABotDressedLikeThePlayerTakesARandomSkinAndWingFromTheSetter) {
+    OpenWith(ClimbAndJump::kSceneName, -1, 0);
+    GameObject* bot = GameObject::Create("Bot");
+    const AvatarParts avatar = AvatarModel::Build(bot->transform());
+    const PlayerLook::Wearer dressed = PlayerLook::Dress(*bot, avatar, PlayerWingSlot::Back);
+    ASSERT_TRUE(dressed.body && dressed.wings);
+    const Mesh* plainHead = avatar.head->gameObject().GetComponent<MeshFilter>()->mesh().get();
+
+    setter->InitBotSkinsAndWings({{dressed.wings, bot}});
+    EXPECT_TRUE(dressed.wings->m_wingsRenderer->enabled());
+    EXPECT_GE(dressed.wings->m_id, 2);
+    EXPECT_LE(dressed.wings->m_id, 10);
+    EXPECT_FALSE(dressed.body->sharedMesh().empty());
+    EXPECT_NE(avatar.head->gameObject().GetComponent<MeshFilter>()->mesh().get(), plainHead);
+    // The player's own look is left as it was.
+    EXPECT_FALSE(wings->m_wingsRenderer->enabled());
+    EXPECT_EQ(body->sharedMesh(), "skin_mesh_0");
 }
 }  // namespace
