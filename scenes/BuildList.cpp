@@ -21,6 +21,7 @@ std::vector<SceneDefinition> Scenes() {
         {ClimbAndJump::kPetsSceneName, ClimbAndJump::BuildPets},
         {ClimbAndJump::kPetBagSceneName, ClimbAndJump::BuildPetBag},
         {ClimbAndJump::kHatchSceneName, ClimbAndJump::BuildHatch},
+        {ClimbAndJump::kWingsSceneName, ClimbAndJump::BuildWings},
         {Slide::kSceneName, Slide::Build},
         {FlyToSpace::kSceneName, FlyToSpace::Build},
     };

@@ -12,6 +12,7 @@
 #include "game/Addons/CAJ_HeightMoneyClimbAddon.h"
 #include "game/Addons/ClimbFallReceiveAddon.h"
 #include "game/Initializer/VezezIvuDidoStateMachineInitializer.h"
+#include "game/Injectors/CAJ_WingsInjection.h"
 #include "game/Injectors/CupInjector.h"
 #include "game/MoneyCalculation/CupScript.h"
 #include "game/MoneyCalculation/MoneyReceiveAnimator.h"
@@ -23,6 +24,8 @@
 #include "scenes/prefabs/MinigameHud.h"
 #include "scenes/prefabs/MinigameStage.h"
 #include "scenes/prefabs/PetBagPopup.h"
+#include "scenes/prefabs/LookPreview.h"
+#include "scenes/prefabs/PlayerLook.h"
 #include "scenes/prefabs/TouchControls.h"
 #include "scenes/prefabs/models/ModelObject.h"
 #include "scenes/prefabs/models/PropModels.h"
@@ -95,6 +98,13 @@ ClimbAndJumpPlayer BuildPlayer(Transform& camera, BoxCollider& truss, const Opti
         player.rig.controller->SetInitialState(player.climb);
     }
     player.rig.object->AddComponent<CAJ_FallSoundAddon>()->m_fallState = player.fall;
+    player.rig.object->AddComponent<CAJ_WingsInjection>()->m_climb = player.climb;
+    PlayerLook::Build(player.rig, PlayerWingSlot::Back);
+    if (options.previewWing >= 0 || options.previewSkin >= 0) {
+        auto* preview = GameObject::Create("Look Preview")->AddComponent<LookPreview>();
+        preview->m_wing = options.previewWing;
+        preview->m_skin = options.previewSkin;
+    }
     MinigameStage::AddFootsteps(player.rig);
     return player;
 }

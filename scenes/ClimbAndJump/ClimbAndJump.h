@@ -14,6 +14,8 @@ inline constexpr float kMidClimbHeight = 60.0f;
 inline constexpr const char* kPetBagSceneName = "ClimbAndJumpPetBag";
 // The same scene with three pets equipped, following the player.
 inline constexpr const char* kPetsSceneName = "ClimbAndJumpPets";
+// Mid climb again, in a skin and a wing from the shops, for pictures of the player's look.
+inline constexpr const char* kWingsSceneName = "ClimbAndJumpWings";
 
 inline constexpr int kTrussLayer = 9;
 inline constexpr const char* kTrussLayerName = "Truss";
@@ -45,6 +47,9 @@ struct Options {
     bool petBagOpen = false;
     // Opens the first egg stand on a pet's reveal.
     bool hatchReveal = false;
+    // Worn for a picture whatever the save holds (catalogue indices; -1: the saved ones).
+    int previewWing = -1;
+    int previewSkin = -1;
 };
 
 void Build(const Options& options);
@@ -54,4 +59,5 @@ inline void BuildPets() { Build(Options{.samplePets = true}); }
 inline void BuildPetBag() { Build(Options{.samplePets = true, .petBagOpen = true}); }
 inline constexpr const char* kHatchSceneName = "ClimbAndJumpHatch";
 inline void BuildHatch() { Build(Options{.hatchReveal = true}); }
+inline void BuildWings() { Build(Options{.startHeight = kMidClimbHeight, .previewWing = 9, .previewSkin = 3}); }
 }  // namespace ClimbAndJump

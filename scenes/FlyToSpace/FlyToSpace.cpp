@@ -16,6 +16,7 @@
 #include "scenes/prefabs/MinigameHud.h"
 #include "scenes/prefabs/MinigameStage.h"
 #include "scenes/prefabs/PetBagPopup.h"
+#include "scenes/prefabs/PlayerLook.h"
 #include "scenes/prefabs/TouchControls.h"
 #include "scenes/prefabs/models/ModelObject.h"
 #include "scenes/prefabs/models/PropModels.h"
@@ -98,6 +99,7 @@ FlyToSpacePlayer BuildPlayer(Transform& camera, Transform& respawn) {
     settings.respawnPoint = &respawn;
     FlyToSpacePlayer player = FlyToSpacePlayer::Build(settings);
     player.rig.object->SetTag("Player");
+    PlayerLook::Build(player.rig, PlayerWingSlot::None);
     MinigameStage::AddFootsteps(player.rig);
     return player;
 }

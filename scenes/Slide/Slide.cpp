@@ -21,6 +21,7 @@
 #include "game/MoneyCalculation/HeightMoneyController.h"
 #include "game/MoneyCalculation/MoneyReceiveAnimator.h"
 #include "game/MoneyCalculation/ReceiveMoneyScript.h"
+#include "game/Slide/FloatieSwapper.h"
 #include "game/Slide/SlideButton.h"
 #include "game/Slide/SlideData.h"
 #include "game/Slide/StartClimbTrigger.h"
@@ -31,6 +32,7 @@
 #include "scenes/prefabs/MinigameHud.h"
 #include "scenes/prefabs/MinigameStage.h"
 #include "scenes/prefabs/PetBagPopup.h"
+#include "scenes/prefabs/PlayerLook.h"
 #include "scenes/prefabs/SlidePlayer.h"
 #include "scenes/prefabs/TouchControls.h"
 #include "scenes/prefabs/models/ModelObject.h"
@@ -194,6 +196,7 @@ SlidePlayer BuildPlayer(Transform& camera, Transform& startClimb, SlideData& dat
     player.rig.object->transform().SetEulerAngles({0.0f, kWalkYaw, 0.0f});
     player.rig.object->AddComponent<Slide_FallSoundAddon>()->m_fallState = player.slide;
     player.rig.object->AddComponent<S_WingsInjection>()->m_climb = player.climb;
+    PlayerLook::Build(player.rig, PlayerWingSlot::Floatie, &player.floatie->m_floatie->gameObject());
     MinigameStage::AddFootsteps(player.rig);
     return player;
 }

@@ -44,8 +44,10 @@ std::shared_ptr<const Mesh> Cup() {
 }
 
 std::shared_ptr<const Mesh> Floatie() {
-    const Color pink = Look::ColorOf("floatie.pink");
-    const Color stripe = Look::ColorOf("floatie.stripe");
+    return Floatie(Look::ColorOf("floatie.pink"), Look::ColorOf("floatie.stripe"));
+}
+
+std::shared_ptr<const Mesh> Floatie(const Color& pink, const Color& stripe) {
     MeshKit kit;
     kit.At(Vector3(0.0f, 0.22f, 0.0f)).Torus(0.58f, 0.22f, pink, 28, 12);
     // Four white bands round the tube.

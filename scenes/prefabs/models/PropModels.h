@@ -16,6 +16,8 @@ std::shared_ptr<const Mesh> TrussStorey(float width, float height, std::string_v
 std::shared_ptr<const Mesh> Cup();
 // A swim ring lying flat, outer diameter about 1.6, striped.
 std::shared_ptr<const Mesh> Floatie();
+// The floatie in other paints: the tube and its bands.
+std::shared_ptr<const Mesh> Floatie(const Color& tube, const Color& bands);
 // A rocket pack about 1.4 high with fins and a flame below y = 0.
 std::shared_ptr<const Mesh> Booster();
 // A slide's run: a deck of the given width going down `drop` over `length` along +Z from the origin, with a rail
