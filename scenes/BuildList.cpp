@@ -18,6 +18,7 @@ std::vector<SceneDefinition> Scenes() {
         {Playground::kSceneName, Playground::Build},
         {ClimbAndJump::kSceneName, [] { ClimbAndJump::Build(); }},
         {ClimbAndJump::kMidClimbSceneName, ClimbAndJump::BuildMidClimb},
+        {ClimbAndJump::kSkinShopSceneName, ClimbAndJump::BuildSkinShop},
         {Slide::kSceneName, Slide::Build},
         {FlyToSpace::kSceneName, FlyToSpace::Build},
     };

@@ -10,7 +10,6 @@ class SO_ShopData;
 
 class SkinShopListDisplayPopup : public ShopListDisplayPopup {
 public:
-
     std::shared_ptr<const SO_ShopData> m_shopItemDataSO;
     Ref<GameObject> m_moneyBuy;  // coin-payment panel
     Ref<GameObject> m_adWatch;   // ad panel

@@ -21,6 +21,7 @@
 #include "scenes/prefabs/ClimbAndJumpPlayer.h"
 #include "scenes/prefabs/MinigameHud.h"
 #include "scenes/prefabs/MinigameStage.h"
+#include "scenes/prefabs/ShopPopups.h"
 #include "scenes/prefabs/TouchControls.h"
 #include "scenes/prefabs/models/ModelObject.h"
 #include "scenes/prefabs/models/PropModels.h"
@@ -113,6 +114,7 @@ void Build(const Options& options) {
     MinigameHudSettings hudSettings;
     hudSettings.heightPerCoin = kHeightPerCoin;
     const MinigameHud hud = MinigameHud::Build(hudSettings);
+    ShopPopups::Build({.openSkinShop = options.openSkinShop});
     GameObject* camera = MinigameStage::BuildCamera(kPlayerStart + Vector3(0.0f, 4.0f, -10.0f), 5000.0f);
     const ClimbAndJumpPlayer player = BuildPlayer(camera->transform(), *truss, options);
     MinigameFraming framing;

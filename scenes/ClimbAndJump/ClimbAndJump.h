@@ -10,6 +10,8 @@ inline constexpr const char* kSceneName = "ClimbAndJump";
 // The same scene with the player already halfway up the tower, for pictures of the climb.
 inline constexpr const char* kMidClimbSceneName = "ClimbAndJumpMidClimb";
 inline constexpr float kMidClimbHeight = 60.0f;
+// The same scene with the skin shop open, for pictures of the shop.
+inline constexpr const char* kSkinShopSceneName = "ClimbAndJumpSkinShop";
 
 inline constexpr int kTrussLayer = 9;
 inline constexpr const char* kTrussLayerName = "Truss";
@@ -37,9 +39,11 @@ inline constexpr const char* kJumpCoinsName = "Jump Coins";
 struct Options {
     // The player's start height: 0 stands at the foot; above it the player hangs on the tower's face.
     float startHeight = 0.0f;
+    bool openSkinShop = false;
 };
 
 void Build(const Options& options);
 inline void Build() { Build(Options{}); }
 inline void BuildMidClimb() { Build(Options{kMidClimbHeight}); }
+inline void BuildSkinShop() { Build(Options{0.0f, true}); }
 }  // namespace ClimbAndJump

@@ -224,13 +224,13 @@ TEST_F(ShopListsTest, APricedSkinTakesItsCoinsOnlyWhenItsAdCompletes) {
                 continue;
             }
             switch (c.ad) {
-                case Ad::Completes: ads->CompleteRewarded(); break;
-                case Ad::Fails: ads->FailRewarded(); break;
-                case Ad::NeverShows: break;
-                case Ad::CoinsSpentMeanwhile:
-                    wallet->AttemptPurchase(700);
-                    ads->CompleteRewarded();
-                    break;
+            case Ad::Completes: ads->CompleteRewarded(); break;
+            case Ad::Fails: ads->FailRewarded(); break;
+            case Ad::NeverShows: break;
+            case Ad::CoinsSpentMeanwhile:
+                wallet->AttemptPurchase(700);
+                ads->CompleteRewarded();
+                break;
             }
         }
         EXPECT_DOUBLE_EQ(wallet->m_totalMoney, c.coinsAfter);
@@ -315,9 +315,12 @@ TEST_F(ShopListsTest, NamesAreColouredByTierAndWingsShowTheirSpeed) {
         Color colour;
     };
     const Case cases[] = {
-        {skins, 1, "Scout", colours[2]},       {skins, 2, "Climber", colours[1]},
-        {skins, 3, "<rainb>Ninja</rainb>", colours[1]}, {wings, 0, "Glider", colours[0]},
-        {wings, 2, "Falcon", colours[2]},      {wings, 3, "<rainb>Phoenix</rainb>", colours[2]},
+        {skins, 1, "Scout", colours[2]},
+        {skins, 2, "Climber", colours[1]},
+        {skins, 3, "<rainb>Ninja</rainb>", colours[1]},
+        {wings, 0, "Glider", colours[0]},
+        {wings, 2, "Falcon", colours[2]},
+        {wings, 3, "<rainb>Phoenix</rainb>", colours[2]},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
