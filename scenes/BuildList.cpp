@@ -22,6 +22,7 @@ std::vector<SceneDefinition> Scenes() {
         {ClimbAndJump::kPetBagSceneName, ClimbAndJump::BuildPetBag},
         {ClimbAndJump::kHatchSceneName, ClimbAndJump::BuildHatch},
         {ClimbAndJump::kWingsSceneName, ClimbAndJump::BuildWings},
+        {ClimbAndJump::kSkinShopSceneName, ClimbAndJump::BuildSkinShop},
         {Slide::kSceneName, Slide::Build},
         {FlyToSpace::kSceneName, FlyToSpace::Build},
     };

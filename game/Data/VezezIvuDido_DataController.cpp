@@ -87,6 +87,12 @@ void VezezIvuDido_DataController::SetWingUnlock(int index) {
     }
 }
 
+void VezezIvuDido_DataController::AssignWingAdAmount(IAdAmount& view, bool useMoney) {
+    if (m_wingDataHolder) {
+        m_wingDataHolder->AddItem(view, useMoney);
+    }
+}
+
 int VezezIvuDido_DataController::GetSkinId(const ShopItem& skin) const {
     const auto it = m_skinDict.find(&skin);
     return it == m_skinDict.end() ? -1 : it->second;
@@ -107,6 +113,12 @@ void VezezIvuDido_DataController::SetCurrentSkin(const ShopItem& skin) {
 void VezezIvuDido_DataController::SetSkinUnlock(int index) {
     if (index >= 0) {
         SetUserSkinList(Prefs::Replace(_userSkinList, index, 1, "1"));
+    }
+}
+
+void VezezIvuDido_DataController::AssignSkinAdAmount(IAdAmount& view, bool useMoney) {
+    if (m_skinDataHolder) {
+        m_skinDataHolder->AddItem(view, useMoney);
     }
 }
 

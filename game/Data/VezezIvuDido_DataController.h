@@ -27,6 +27,7 @@
 
 class AudioClip;
 class DateTime;
+class IAdAmount;
 struct ShopItem;
 struct PetItem;
 
@@ -97,6 +98,8 @@ public:
     bool IsWingSelected(const ShopItem& wing) const;
     void SetCurrentWing(const ShopItem& wing);
     void SetWingUnlock(int index);
+    // Registers a progress view of a wing with the wing holder.
+    void AssignWingAdAmount(IAdAmount& view, bool useMoney);
 
     int GetSkinId(const ShopItem& skin) const;
     bool IsSkinUnlocked(const ShopItem& skin) const { return IsSkinUnlocked(GetSkinId(skin)); }
@@ -104,6 +107,8 @@ public:
     bool IsSkinSelected(const ShopItem& skin) const;
     void SetCurrentSkin(const ShopItem& skin);
     void SetSkinUnlock(int index);
+    // Registers a progress view of a skin with the skin holder.
+    void AssignSkinAdAmount(IAdAmount& view, bool useMoney);
 
     // 0 outside pet ids 0 to 39 and levels 0 to 2; setting outside them does nothing.
     int GetPet(int id, int level) const;

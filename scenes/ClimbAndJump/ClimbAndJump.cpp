@@ -26,6 +26,7 @@
 #include "scenes/prefabs/PetBagPopup.h"
 #include "scenes/prefabs/LookPreview.h"
 #include "scenes/prefabs/PlayerLook.h"
+#include "scenes/prefabs/ShopPopups.h"
 #include "scenes/prefabs/TouchControls.h"
 #include "scenes/prefabs/models/ModelObject.h"
 #include "scenes/prefabs/models/PropModels.h"
@@ -125,6 +126,7 @@ void Build(const Options& options) {
     MinigameHudSettings hudSettings;
     hudSettings.heightPerCoin = kHeightPerCoin;
     const MinigameHud hud = MinigameHud::Build(hudSettings);
+    ShopPopups::Build({.openSkinShop = options.openSkinShop});
     GameObject* camera = MinigameStage::BuildCamera(kPlayerStart + Vector3(0.0f, 4.0f, -10.0f), 5000.0f);
     const ClimbAndJumpPlayer player = BuildPlayer(camera->transform(), *truss, options);
     MinigameFraming framing;

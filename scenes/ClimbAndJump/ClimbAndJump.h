@@ -16,6 +16,8 @@ inline constexpr const char* kPetBagSceneName = "ClimbAndJumpPetBag";
 inline constexpr const char* kPetsSceneName = "ClimbAndJumpPets";
 // Mid climb again, in a skin and a wing from the shops, for pictures of the player's look.
 inline constexpr const char* kWingsSceneName = "ClimbAndJumpWings";
+// The same scene with the skin shop open, for pictures of the shop.
+inline constexpr const char* kSkinShopSceneName = "ClimbAndJumpSkinShop";
 
 inline constexpr int kTrussLayer = 9;
 inline constexpr const char* kTrussLayerName = "Truss";
@@ -50,6 +52,7 @@ struct Options {
     // Worn for a picture whatever the save holds (catalogue indices; -1: the saved ones).
     int previewWing = -1;
     int previewSkin = -1;
+    bool openSkinShop = false;
 };
 
 void Build(const Options& options);
@@ -60,4 +63,5 @@ inline void BuildPetBag() { Build(Options{.samplePets = true, .petBagOpen = true
 inline constexpr const char* kHatchSceneName = "ClimbAndJumpHatch";
 inline void BuildHatch() { Build(Options{.hatchReveal = true}); }
 inline void BuildWings() { Build(Options{.startHeight = kMidClimbHeight, .previewWing = 9, .previewSkin = 3}); }
+inline void BuildSkinShop() { Build(Options{.openSkinShop = true}); }
 }  // namespace ClimbAndJump

@@ -33,6 +33,7 @@
 #include "scenes/prefabs/MinigameStage.h"
 #include "scenes/prefabs/PetBagPopup.h"
 #include "scenes/prefabs/PlayerLook.h"
+#include "scenes/prefabs/ShopPopups.h"
 #include "scenes/prefabs/SlidePlayer.h"
 #include "scenes/prefabs/TouchControls.h"
 #include "scenes/prefabs/models/ModelObject.h"
@@ -228,6 +229,7 @@ void Build() {
     MinigameHudSettings hudSettings;
     hudSettings.heightPerCoin = kHeightPerCoin;
     const MinigameHud hud = MinigameHud::Build(hudSettings);
+    ShopPopups::Build();
     const StaminaBar stamina = BuildStaminaBar(*hud.canvas);
     GameObject* camera = MinigameStage::BuildCamera(kPlayerStart + Vector3(10.0f, 4.0f, 0.0f), 3000.0f);
     const SlidePlayer player = BuildPlayer(camera->transform(), *startClimb, *data);

@@ -1,0 +1,20 @@
+#pragma once
+// The skin shop and the wing shop of a minigame scene: both popups on the in-game canvas, their side buttons,
+// and the catalogues they list on the scene's game-state service.
+
+class SkinShopListDisplayPopup;
+class WingShopListDisplayPopup;
+
+struct ShopPopupsOptions {
+    bool wingShop = true;
+    // Opens the skin shop on the first frame with a skin still to be bought in the preview (for pictures).
+    bool openSkinShop = false;
+};
+
+struct ShopPopups {
+    SkinShopListDisplayPopup* skins = nullptr;
+    WingShopListDisplayPopup* wings = nullptr;  // null without a wing shop
+
+    // Call after the scene's HUD (the coin wallet) exists; adds the canvas's list-popup manager if missing.
+    static ShopPopups Build(const ShopPopupsOptions& options = {});
+};
