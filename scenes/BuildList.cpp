@@ -7,6 +7,7 @@
 #include "scenes/Sandbox/Sandbox.h"
 #include "scenes/Slide/Slide.h"
 #include "scenes/Startup/Startup.h"
+#include "scenes/prefabs/RewardPopups.h"
 
 namespace BuildList {
 
@@ -18,6 +19,11 @@ std::vector<SceneDefinition> Scenes() {
         {Playground::kSceneName, Playground::Build},
         {ClimbAndJump::kSceneName, [] { ClimbAndJump::Build(); }},
         {ClimbAndJump::kMidClimbSceneName, ClimbAndJump::BuildMidClimb},
+        {RewardPopups::kSpinPictureScene,
+         [] {
+             ClimbAndJump::Build();
+             RewardPopups::OpenSpinAtStart();
+         }},
         {Slide::kSceneName, Slide::Build},
         {FlyToSpace::kSceneName, FlyToSpace::Build},
     };

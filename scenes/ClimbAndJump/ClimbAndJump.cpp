@@ -21,6 +21,7 @@
 #include "scenes/prefabs/ClimbAndJumpPlayer.h"
 #include "scenes/prefabs/MinigameHud.h"
 #include "scenes/prefabs/MinigameStage.h"
+#include "scenes/prefabs/RewardPopups.h"
 #include "scenes/prefabs/TouchControls.h"
 #include "scenes/prefabs/models/ModelObject.h"
 #include "scenes/prefabs/models/PropModels.h"
@@ -124,6 +125,7 @@ void Build(const Options& options) {
     BuildPayout(player, hud);
     BuildCup(player, hud);
     MinigameStage::BuildControls(player.rig);
+    RewardPopups::Build(hud);
 }
 
 }  // namespace ClimbAndJump

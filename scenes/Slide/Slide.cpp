@@ -29,6 +29,7 @@
 #include "game/States/SlideDown.h"
 #include "scenes/prefabs/MinigameHud.h"
 #include "scenes/prefabs/MinigameStage.h"
+#include "scenes/prefabs/RewardPopups.h"
 #include "scenes/prefabs/SlidePlayer.h"
 #include "scenes/prefabs/TouchControls.h"
 #include "scenes/prefabs/models/ModelObject.h"
@@ -236,6 +237,7 @@ void Build() {
     BuildPayout(player, hud);
     BuildCup(player, hud);
     const TouchControls controls = MinigameStage::BuildControls(player.rig);
+    RewardPopups::Build(hud);
     BuildSlideButton(player, controls);
 }
 
