@@ -46,9 +46,10 @@ void ArrowSpin::Update() {
 
 void ArrowSpin::Flick() {
     m_arrowHandle.Kill();
-    m_arrowHandle = Tween::FromTo<float>(kFlickFrom, kFlickTo, WhileAlive(*this, [this](float angle) {
-                                             transform().SetLocalEulerAngles(Vector3(0.0f, 0.0f, angle));
-                                         }),
-                                         kFlickSeconds)
-                        .SetEase(Ease::Linear);
+    m_arrowHandle =
+        Tween::FromTo<float>(
+            kFlickFrom, kFlickTo,
+            WhileAlive(*this, [this](float angle) { transform().SetLocalEulerAngles(Vector3(0.0f, 0.0f, angle)); }),
+            kFlickSeconds)
+            .SetEase(Ease::Linear);
 }

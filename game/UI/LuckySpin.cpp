@@ -100,6 +100,18 @@ void LuckySpin::Show() {
     WriteSpinsLeft();
 }
 
+void LuckySpin::LateUpdate() {
+    if (!m_spinPanel) {
+        return;
+    }
+    const float upright = -m_spinPanel->localEulerAngles().z;
+    for (const Ref<Text>& label : m_amountDisplays) {
+        if (label) {
+            label->transform().SetLocalEulerAngles(Vector3(0.0f, 0.0f, upright));
+        }
+    }
+}
+
 void LuckySpin::Hide() {
     if (!m_isSpinning) {
         BasePopup::Hide();
@@ -185,17 +197,17 @@ void LuckySpin::StartSpin() {
     if (m_arrow) {
         m_arrow->StartHit();
     }
-    m_targetAngle = static_cast<float>(TargetAngle(m_selected, m_slotAmounts, Random::Range(kFewestRounds, kMostRounds + 1)));
+    m_targetAngle =
+        static_cast<float>(TargetAngle(m_selected, m_slotAmounts, Random::Range(kFewestRounds, kMostRounds + 1)));
     if (!m_spinPanel) {
         DeliverReward();
         return;
     }
     Transform* wheel = m_spinPanel.get();
     const float duration = Random::Range(kMinTurnSeconds, kMaxTurnSeconds);
-    m_spinTween = Tween::To<float>(
-                      [wheel] { return NormalisedAngle(wheel->localEulerAngles().z); },
-                      [wheel](float angle) { wheel->SetLocalEulerAngles(Vector3(0.0f, 0.0f, angle)); }, m_targetAngle,
-                      duration)
+    m_spinTween = Tween::To<float>([wheel] { return NormalisedAngle(wheel->localEulerAngles().z); },
+                                   [wheel](float angle) { wheel->SetLocalEulerAngles(Vector3(0.0f, 0.0f, angle)); },
+                                   m_targetAngle, duration)
                       .SetEase(Ease::InOutCubic)
                       .SetLink(wheel->gameObject())
                       .OnComplete(WhileAlive(*this, [this] { DeliverReward(); }));
@@ -230,7 +242,6 @@ void LuckySpin::ArrangeImages() {
         }
         if (i < m_amountDisplays.size() && m_amountDisplays[i]) {
             m_amountDisplays[i]->transform().SetLocalPosition(direction * m_textDistance);
-            m_amountDisplays[i]->transform().SetLocalEulerAngles(Vector3(0.0f, 0.0f, degrees));
         }
     }
 }

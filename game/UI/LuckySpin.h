@@ -62,13 +62,16 @@ public:
     void Awake() override;
     void OnDisable() override;
     void Show() override;
+    // Keeps the amounts upright while the wheel turns under them.
+    void LateUpdate() override;
     // Closes only when no spin is running.
     void Hide() override;
 
     void AttemptSpin();
     void AdSpin();
     void GetMoreSpins();
-    // Lays the slots out on the wheel: slot 0 at the top, the others following clockwise.
+    // Lays the slots out on the wheel: slot 0 at the top, the others following clockwise; icons turn with their
+    // slot, amounts stay upright.
     void ArrangeImages();
     // The wheel's current turn, while spinning.
     const Tween& spinTween() const { return m_spinTween; }

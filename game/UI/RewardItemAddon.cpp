@@ -8,8 +8,7 @@
 
 #include <cstdio>
 
-void RewardItemAddon::InitReward(RewardType rType, int64_t amount, const std::string& typeSprite, int id,
-                                 int petId) {
+void RewardItemAddon::InitReward(RewardType rType, int64_t amount, const std::string& typeSprite, int id, int petId) {
     m_id = id;
     m_amount = amount;
     m_type = rType;

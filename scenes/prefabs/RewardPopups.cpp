@@ -54,10 +54,10 @@ RewardInfo Reward(RewardType type, int64_t amount, int chance = 0) {
 std::shared_ptr<const RewardItemData_SO> TimedRewards() {
     auto data = std::make_shared<RewardItemData_SO>();
     data->m_rewards = {
-        Reward(RewardType::COIN, 100),  Reward(RewardType::GEM, 5),     Reward(RewardType::COIN, 250),
-        Reward(RewardType::GEM, 10),    Reward(RewardType::COIN, 500),  Reward(RewardType::CUP, 1),
-        Reward(RewardType::COIN, 1000), Reward(RewardType::GEM, 25),    Reward(RewardType::COIN, 2500),
-        Reward(RewardType::CUP, 2),     Reward(RewardType::GEM, 50),    Reward(RewardType::COIN, 10000),
+        Reward(RewardType::COIN, 100),  Reward(RewardType::GEM, 5),    Reward(RewardType::COIN, 250),
+        Reward(RewardType::GEM, 10),    Reward(RewardType::COIN, 500), Reward(RewardType::CUP, 1),
+        Reward(RewardType::COIN, 1000), Reward(RewardType::GEM, 25),   Reward(RewardType::COIN, 2500),
+        Reward(RewardType::CUP, 2),     Reward(RewardType::GEM, 50),   Reward(RewardType::COIN, 10000),
     };
     return data;
 }
@@ -66,7 +66,7 @@ std::shared_ptr<const RewardItemData_SO> TimedRewards() {
 std::shared_ptr<const RewardItemData_SO> SpinSlots() {
     auto data = std::make_shared<RewardItemData_SO>();
     data->m_rewards = {
-        Reward(RewardType::COIN, 100, 30), Reward(RewardType::GEM, 5, 25),   Reward(RewardType::COIN, 300, 20),
+        Reward(RewardType::COIN, 100, 30), Reward(RewardType::GEM, 5, 25),    Reward(RewardType::COIN, 300, 20),
         Reward(RewardType::GEM, 15, 10),   Reward(RewardType::COIN, 1000, 5), Reward(RewardType::CUP, 1, 5),
         Reward(RewardType::GEM, 50, 4),    Reward(RewardType::COIN, 5000, 1),
     };
@@ -85,7 +85,8 @@ Prefab RewardTile() {
                                               {kTileWidth, 36.0f}, "", 30.0f, Look::ColorOf("ui.text"));
         view->m_countdownText = UIKit::LabelNode("Countdown", tile->transform(), {0.5f, 0.0f}, {0.0f, 26.0f},
                                                  {kTileWidth, 34.0f}, "", 26.0f, Look::ColorOf("gold"));
-        GameObject* tick = UIKit::Node("Tick", tile->transform(), Vector2(0.5f), Vector2(0.0f), {kTileWidth, kTileHeight});
+        GameObject* tick =
+            UIKit::Node("Tick", tile->transform(), Vector2(0.5f), Vector2(0.0f), {kTileWidth, kTileHeight});
         UIKit::Paint(*tick, Look::ColorOf("ui.locked"));
         tick->SetActive(false);
         view->m_tickImage = tick;
@@ -125,8 +126,8 @@ RewardItemManager* BuildRewards(const MinigameHud& hud, RewardPopups& out) {
     popup->m_cup = hud.cups;
     popup->m_coinAnim = hud.coinAnimator;
     popup->m_gemAnim = hud.gemAnimator;
-    out.rewardsButton =
-        UIKit::SideButton(RewardPopups::kRewardsButtonName, UIKit::Side::Left, RewardPopups::kRewardsSlot, "Rewards", "cup");
+    out.rewardsButton = UIKit::SideButton(RewardPopups::kRewardsButtonName, UIKit::Side::Left,
+                                          RewardPopups::kRewardsSlot, "Rewards", "cup");
     out.badge = Badge(*out.rewardsButton);
     popup->m_counter = out.badge;
     out.rewardsButton->onClick.AddListener(*popup, [popup] { popup->Show(); });
@@ -144,7 +145,8 @@ void Disc(const std::string& name, Transform& parent, float size, const Color& c
 
 void BuildWheel(LuckySpin& spin, Transform& card) {
     GameObject* holder = UIKit::Node("Wheel Holder", card, {0.5f, 0.5f}, {0.0f, 80.0f}, {kWheelSize, kWheelSize});
-    GameObject* wheel = UIKit::Node("Wheel", holder->transform(), Vector2(0.5f), Vector2(0.0f), {kWheelSize, kWheelSize});
+    GameObject* wheel =
+        UIKit::Node("Wheel", holder->transform(), Vector2(0.5f), Vector2(0.0f), {kWheelSize, kWheelSize});
     Disc("Rim", wheel->transform(), kWheelSize, Look::ColorOf("gold.dark"));
     Disc("Face", wheel->transform(), kWheelSize - 36.0f, Look::ColorOf("ui.home"));
     Disc("Hub", wheel->transform(), 80.0f, Look::ColorOf("gold"));
@@ -162,15 +164,16 @@ void BuildWheel(LuckySpin& spin, Transform& card) {
         // Pegs sit between slots; the wheel turns them right to left over the pointer.
         const float degrees = 360.0f / kSlots * (static_cast<float>(i) + 0.5f);
         const float radians = degrees * Mathf::Deg2Rad;
-        GameObject* peg = UIKit::Node("Peg " + std::to_string(i), wheel->transform(), Vector2(0.5f),
-                                      {std::sin(radians) * kPegDistance, std::cos(radians) * kPegDistance}, {16.0f, 16.0f});
+        GameObject* peg =
+            UIKit::Node("Peg " + std::to_string(i), wheel->transform(), Vector2(0.5f),
+                        {std::sin(radians) * kPegDistance, std::cos(radians) * kPegDistance}, {16.0f, 16.0f});
         UIKit::Paint(*peg, Look::ColorOf("white"));
         pointer->m_tfs.emplace_back(&peg->transform());
         GameObject* icon = UIKit::Node("Slot Icon " + std::to_string(i), wheel->transform(), Vector2(0.5f),
                                        Vector2(0.0f), {70.0f, 70.0f});
         spin.m_rewards.emplace_back(UIKit::Icon(*icon, "coin"));
         spin.m_amountDisplays.emplace_back(UIKit::LabelNode("Slot Amount " + std::to_string(i), wheel->transform(),
-                                                            Vector2(0.5f), Vector2(0.0f), {110.0f, 40.0f}, "", 30.0f,
+                                                            Vector2(0.5f), Vector2(0.0f), {90.0f, 90.0f}, "", 30.0f,
                                                             Look::ColorOf("ui.text")));
     }
     // The pegs pass the pointer in the order the wheel's positive turn brings them: counter-clockwise.
@@ -188,20 +191,21 @@ LuckySpin* BuildSpin(const MinigameHud& hud, RewardItemManager& rewards, RewardP
     spin->m_gemCost = RewardPopups::kGemCostOfTenSpins;
     BuildWheel(*spin, *frame.card);
     Transform& card = *frame.card;
-    spin->m_amountLeftText = UIKit::LabelNode("Spins Left", card, {0.5f, 0.0f}, {0.0f, 250.0f}, {600.0f, 44.0f}, "", 32.0f,
-                                              Look::ColorOf("ui.ink"));
+    spin->m_amountLeftText = UIKit::LabelNode("Spins Left", card, {0.5f, 0.0f}, {0.0f, 250.0f}, {600.0f, 44.0f}, "",
+                                              32.0f, Look::ColorOf("ui.ink"));
     UIKit::LabelNode("Spins Left Caption", card, {0.5f, 0.0f}, {0.0f, 290.0f}, {600.0f, 34.0f}, "Spins left", 26.0f,
                      Look::ColorOf("ui.muted"));
     spin->m_spin = UIKit::PushButton("Spin", card, {0.5f, 0.0f}, {-160.0f, 170.0f}, {280.0f, 96.0f}, "SPIN");
-    spin->m_freeSpin =
-        UIKit::PushButton("Ad Spin", card, {0.5f, 0.0f}, {160.0f, 170.0f}, {280.0f, 96.0f}, "FREE SPIN", "ui.home", 30.0f);
+    spin->m_freeSpin = UIKit::PushButton("Ad Spin", card, {0.5f, 0.0f}, {160.0f, 170.0f}, {280.0f, 96.0f}, "FREE SPIN",
+                                         "ui.home", 30.0f);
     spin->m_getMoreSpins =
         UIKit::PushButton("Buy Spins", card, {0.5f, 0.0f}, {0.0f, 66.0f}, {400.0f, 80.0f}, "+10 SPINS", "gem", 30.0f);
     Transform& buy = spin->m_getMoreSpins->transform();
     UIKit::Icon(*UIKit::Node("Gem Icon", buy, {1.0f, 0.5f}, {-110.0f, 0.0f}, {40.0f, 40.0f}), "gem");
-    spin->m_gemCostDisplay =
-        UIKit::LabelNode("Gem Cost", buy, {1.0f, 0.5f}, {-54.0f, 0.0f}, {70.0f, 40.0f}, "", 28.0f, Look::ColorOf("ui.text"));
-    out.spinButton = UIKit::SideButton(RewardPopups::kSpinButtonName, UIKit::Side::Left, RewardPopups::kSpinSlot, "Spin", "coin");
+    spin->m_gemCostDisplay = UIKit::LabelNode("Gem Cost", buy, {1.0f, 0.5f}, {-54.0f, 0.0f}, {70.0f, 40.0f}, "", 28.0f,
+                                              Look::ColorOf("ui.text"));
+    out.spinButton =
+        UIKit::SideButton(RewardPopups::kSpinButtonName, UIKit::Side::Left, RewardPopups::kSpinSlot, "Spin", "coin");
     out.spinButton->onClick.AddListener(*spin, [spin] { spin->Show(); });
     return spin;
 }
@@ -226,7 +230,8 @@ FreePopup* BuildFree(const MinigameHud& hud, RewardItemManager& rewards, RewardP
     popup->m_iconGems = gems;
     popup->m_acceptButton =
         UIKit::PushButton("Accept", card, {0.5f, 0.0f}, {0.0f, 90.0f}, {420.0f, 100.0f}, "WATCH AD");
-    out.freeButton = UIKit::SideButton(RewardPopups::kFreeButtonName, UIKit::Side::Left, RewardPopups::kFreeSlot, "Free", "gem");
+    out.freeButton =
+        UIKit::SideButton(RewardPopups::kFreeButtonName, UIKit::Side::Left, RewardPopups::kFreeSlot, "Free", "gem");
     out.freeButton->onClick.AddListener(*popup, [popup] {
         popup->SetupOpen(popup->m_currentId < 0 ? FreePopup::kCoinOffer : popup->m_currentId);
         popup->Show();

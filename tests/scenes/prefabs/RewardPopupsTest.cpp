@@ -263,6 +263,9 @@ TEST_F(RewardPopupsTest, AStoredSpinTurnsTheWheelAndPaysOnceWhenItStops) {
     EXPECT_EQ(after - before, static_cast<double>(paid));
     const float expected = static_cast<float>(360 / 8 * spin.m_selected);
     EXPECT_NEAR(std::fmod(spin.m_spinPanel->localEulerAngles().z + 360.0f, 360.0f), expected, 0.5f);
+    // The amounts stay upright on the turned wheel.
+    const float labelTurn = std::fmod(spin.m_amountDisplays[1]->transform().eulerAngles().z + 360.0f, 360.0f);
+    EXPECT_NEAR(std::min(labelTurn, 360.0f - labelTurn), 0.0f, 0.5f);
 
     // No stored spin left: a notice only; an ad spin still turns and leaves the count at 0.
     spin.m_spin->onClick.Invoke();
@@ -286,6 +289,20 @@ TEST_F(RewardPopupsTest, AStoredSpinTurnsTheWheelAndPaysOnceWhenItStops) {
     ads->FailRewarded();
     EXPECT_TRUE(Noticed("Watch video failed! Try again!"));
     EXPECT_FALSE(spin.m_isSpinning);
+}
+
+TEST_F(RewardPopupsTest, TheWheelShowsTheSpinsTheMinigameGrantedWhileAway) {
+    Build();
+    // Two days away and back: the game-state service grants a spin a day when the app resumes.
+    Prefs::SetUser_LastTime(now.ToString());
+    auto* state = GameObject::Create("Game State")->AddComponent<VezezIvuDido_DataController>();
+    now = now.AddDays(2).AddMinutes(1);
+    state->OnApplicationPause(false);
+    popups.spin->Show();
+    Frames(2);
+    EXPECT_EQ(popups.spin->m_amountLeftText->text(), std::to_string(LuckySpin::SpinsLeft()));
+    EXPECT_EQ(LuckySpin::SpinsLeft(), Prefs::SpinsLeft());
+    EXPECT_EQ(Prefs::SpinsLeft(), 3);
 }
 
 TEST_F(RewardPopupsTest, BuyingSpinsTakesGemsOrOpensTheFreeGemOffer) {
@@ -372,7 +389,8 @@ TEST_F(RewardPopupsTest, ARichPlayersCoinOfferShowsAndPaysATenthOfTheBestTotal) 
     FreePopup& free = *popups.free;
     free.SetupOpen(FreePopup::kCoinOffer);
     free.Show();
-    EXPECT_EQ(free.m_amountText->text(), MoneyUIView::ShortText(static_cast<double>(free.currentOffer().m_amount), true));
+    EXPECT_EQ(free.m_amountText->text(),
+              MoneyUIView::ShortText(static_cast<double>(free.currentOffer().m_amount), true));
     EXPECT_EQ(free.currentOffer().m_amount, FreePopup::OfferAmount(free.m_availableRewards[0], 5000000.0));
     EXPECT_NEAR(static_cast<double>(free.currentOffer().m_amount), 500000.0, 1.0);
     const double before = hud.coins->m_totalMoney;
