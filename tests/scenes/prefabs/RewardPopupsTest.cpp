@@ -148,6 +148,18 @@ TEST_F(RewardPopupsTest, PlayTimeCountsFromTheScenesStartWhileOpenAndAtEachOpeni
     EXPECT_EQ(Prefs::RewardState().substr(0, 6), "111110");
 }
 
+TEST_F(RewardPopupsTest, TheClockIsStoredWhenTheSceneEndsWithThePopupOpen) {
+    SceneManager::SetBuildList({{"Next", [] {}}});
+    Build();
+    Open(*popups.rewards);
+    Pass(100.0);
+    const int clock = popups.rewards->m_trueInverseTime;
+    EXPECT_LE(clock, 3500);
+    SceneManager::LoadScene("Next");
+    Frames(2);
+    EXPECT_EQ(Prefs::RewardTime(), clock);
+}
+
 TEST_F(RewardPopupsTest, ClaimsPayOnceAndTheLastClaimStartsANewCycleWithoutReopeningClaimedOnes) {
     Prefs::SetRewardTime(0);
     Build();
