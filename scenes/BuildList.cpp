@@ -7,6 +7,7 @@
 #include "scenes/Sandbox/Sandbox.h"
 #include "scenes/Slide/Slide.h"
 #include "scenes/Startup/Startup.h"
+#include "scenes/prefabs/RewardPopups.h"
 
 namespace BuildList {
 
@@ -23,6 +24,11 @@ std::vector<SceneDefinition> Scenes() {
         {ClimbAndJump::kHatchSceneName, ClimbAndJump::BuildHatch},
         {ClimbAndJump::kWingsSceneName, ClimbAndJump::BuildWings},
         {ClimbAndJump::kSkinShopSceneName, ClimbAndJump::BuildSkinShop},
+        {RewardPopups::kSpinPictureScene,
+         [] {
+             ClimbAndJump::Build();
+             RewardPopups::OpenSpinAtStart();
+         }},
         {Slide::kSceneName, Slide::Build},
         {FlyToSpace::kSceneName, FlyToSpace::Build},
     };

@@ -27,6 +27,7 @@
 #include "scenes/prefabs/LookPreview.h"
 #include "scenes/prefabs/PlayerLook.h"
 #include "scenes/prefabs/ShopPopups.h"
+#include "scenes/prefabs/RewardPopups.h"
 #include "scenes/prefabs/TouchControls.h"
 #include "scenes/prefabs/models/ModelObject.h"
 #include "scenes/prefabs/models/PropModels.h"
@@ -149,6 +150,7 @@ void Build(const Options& options) {
         EggStands::PreviewReveal(eggs, 4);
     }
     MinigameStage::BuildControls(player.rig);
+    RewardPopups::Build(hud);
 }
 
 }  // namespace ClimbAndJump

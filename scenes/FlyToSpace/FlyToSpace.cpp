@@ -17,6 +17,7 @@
 #include "scenes/prefabs/MinigameStage.h"
 #include "scenes/prefabs/PetBagPopup.h"
 #include "scenes/prefabs/PlayerLook.h"
+#include "scenes/prefabs/RewardPopups.h"
 #include "scenes/prefabs/TouchControls.h"
 #include "scenes/prefabs/models/ModelObject.h"
 #include "scenes/prefabs/models/PropModels.h"
@@ -151,6 +152,7 @@ void Build() {
                       .player = &player.rig.object->transform(),
                       .fall = player.fall});
     MinigameStage::BuildControls(player.rig);
+    RewardPopups::Build(hud);
 }
 
 }  // namespace FlyToSpace

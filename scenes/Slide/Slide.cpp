@@ -34,6 +34,7 @@
 #include "scenes/prefabs/PetBagPopup.h"
 #include "scenes/prefabs/PlayerLook.h"
 #include "scenes/prefabs/ShopPopups.h"
+#include "scenes/prefabs/RewardPopups.h"
 #include "scenes/prefabs/SlidePlayer.h"
 #include "scenes/prefabs/TouchControls.h"
 #include "scenes/prefabs/models/ModelObject.h"
@@ -248,6 +249,7 @@ void Build() {
                       .player = &player.rig.object->transform(),
                       .slide = player.slide});
     const TouchControls controls = MinigameStage::BuildControls(player.rig);
+    RewardPopups::Build(hud);
     BuildSlideButton(player, controls);
 }
 

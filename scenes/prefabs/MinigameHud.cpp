@@ -163,6 +163,7 @@ MinigameHud MinigameHud::Build(const MinigameHudSettings& settings) {
 
     hud.coinAnimator = Animator("Coin Animator", hud.coins, coinIcon, root, "coin");
     hud.cupAnimator = Animator("Cup Animator", hud.cups, cupIcon, root, "cup");
+    hud.gemAnimator = Animator("Gem Animator", hud.gems, gemIcon, root, "gem");
 
     auto* saver = GameObject::Create("Money Saver")->AddComponent<MoneySaveControl>();
     saver->m_coinMoney = hud.coins;

@@ -36,6 +36,7 @@ struct MinigameHud {
     GameObject* potentialPanel = nullptr;
     MoneyReceiveAnimator* coinAnimator = nullptr;
     MoneyReceiveAnimator* cupAnimator = nullptr;
+    MoneyReceiveAnimator* gemAnimator = nullptr;
     // The money canvas, for a scene's own labels and bars.
     Transform* canvas = nullptr;
 };
