@@ -21,6 +21,8 @@
 #include "scenes/prefabs/ClimbAndJumpPlayer.h"
 #include "scenes/prefabs/MinigameHud.h"
 #include "scenes/prefabs/MinigameStage.h"
+#include "scenes/prefabs/SettingsPopup.h"
+#include "scenes/prefabs/StaminaPopups.h"
 #include "scenes/prefabs/TouchControls.h"
 #include "scenes/prefabs/models/ModelObject.h"
 #include "scenes/prefabs/models/PropModels.h"
@@ -124,6 +126,8 @@ void Build(const Options& options) {
     BuildPayout(player, hud);
     BuildCup(player, hud);
     MinigameStage::BuildControls(player.rig);
+    SettingsPopup::Build();
+    StaminaPopups::BuildClimbAndJump(*player.climb);
 }
 
 }  // namespace ClimbAndJump

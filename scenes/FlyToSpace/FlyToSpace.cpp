@@ -14,6 +14,7 @@
 #include "scenes/prefabs/FlyToSpacePlayer.h"
 #include "scenes/prefabs/MinigameHud.h"
 #include "scenes/prefabs/MinigameStage.h"
+#include "scenes/prefabs/SettingsPopup.h"
 #include "scenes/prefabs/TouchControls.h"
 #include "scenes/prefabs/models/ModelObject.h"
 #include "scenes/prefabs/models/PropModels.h"
@@ -142,6 +143,7 @@ void Build() {
     MinigameStage::Follow(*camera, player.rig.object->transform(), framing);
     BuildPayout(player, hud);
     MinigameStage::BuildControls(player.rig);
+    SettingsPopup::Build();
 }
 
 }  // namespace FlyToSpace

@@ -29,7 +29,9 @@
 #include "game/States/SlideDown.h"
 #include "scenes/prefabs/MinigameHud.h"
 #include "scenes/prefabs/MinigameStage.h"
+#include "scenes/prefabs/SettingsPopup.h"
 #include "scenes/prefabs/SlidePlayer.h"
+#include "scenes/prefabs/StaminaPopups.h"
 #include "scenes/prefabs/TouchControls.h"
 #include "scenes/prefabs/models/ModelObject.h"
 #include "scenes/prefabs/models/PropModels.h"
@@ -237,6 +239,8 @@ void Build() {
     BuildCup(player, hud);
     const TouchControls controls = MinigameStage::BuildControls(player.rig);
     BuildSlideButton(player, controls);
+    SettingsPopup::Build();
+    StaminaPopups::BuildSlide(*player.climb);
 }
 
 }  // namespace Slide
