@@ -7,6 +7,8 @@
 #include "scenes/Sandbox/Sandbox.h"
 #include "scenes/Slide/Slide.h"
 #include "scenes/Startup/Startup.h"
+#include "scenes/prefabs/SettingsPopup.h"
+#include "scenes/prefabs/StaminaPopups.h"
 
 namespace BuildList {
 
@@ -18,6 +20,18 @@ std::vector<SceneDefinition> Scenes() {
         {Playground::kSceneName, Playground::Build},
         {ClimbAndJump::kSceneName, [] { ClimbAndJump::Build(); }},
         {ClimbAndJump::kMidClimbSceneName, ClimbAndJump::BuildMidClimb},
+        // Pictures of the climb-and-jump popups, open from the start.
+        {"ClimbAndJumpSettings",
+         [] {
+             SettingsPopup::UseStoredSettings();
+             ClimbAndJump::Build();
+             SettingsPopup::OpenInScene();
+         }},
+        {"ClimbAndJumpStamina",
+         [] {
+             ClimbAndJump::Build();
+             StaminaPopups::OpenInScene();
+         }},
         {Slide::kSceneName, Slide::Build},
         {FlyToSpace::kSceneName, FlyToSpace::Build},
     };

@@ -1,5 +1,7 @@
 #include "game/UI/AutoClimbButton.h"
 
+#include "character/StateMachine/KuboStateController.h"
+#include "character/StateMachine/States/BaseMovementKuboState.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "game/GameManager.h"
@@ -17,7 +19,15 @@ void AutoClimbButton::Start() {
     if (m_autoClimbButton) {
         m_autoClimbButton->onClick.AddListener(*this, [this] { WatchAdAndActivate(); });
     }
-    gameObject().SetActive(false);
+    if (!ClimbIsCurrent()) {
+        gameObject().SetActive(false);
+    }
+}
+
+bool AutoClimbButton::ClimbIsCurrent() const {
+    const auto* state = dynamic_cast<const BaseMovementKuboState*>(m_state.get());
+    const KuboStateController* controller = state ? state->gameObject().GetComponent<KuboStateController>() : nullptr;
+    return controller && controller->currentState() == state;
 }
 
 void AutoClimbButton::OnStateChanged(bool state) {

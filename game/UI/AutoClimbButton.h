@@ -25,7 +25,7 @@ public:
     StateRef<IAutoClimb> m_autoState;
     StateRef<IStateChangeEvents> m_state;
 
-    // Listens to the climb and, as no climb is under way yet, hides the button until one starts.
+    // Listens to the climb and hides the button until a climb starts, unless the scene starts in one.
     void Start() override;
 
     void OnStateChanged(bool state);
@@ -39,6 +39,7 @@ public:
 
 private:
     void OnAdWatched();
+    bool ClimbIsCurrent() const;
 
     bool m_autoClimbState = false;
     bool m_unlocked = false;

@@ -6,6 +6,7 @@
 #include "engine/ui/Text.h"
 #include "game/UI/SettingPopup.h"
 #include "scenes/prefabs/UIKit.h"
+#include "utilities/Data/DataController.h"
 #include "utilities/Look/Look.h"
 #include "utilities/UI/ButtonEffectLogic.h"
 
@@ -33,8 +34,8 @@ struct Switch {
 // A labelled on/off pill at the row's right end; the popup shows exactly one of its two faces.
 Switch BuildSwitch(Transform& card, int row, const std::string& text) {
     RowLabel(card, row, text);
-    GameObject* object = UIKit::Node(text + " Switch", card, Vector2(1.0f, 1.0f), Vector2(-130.0f, RowY(row)),
-                                     kSwitchSize);
+    GameObject* object =
+        UIKit::Node(text + " Switch", card, Vector2(1.0f, 1.0f), Vector2(-130.0f, RowY(row)), kSwitchSize);
     UIKit::Paint(*object, Look::ColorOf("ui.muted"), true);
     Switch made;
     made.button = object->AddComponent<ButtonEffectLogic>();
@@ -64,9 +65,11 @@ Slider* BuildSlider(Transform& card, int row) {
 }  // namespace
 
 SettingPopup* Build() {
+    // Before the popup, so the open popup's shade covers it.
+    ButtonEffectLogic* side = UIKit::SideButton("Settings Button", UIKit::Side::Left, 0, "Settings");
     UIKit::PopupFrame frame;
-    auto* popup =
-        UIKit::BuildPopup<SettingPopup>("Settings Popup", UIKit::GameCanvas(), Vector2(600.0f, 820.0f), "Settings", &frame);
+    auto* popup = UIKit::BuildPopup<SettingPopup>("Settings Popup", UIKit::GameCanvas(), Vector2(600.0f, 820.0f),
+                                                  "Settings", &frame);
     Transform& card = *frame.card;
     const Switch music = BuildSwitch(card, 0, "Music");
     const Switch sound = BuildSwitch(card, 1, "Sound");
@@ -86,8 +89,8 @@ SettingPopup* Build() {
     popup->btnConsent = UIKit::PushButton("Privacy Options", card, Vector2(0.5f, 0.0f), Vector2(0.0f, 200.0f),
                                           Vector2(400.0f, 80.0f), "PRIVACY OPTIONS", "ui.muted", 30.0f);
     popup->btnConsent->gameObject().SetActive(false);
-    GameObject* home = UIKit::Node("Home Button", card, Vector2(0.5f, 0.0f), Vector2(0.0f, 90.0f),
-                                   Vector2(400.0f, 90.0f));
+    GameObject* home =
+        UIKit::Node("Home Button", card, Vector2(0.5f, 0.0f), Vector2(0.0f, 90.0f), Vector2(400.0f, 90.0f));
     popup->m_buttonHome = UIKit::PushButton("Home", home->transform(), Vector2(0.5f), Vector2(0.0f),
                                             Vector2(400.0f, 90.0f), "BACK TO MENU");
     popup->m_buttonHomeContainer = home;
@@ -97,12 +100,24 @@ SettingPopup* Build() {
     frame.root->SetActive(false);
 
     const Ref<SettingPopup> opened = popup;
-    UIKit::SideButton("Settings Button", UIKit::Side::Left, 0, "Settings")->onClick.AddListener(*popup, [opened] {
+    side->onClick.AddListener(*popup, [opened] {
         if (SettingPopup* settings = opened.get()) {
             settings->Show();
         }
     });
     return popup;
+}
+
+void UseStoredSettings() {
+    if (!DataController::Instance) {
+        GameObject::Create("Settings Cache")->AddComponent<DataController>();
+    }
+}
+
+void OpenInScene() {
+    if (SettingPopup* popup = FindObjectOfType<SettingPopup>(true)) {
+        popup->Show();
+    }
 }
 
 }  // namespace SettingsPopup

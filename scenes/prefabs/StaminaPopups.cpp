@@ -25,8 +25,8 @@ const Vector2 kButtonAt(-130.0f, 600.0f);
 template <class T>
 T* BuildOffer() {
     UIKit::PopupFrame frame;
-    T* popup = UIKit::BuildPopup<T>("Stamina Popup", UIKit::GameCanvas(), Vector2(600.0f, 520.0f), "Out of stamina!",
-                                    &frame);
+    T* popup =
+        UIKit::BuildPopup<T>("Stamina Popup", UIKit::GameCanvas(), Vector2(600.0f, 520.0f), "Out of stamina!", &frame);
     Text* offer =
         UIKit::LabelNode("Offer", *frame.card, Vector2(0.5f), Vector2(0.0f, 40.0f), Vector2(520.0f, 190.0f),
                          "Watch a video and climb without tiring for 200 seconds!", 34.0f, Look::ColorOf("ui.ink"));
@@ -48,8 +48,8 @@ AutoClimbButton* BuildAutoButton() {
     UIKit::Paint(*on, Look::ColorOf("ui.accent"));
     UIKit::Label(*UIKit::FullScreen("Label", on->transform()), "AUTO\nON", 28.0f, Look::ColorOf("ui.text"));
     on->SetActive(false);
-    GameObject* badge = UIKit::Node("Ad Badge", object->transform(), Vector2(1.0f), Vector2(-8.0f, -8.0f),
-                                    Vector2(56.0f, 36.0f));
+    GameObject* badge =
+        UIKit::Node("Ad Badge", object->transform(), Vector2(1.0f), Vector2(-8.0f, -8.0f), Vector2(56.0f, 36.0f));
     UIKit::Paint(*badge, Look::ColorOf("ui.accent"));
     UIKit::Label(*badge, "AD", 22.0f, Look::ColorOf("ui.text"));
 
@@ -90,6 +90,12 @@ StaminaSlidePopup* BuildSlide(SlideClimb& climb) {
     popup->gameObject().SetActive(true);
     HandOver<Slide_AutoInjector>(climb);
     return popup;
+}
+
+void OpenInScene() {
+    if (StaminaPopup* popup = FindObjectOfType<StaminaPopup>(true)) {
+        popup->Show();
+    }
 }
 
 }  // namespace StaminaPopups

@@ -13,5 +13,7 @@ namespace StaminaPopups {
 StaminaPopup* BuildClimbAndJump(SimpleTrussClimb& climb);
 // The slide popup and the auto-climb button handed the slope climb.
 StaminaSlidePopup* BuildSlide(SlideClimb& climb);
+// Opens the scene's climb-and-jump offer (for pictures of it).
+void OpenInScene();
 
 }  // namespace StaminaPopups

@@ -1,8 +1,8 @@
+#include "game/UI/SettingPopup.h"
 #include "engine/core/GameObject.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/ui/Slider.h"
 #include "game/GameManager.h"
-#include "game/UI/SettingPopup.h"
 #include "scenes/prefabs/SettingsPopup.h"
 #include "services/ads/ScriptedAdsAdapter.h"
 #include "services/consent/CMPManager.h"
@@ -24,6 +24,7 @@ protected:
     void SetUp() override {
         ClimbFixture::SetUp();
         CMPManager::RequireCmp = false;
+        GameObject::Create("Settings")->AddComponent<DataController>();
         DataController::SetSetting_Music(true);
         DataController::SetSetting_SFX(true);
         DataController::SetSetting_Vibrate(true);

@@ -1,8 +1,8 @@
+#include "scenes/prefabs/StaminaPopups.h"
 #include "game/GameManager.h"
 #include "game/UI/AutoClimbButton.h"
 #include "game/UI/StaminaPopup.h"
 #include "game/UI/StaminaSlidePopup.h"
-#include "scenes/prefabs/StaminaPopups.h"
 #include "scenes/prefabs/UIKit.h"
 #include "services/ads/ScriptedAdsAdapter.h"
 #include "services/analytics/TrackingEvent.h"
@@ -233,6 +233,18 @@ TEST_F(StaminaPopupsTest, AutoClimbShowsOnlyWhileClimbingIsUnlockedByOneVideoAnd
     Tap(toggle);
     EXPECT_TRUE(button->autoClimbState());
     EXPECT_EQ(ads->rewardedRequests.size(), 2u);
+}
+
+TEST_F(StaminaPopupsTest, ASceneThatStartsInAClimbShowsTheButtonFromTheStart) {
+    ClimbRig rig;
+    rig.climb->SetCurrentTruss(MakeTruss());
+    rig.controller->SetInitialState(rig.climb);
+    StaminaPopups::BuildClimbAndJump(*rig.climb);
+    StepPhysics();
+    ASSERT_TRUE(rig.In(rig.climb));
+    AutoClimbButton* button = FindObjectOfType<AutoClimbButton>(true);
+    ASSERT_NE(button, nullptr);
+    EXPECT_TRUE(button->gameObject().activeSelf());
 }
 
 }  // namespace
