@@ -8,6 +8,8 @@
 #include "scenes/Slide/Slide.h"
 #include "scenes/Startup/Startup.h"
 #include "scenes/prefabs/RewardPopups.h"
+#include "scenes/prefabs/SettingsPopup.h"
+#include "scenes/prefabs/StaminaPopups.h"
 
 namespace BuildList {
 
@@ -28,6 +30,18 @@ std::vector<SceneDefinition> Scenes() {
          [] {
              ClimbAndJump::Build();
              RewardPopups::OpenSpinAtStart();
+         }},
+        // Pictures of the climb-and-jump popups, open from the start.
+        {"ClimbAndJumpSettings",
+         [] {
+             SettingsPopup::UseStoredSettings();
+             ClimbAndJump::Build();
+             SettingsPopup::OpenInScene();
+         }},
+        {"ClimbAndJumpStamina",
+         [] {
+             ClimbAndJump::Build();
+             StaminaPopups::OpenInScene();
          }},
         {Slide::kSceneName, Slide::Build},
         {FlyToSpace::kSceneName, FlyToSpace::Build},

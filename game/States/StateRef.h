@@ -11,6 +11,16 @@ public:
     template <typename State>
     StateRef(State* state) : m_state(state), m_interface(state) {}  // NOLINT: implicit, like Ref
 
+    // The component seen through the interface, or empty when it does not implement it.
+    static StateRef FromComponent(Component* component) {
+        StateRef ref;
+        if (auto* typed = dynamic_cast<Interface*>(component)) {
+            ref.m_state = component;
+            ref.m_interface = typed;
+        }
+        return ref;
+    }
+
     Interface* get() const { return m_state ? m_interface : nullptr; }
     Interface* operator->() const { return get(); }
     explicit operator bool() const { return get() != nullptr; }

@@ -28,6 +28,8 @@
 #include "scenes/prefabs/PlayerLook.h"
 #include "scenes/prefabs/ShopPopups.h"
 #include "scenes/prefabs/RewardPopups.h"
+#include "scenes/prefabs/SettingsPopup.h"
+#include "scenes/prefabs/StaminaPopups.h"
 #include "scenes/prefabs/TouchControls.h"
 #include "scenes/prefabs/models/ModelObject.h"
 #include "scenes/prefabs/models/PropModels.h"
@@ -151,6 +153,8 @@ void Build(const Options& options) {
     }
     MinigameStage::BuildControls(player.rig);
     RewardPopups::Build(hud);
+    SettingsPopup::Build();
+    StaminaPopups::BuildClimbAndJump(*player.climb);
 }
 
 }  // namespace ClimbAndJump

@@ -18,6 +18,7 @@
 #include "scenes/prefabs/PetBagPopup.h"
 #include "scenes/prefabs/PlayerLook.h"
 #include "scenes/prefabs/RewardPopups.h"
+#include "scenes/prefabs/SettingsPopup.h"
 #include "scenes/prefabs/TouchControls.h"
 #include "scenes/prefabs/models/ModelObject.h"
 #include "scenes/prefabs/models/PropModels.h"
@@ -153,6 +154,7 @@ void Build() {
                       .fall = player.fall});
     MinigameStage::BuildControls(player.rig);
     RewardPopups::Build(hud);
+    SettingsPopup::Build();
 }
 
 }  // namespace FlyToSpace

@@ -35,7 +35,9 @@
 #include "scenes/prefabs/PlayerLook.h"
 #include "scenes/prefabs/ShopPopups.h"
 #include "scenes/prefabs/RewardPopups.h"
+#include "scenes/prefabs/SettingsPopup.h"
 #include "scenes/prefabs/SlidePlayer.h"
+#include "scenes/prefabs/StaminaPopups.h"
 #include "scenes/prefabs/TouchControls.h"
 #include "scenes/prefabs/models/ModelObject.h"
 #include "scenes/prefabs/models/PropModels.h"
@@ -251,6 +253,8 @@ void Build() {
     const TouchControls controls = MinigameStage::BuildControls(player.rig);
     RewardPopups::Build(hud);
     BuildSlideButton(player, controls);
+    SettingsPopup::Build();
+    StaminaPopups::BuildSlide(*player.climb);
 }
 
 }  // namespace Slide

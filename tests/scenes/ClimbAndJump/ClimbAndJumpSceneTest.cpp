@@ -13,11 +13,13 @@
 #include "game/States/ClimbFall.h"
 #include "game/States/ClimbJump.h"
 #include "game/States/SimpleTrussClimb.h"
+#include "game/UI/StaminaPopup.h"
 #include "scenes/BuildList.h"
 #include "scenes/ClimbAndJump/ClimbAndJump.h"
 #include "scenes/prefabs/TouchControls.h"
 #include "scenes/prefabs/models/AvatarPose.h"
 #include "tests/scenes/MinigameSceneFixture.h"
+#include "utilities/UI/ButtonEffectLogic.h"
 #include "utilities/UI/UINotify.h"
 
 #include <functional>
@@ -114,6 +116,10 @@ TEST_F(ClimbAndJumpSceneTest, AScriptedClimbRestsJumpsFallsLandsAndKeepsThePayou
     // Keep pushing until the stamina runs out, then let go and rest.
     ASSERT_TRUE(RunUntil([&] { return climb->isTired(); }, ClimbAndJump::kMaxStamina + 1.0)) << "never tired";
     EventSystem::InjectPointerUp(0, thumb + Vector2(0.0f, 200.0f));
+    // The stamina offer comes up over the screen; turned down, the climber rests.
+    StaminaPopup* offer = FindObjectOfType<StaminaPopup>();
+    ASSERT_TRUE(offer && offer->isShow) << "no stamina offer";
+    offer->btnClose->onClick.Invoke();
     ASSERT_TRUE(RunUntil([&] { return !climb->isTired(); }, SimpleTrussClimb::kRestSeconds + 0.5));
     EXPECT_TRUE(In(climb));
     const std::set<std::string> notices = Notices();
