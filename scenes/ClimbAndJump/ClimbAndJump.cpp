@@ -18,6 +18,7 @@
 #include "game/MoneyCalculation/ReceiveMoneyScript.h"
 #include "game/States/ClimbFall.h"
 #include "game/States/SimpleTrussClimb.h"
+#include "scenes/prefabs/Bots.h"
 #include "scenes/prefabs/ClimbAndJumpPlayer.h"
 #include "scenes/prefabs/MinigameHud.h"
 #include "scenes/prefabs/MinigameStage.h"
@@ -124,6 +125,8 @@ void Build(const Options& options) {
     BuildPayout(player, hud);
     BuildCup(player, hud);
     MinigameStage::BuildControls(player.rig);
+    Bots::BuildClimbAndJump(*truss, Bots::kClimbBots, options.startHeight);
+    Bots::BuildProgressBar(*hud.canvas, kTowerTop);
 }
 
 }  // namespace ClimbAndJump

@@ -27,6 +27,7 @@
 #include "game/Slide/StartSlideTrigger.h"
 #include "game/States/SlideClimb.h"
 #include "game/States/SlideDown.h"
+#include "scenes/prefabs/Bots.h"
 #include "scenes/prefabs/MinigameHud.h"
 #include "scenes/prefabs/MinigameStage.h"
 #include "scenes/prefabs/SlidePlayer.h"
@@ -237,6 +238,8 @@ void Build() {
     BuildCup(player, hud);
     const TouchControls controls = MinigameStage::BuildControls(player.rig);
     BuildSlideButton(player, controls);
+    Bots::BuildSlide(*data);
+    Bots::BuildProgressBar(*hud.canvas, kTopHeight);
 }
 
 }  // namespace Slide
