@@ -114,8 +114,7 @@ void SlideAI::SetFloatieSeated(bool seated) {
 Routine SlideAI::WalkLeg(int waypoint) {
     m_currentWaypoint = waypoint;
     const Vector3 r = Random::insideUnitSphere();
-    SetMoveTo(SlideData::PositionOf(m_waypoints[static_cast<size_t>(waypoint)]) +
-                  Vector3(2.0f * r.x, 0.0f, 2.0f * r.z),
+    SetMoveTo(SlideData::PositionOf(m_waypoints[static_cast<size_t>(waypoint)]) + Vector3(2.0f * r.x, 0.0f, 2.0f * r.z),
               true);
     while (m_isMovingTo) {
         co_await NextFrame;

@@ -20,9 +20,9 @@
 #include "game/AI/VezezIvuDidoAI.h"
 #include "game/Data/SO_PetItemDataV2.h"
 #include "game/Pet/PetRenderer.h"
-#include "game/Slide/SlideData.h"
 #include "game/SkinsAndWings/WingsContainer.h"
 #include "game/Slide/FloatieSwapper.h"
+#include "game/Slide/SlideData.h"
 #include "game/UI/ProgressBar.h"
 #include "game/World/SphereVisualizer.h"
 #include "scenes/prefabs/AvatarPets.h"
@@ -38,6 +38,8 @@
 namespace {
 
 constexpr int kTints = 4;
+// In a picture of the race, how many bots climb near the player.
+constexpr size_t kBesideThePlayer = 5;
 constexpr Vector3 kPetRests[AIPetSetter::kPetsPerBot] = {{-1.1f, 0.2f, 0.2f}, {1.1f, 0.2f, 0.2f}, {0.0f, 0.2f, -1.2f}};
 // Behind the bot while it climbs or slides, clear of the truss it faces.
 constexpr Vector3 kPetClimbPoints[AIPetSetter::kPetsPerBot] = {
@@ -48,9 +50,13 @@ struct Area {
     float radius;
 };
 // Beside and behind the tower, each reaching its walls, so wandering bots walk into it and climb.
-constexpr Area kClimbAreas[] = {
-    {{-5.0f, 0.0f, 5.0f}, 3.5f}, {{5.0f, 0.0f, 5.0f}, 3.5f}, {{-4.0f, 0.0f, 11.0f}, 3.5f}, {{4.0f, 0.0f, 11.0f}, 3.5f}};
-constexpr Area kSlideArea{{20.0f, 0.0f, 3.0f}, 6.0f};
+constexpr Area kClimbAreas[] = {{{-6.5f, 0.0f, 4.0f}, 5.0f},
+                                {{6.5f, 0.0f, 4.0f}, 5.0f},
+                                {{-6.0f, 0.0f, 12.0f}, 5.0f},
+                                {{6.0f, 0.0f, 12.0f}, 5.0f},
+                                {{0.0f, 0.0f, 14.0f}, 5.0f}};
+// Ahead of the player, to the side of the slope's foot.
+constexpr Area kSlideArea{{-10.0f, 0.0f, -10.0f}, 4.0f};
 
 struct BotBody {
     GameObject* object = nullptr;
@@ -183,9 +189,12 @@ Bots Bots::BuildClimbAndJump(BoxCollider& truss, int count, float climbingFrom) 
                 }
                 const Vector3 centre = truss->bounds().center();
                 for (size_t i = 0; i < climbers.size(); ++i) {
+                    // The first few beside the player on the near face; the rest spread up the tower, for the bar.
+                    const bool beside = i < kBesideThePlayer;
                     const float side = (i % 2 == 0) ? -1.0f : 1.0f;
-                    const Vector3 near(centre.x + side * (1.0f + 0.2f * static_cast<float>(i / 2)),
-                                       climbingFrom - 6.0f + 2.5f * static_cast<float>(i),
+                    const float height = beside ? climbingFrom - 6.0f + 3.0f * static_cast<float>(i)
+                                                : climbingFrom * 4.0f * static_cast<float>(i - kBesideThePlayer + 1);
+                    const Vector3 near(centre.x + side * (1.0f + 0.25f * static_cast<float>(i / 2)), height,
                                        truss->bounds().min().z - 1.0f);
                     climbers[i]->Teleport(near);
                     climbers[i]->StartClimb();

@@ -1,5 +1,6 @@
 // The race bar: an icon per bot from the first frame, icon heights, and the player's figure in "{0}m".
 
+#include "game/UI/ProgressBar.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/physics/ScriptedCharacterMotor.h"
@@ -8,7 +9,6 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UI.h"
 #include "game/AI/VezezIvuDidoAI.h"
-#include "game/UI/ProgressBar.h"
 #include "tests/support/EngineFixture.h"
 
 #include <string>
@@ -98,7 +98,8 @@ TEST_F(ProgressBarTest, TheLabelShowsTheScaledFigureOnlyWhenItChanges) {
         std::string label;
     };
     // At 0 the figure equals the starting cache, so the scene's own text stays.
-    const Case cases[] = {{0.0f, "start"}, {50.0f, "6000m"}, {0.5f, "60m"}, {0.504f, "60m"}, {-5.0f, "0m"}, {150.0f, "18000m"}};
+    const Case cases[] = {{0.0f, "start"}, {50.0f, "6000m"}, {0.5f, "60m"},
+                          {0.504f, "60m"}, {-5.0f, "0m"},    {150.0f, "18000m"}};
     for (const Case& c : cases) {
         player->transform().SetPosition({0.0f, c.height, 0.0f});
         Step();
