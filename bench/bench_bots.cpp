@@ -44,9 +44,8 @@ void BM_ClimbSceneFrameWithBots(benchmark::State& state) {
     }
     state.counters["bots"] = static_cast<double>(bots.size());
     state.counters["climbing"] = climbing;
-    state.counters["per_bot"] = benchmark::Counter(static_cast<double>(bots.size()),
-                                                   benchmark::Counter::kIsIterationInvariantRate |
-                                                       benchmark::Counter::kInvert);
+    state.counters["per_bot"] = benchmark::Counter(
+        static_cast<double>(bots.size()), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_ClimbSceneFrameWithBots)->Arg(10)->Arg(50)->Arg(200)->Unit(benchmark::kMicrosecond);
 }  // namespace
