@@ -49,12 +49,13 @@ struct Area {
     Vector3 centre;
     float radius;
 };
-// Beside and behind the tower, each reaching its walls, so wandering bots walk into it and climb.
-constexpr Area kClimbAreas[] = {{{-6.5f, 0.0f, 4.0f}, 5.0f},
-                                {{6.5f, 0.0f, 4.0f}, 5.0f},
-                                {{-6.0f, 0.0f, 12.0f}, 5.0f},
-                                {{6.0f, 0.0f, 12.0f}, 5.0f},
-                                {{0.0f, 0.0f, 14.0f}, 5.0f}};
+// Beside and behind the tower, each reaching its walls, so wandering bots walk into it and climb; the view past
+// the player's left stays clear.
+constexpr Area kClimbAreas[] = {{{-4.5f, 0.0f, 10.0f}, 3.0f},
+                                {{4.5f, 0.0f, 10.0f}, 3.0f},
+                                {{0.0f, 0.0f, 13.0f}, 3.0f},
+                                {{4.5f, 0.0f, 3.0f}, 3.0f},
+                                {{-3.5f, 0.0f, 14.0f}, 3.0f}};
 // Ahead of the player, to the side of the slope's foot.
 constexpr Area kSlideArea{{-10.0f, 0.0f, -10.0f}, 4.0f};
 
@@ -164,7 +165,7 @@ Bots Bots::BuildClimbAndJump(BoxCollider& truss, int count, float climbingFrom) 
         bot->m_aiPets = body.pets;
         bot->m_wanderZone = area;
         bot->m_trussCollider = &truss;
-        bot->m_moveSpeed = 3.0f + 0.25f * static_cast<float>(i % 8);
+        bot->m_moveSpeed = 2.0f + 0.25f * static_cast<float>(i % 6);
         bot->m_gravity = 20.0f;
         bot->m_turnSpeed = 6.0f;
         set.bots.push_back(bot);
