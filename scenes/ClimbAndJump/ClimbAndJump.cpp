@@ -19,6 +19,7 @@
 #include "game/MoneyCalculation/ReceiveMoneyScript.h"
 #include "game/States/ClimbFall.h"
 #include "game/States/SimpleTrussClimb.h"
+#include "scenes/prefabs/Bots.h"
 #include "scenes/prefabs/ClimbAndJumpPlayer.h"
 #include "scenes/prefabs/EggStands.h"
 #include "scenes/prefabs/MinigameHud.h"
@@ -155,6 +156,8 @@ void Build(const Options& options) {
     RewardPopups::Build(hud);
     SettingsPopup::Build();
     StaminaPopups::BuildClimbAndJump(*player.climb);
+    Bots::BuildClimbAndJump(*truss, Bots::kClimbBots, options.startHeight);
+    Bots::BuildProgressBar(*hud.canvas, kTowerTop);
 }
 
 }  // namespace ClimbAndJump

@@ -29,6 +29,7 @@
 #include "game/States/SlideClimb.h"
 #include "game/States/SlideDown.h"
 #include "scenes/prefabs/EggStands.h"
+#include "scenes/prefabs/Bots.h"
 #include "scenes/prefabs/MinigameHud.h"
 #include "scenes/prefabs/MinigameStage.h"
 #include "scenes/prefabs/PetBagPopup.h"
@@ -255,6 +256,8 @@ void Build() {
     BuildSlideButton(player, controls);
     SettingsPopup::Build();
     StaminaPopups::BuildSlide(*player.climb);
+    Bots::BuildSlide(*data);
+    Bots::BuildProgressBar(*hud.canvas, kTopHeight);
 }
 
 }  // namespace Slide

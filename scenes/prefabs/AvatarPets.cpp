@@ -39,8 +39,13 @@ Material TrailOrSurface(const std::string& name) {
     return Look::MaterialOf("character");
 }
 
-PetRenderer* BuildPet(Transform& anchor, int index,
-                      const std::shared_ptr<std::map<std::string, std::shared_ptr<const Mesh>>>& meshes) {
+}  // namespace
+
+AvatarPets::MeshCache AvatarPets::NewMeshCache() {
+    return std::make_shared<std::map<std::string, std::shared_ptr<const Mesh>>>();
+}
+
+PetRenderer* AvatarPets::BuildModel(Transform& anchor, int index, const MeshCache& meshes) {
     GameObject* pet = ModelObject::Create("Pet" + std::to_string(index), PetModels::Build(0), "character", &anchor);
     pet->transform().SetLocalScale(Vector3(kPetScale));
     auto* renderer = pet->AddComponent<PetRenderer>();
@@ -72,14 +77,12 @@ PetRenderer* BuildPet(Transform& anchor, int index,
     return renderer;
 }
 
-}  // namespace
-
 AvatarPets AvatarPets::Build(GameObject& player, ICharacterMotor* motor) {
     AvatarPets pets;
     GameObject* ring = GameObject::Create("PetRing", &player.transform());
     pets.ring = &ring->transform();
     // One mesh per pet kind, shared by the three models.
-    auto meshes = std::make_shared<std::map<std::string, std::shared_ptr<const Mesh>>>();
+    const MeshCache meshes = NewMeshCache();
     for (int i = 0; i < kPets; ++i) {
         GameObject* idle = GameObject::Create("PetRest" + std::to_string(i), &player.transform());
         idle->transform().SetLocalPosition(kIdlePoints[i]);
@@ -91,7 +94,7 @@ AvatarPets AvatarPets::Build(GameObject& player, ICharacterMotor* motor) {
             Vector3(std::sin(angle) * kRingRadius, kRingHeight, std::cos(angle) * kRingRadius));
         pets.ringPoints.push_back(&point->transform());
 
-        pets.pets.push_back(BuildPet(idle->transform(), i, meshes));
+        pets.pets.push_back(BuildModel(idle->transform(), i, meshes));
     }
 
     pets.assigner = player.AddComponent<PetAssigner>();

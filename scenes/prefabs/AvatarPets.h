@@ -2,11 +2,14 @@
 // The avatar's three pet models with their resting places, the ring they gather on while the avatar rises, their
 // trails, shadows and the higher rarities' sparkle; what the bag equips shows here.
 
+#include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
 class GameObject;
 class ICharacterMotor;
+class Mesh;
 class PetAssigner;
 class PetRenderer;
 class PetRotationMovement;
@@ -27,4 +30,10 @@ struct AvatarPets {
 
     // On the player's object, reading its motor; the models start hidden.
     static AvatarPets Build(GameObject& player, ICharacterMotor* motor);
+
+    // One mesh per pet kind, shared by every model that takes the cache.
+    using MeshCache = std::shared_ptr<std::map<std::string, std::shared_ptr<const Mesh>>>;
+    static MeshCache NewMeshCache();
+    // One pet model with its trail, shadow and sparkle under `anchor`, as the avatar's own (also the bots').
+    static PetRenderer* BuildModel(Transform& anchor, int index, const MeshCache& meshes);
 };
