@@ -52,13 +52,12 @@ GameObject* ItemButton(Transform* parent) {
     UIKit::Paint(*object, Look::ColorOf("ui.panel"), true);
     auto* button = object->AddComponent<PurchasableItemButton>();
     button->m_selectButton = object->AddComponent<ButtonEffectLogic>();
-    button->m_displayImage = UIKit::Icon(*UIKit::Node("Icon", object->transform(), Vector2(0.5f), Vector2(0.0f),
-                                                      kCell - Vector2(16.0f)),
-                                         "");
+    button->m_displayImage = UIKit::Icon(
+        *UIKit::Node("Icon", object->transform(), Vector2(0.5f), Vector2(0.0f), kCell - Vector2(16.0f)), "");
     GameObject* lock = UIKit::FullScreen("Lock", object->transform());
     UIKit::Paint(*lock, Look::ColorOf("ui.locked"));
-    UIKit::LabelNode("Caption", lock->transform(), Vector2(0.5f, 0.0f), Vector2(0.0f, 20.0f),
-                     Vector2(kCell.x, 30.0f), "LOCKED", 20.0f, Look::ColorOf("ui.text"));
+    UIKit::LabelNode("Caption", lock->transform(), Vector2(0.5f, 0.0f), Vector2(0.0f, 20.0f), Vector2(kCell.x, 30.0f),
+                     "LOCKED", 20.0f, Look::ColorOf("ui.text"));
     button->m_lockedGraphics = lock;
     return object;
 }
@@ -74,8 +73,8 @@ GameObject* Face(const char* name, Transform& button, const char* colour, const 
 // What both shops share: the preview band (picture, name, price, select-or-buy button) and the item grid.
 // Returns the details area, where each shop adds its own line.
 Transform& BuildShopBody(ShopListDisplayPopup& shop, Transform& card) {
-    GameObject* band = UIKit::Node("Preview", card, Vector2(0.5f, 1.0f), Vector2(0.0f, -290.0f),
-                                   Vector2(kCardSize.x - 40.0f, 360.0f));
+    GameObject* band =
+        UIKit::Node("Preview", card, Vector2(0.5f, 1.0f), Vector2(0.0f, -290.0f), Vector2(kCardSize.x - 40.0f, 360.0f));
     UIKit::Paint(*band, Look::ColorOf("ui.panel"));
     Transform& preview = band->transform();
     // The wing shop's details area: it hides with no wing displayed, and the picture and button with it.
@@ -83,25 +82,25 @@ Transform& BuildShopBody(ShopListDisplayPopup& shop, Transform& card) {
     Transform& info = details->transform();
     shop.m_previewImage =
         UIKit::Icon(*UIKit::Node("Picture", info, Vector2(0.0f, 0.5f), Vector2(150.0f, 0.0f), Vector2(240.0f)), "");
-    Text* name = UIKit::LabelNode("Name", info, Vector2(0.5f, 0.5f), Vector2(120.0f, 120.0f),
-                                  Vector2(360.0f, 64.0f), "", 44.0f, Look::ColorOf("ui.text"));
+    Text* name = UIKit::LabelNode("Name", info, Vector2(0.5f, 0.5f), Vector2(120.0f, 120.0f), Vector2(360.0f, 64.0f),
+                                  "", 44.0f, Look::ColorOf("ui.text"));
     name->SetShadow(Look::ColorOf("ui.textShadow"));
     name->gameObject().AddComponent<TextAnimator>();
     shop.m_name = name;
     UIKit::Icon(*UIKit::Node("Coin", info, Vector2(0.5f, 0.5f), Vector2(30.0f, 50.0f), Vector2(48.0f)), "coin");
-    shop.m_price = UIKit::LabelNode("Price", info, Vector2(0.5f, 0.5f), Vector2(150.0f, 50.0f),
-                                    Vector2(180.0f, 56.0f), "", 38.0f, Look::ColorOf("ui.text"), TextAnchor::MiddleLeft);
+    shop.m_price = UIKit::LabelNode("Price", info, Vector2(0.5f, 0.5f), Vector2(150.0f, 50.0f), Vector2(180.0f, 56.0f),
+                                    "", 38.0f, Look::ColorOf("ui.text"), TextAnchor::MiddleLeft);
 
-    ButtonEffectLogic* select = UIKit::PushButton("Select", info, Vector2(0.5f, 0.5f),
-                                                  Vector2(120.0f, -115.0f), Vector2(300.0f, 88.0f), "");
+    ButtonEffectLogic* select =
+        UIKit::PushButton("Select", info, Vector2(0.5f, 0.5f), Vector2(120.0f, -115.0f), Vector2(300.0f, 88.0f), "");
     shop.m_selectButton = select;
     Transform& faces = select->transform();
     shop.m_selectedGraphic = Face("Equipped", faces, "ui.muted", "EQUIPPED");
     shop.m_selectGraphic = Face("Equip", faces, "ui.accent", "EQUIP");
     shop.m_purchaseGraphic = Face("Buy", faces, "ui.accent", "BUY");
 
-    GameObject* grid = UIKit::Node("Items", card, Vector2(0.5f, 1.0f), Vector2(0.0f, -720.0f),
-                                   Vector2(kCardSize.x - 40.0f, 440.0f));
+    GameObject* grid =
+        UIKit::Node("Items", card, Vector2(0.5f, 1.0f), Vector2(0.0f, -720.0f), Vector2(kCardSize.x - 40.0f, 440.0f));
     auto* layout = grid->AddComponent<GridLayoutGroup>();
     layout->cellSize = kCell;
     layout->spacing = Vector2(kCellGap);
@@ -115,18 +114,18 @@ Transform& BuildShopBody(ShopListDisplayPopup& shop, Transform& card) {
 
 SkinShopListDisplayPopup* BuildSkinShop() {
     UIKit::PopupFrame frame;
-    auto* shop = UIKit::BuildPopup<SkinShopListDisplayPopup>("Skin Shop", UIKit::GameCanvas(), kCardSize, "SKINS",
-                                                             &frame);
+    auto* shop =
+        UIKit::BuildPopup<SkinShopListDisplayPopup>("Skin Shop", UIKit::GameCanvas(), kCardSize, "SKINS", &frame);
     BuildShopBody(*shop, *frame.card);
     // On the buy face, so the progress shows only while the displayed skin is still to be bought.
     Transform& buyFace = shop->m_purchaseGraphic->transform();
-    GameObject* ads = UIKit::Node("Ad Progress", buyFace, Vector2(0.5f, 1.0f), Vector2(0.0f, 50.0f),
-                                  Vector2(300.0f, 56.0f));
+    GameObject* ads =
+        UIKit::Node("Ad Progress", buyFace, Vector2(0.5f, 1.0f), Vector2(0.0f, 50.0f), Vector2(300.0f, 56.0f));
     shop->m_adAmount = UIKit::Label(*ads, "", 34.0f, Look::ColorOf("gold"));
     shop->m_adWatch = ads;
     // Kept for the coin-payment panel the shop never shows: priced skins pay with their ad.
-    GameObject* coins = UIKit::Node("Coin Payment", buyFace, Vector2(0.5f, 1.0f), Vector2(0.0f, 50.0f),
-                                    Vector2(300.0f, 56.0f));
+    GameObject* coins =
+        UIKit::Node("Coin Payment", buyFace, Vector2(0.5f, 1.0f), Vector2(0.0f, 50.0f), Vector2(300.0f, 56.0f));
     coins->SetActive(false);
     shop->m_moneyBuy = coins;
     return shop;
@@ -134,14 +133,14 @@ SkinShopListDisplayPopup* BuildSkinShop() {
 
 WingShopListDisplayPopup* BuildWingShop() {
     UIKit::PopupFrame frame;
-    auto* shop = UIKit::BuildPopup<WingShopListDisplayPopup>("Wing Shop", UIKit::GameCanvas(), kCardSize, "WINGS",
-                                                             &frame);
+    auto* shop =
+        UIKit::BuildPopup<WingShopListDisplayPopup>("Wing Shop", UIKit::GameCanvas(), kCardSize, "WINGS", &frame);
     Transform& details = BuildShopBody(*shop, *frame.card);
     UIKit::LabelNode("Speed Caption", details, Vector2(0.5f, 0.5f), Vector2(70.0f, -20.0f), Vector2(200.0f, 56.0f),
                      "SPEED +", 32.0f, Look::ColorOf("ui.text"), TextAnchor::MiddleRight);
-    shop->m_plusSpeed = UIKit::LabelNode("Speed", details, Vector2(0.5f, 0.5f), Vector2(230.0f, -20.0f),
-                                         Vector2(120.0f, 56.0f), "", 36.0f, Look::ColorOf("gold"),
-                                         TextAnchor::MiddleLeft);
+    shop->m_plusSpeed =
+        UIKit::LabelNode("Speed", details, Vector2(0.5f, 0.5f), Vector2(230.0f, -20.0f), Vector2(120.0f, 56.0f), "",
+                         36.0f, Look::ColorOf("gold"), TextAnchor::MiddleLeft);
     shop->m_infoZone = &details.gameObject();
     return shop;
 }
