@@ -17,8 +17,8 @@ void WingItemDataHolder::UpdateIncreaseMoney(IAdAmount& adAmount) {
     if (adAmount.IsShopButton()) {
         const GameManager* manager = GameManager::Instance.get();
         const bool wings = manager == nullptr || manager->miniGameIndex == 0;
-        TrackingEvent::LogFirebase(std::string("climb_buy_") + (wings ? Consts::wing : Consts::boat) +
-                                   "_with_money_" + std::to_string(adAmount.ItemId()));
+        TrackingEvent::LogFirebase(std::string("climb_buy_") + (wings ? Consts::wing : Consts::boat) + "_with_money_" +
+                                   std::to_string(adAmount.ItemId()));
     }
     PurchasableItemDataHolder::UpdateIncreaseMoney(adAmount);
 }
