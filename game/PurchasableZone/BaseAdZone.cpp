@@ -22,13 +22,9 @@ void BaseAdZone::SetRing(int id) {
     m_currentRing = id;
 }
 
-void BaseAdZone::TryUnlock() {
-    m_onIncrease.Invoke(*this);
-}
+void BaseAdZone::TryUnlock() { m_onIncrease.Invoke(*this); }
 
-void BaseAdZone::Unlocked() {
-    gameObject().SetActive(false);
-}
+void BaseAdZone::Unlocked() { gameObject().SetActive(false); }
 
 void BaseAdZone::OnUpdateAdAmount(int amount, int maxAmount) {
     if (amount >= maxAmount) {
@@ -36,9 +32,7 @@ void BaseAdZone::OnUpdateAdAmount(int amount, int maxAmount) {
     }
 }
 
-void BaseAdZone::OnDestroy() {
-    RaiseDestroyed();
-}
+void BaseAdZone::OnDestroy() { RaiseDestroyed(); }
 
 void BaseAdZone::ShowModel(int id) {
     if (m_meshFilter && m_modelOf) {

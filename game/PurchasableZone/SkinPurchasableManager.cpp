@@ -23,7 +23,8 @@ void SkinPurchasableManager::SetSkinPos(const std::vector<Ref<Transform>>& pos) 
 }
 
 void SkinPurchasableManager::SetSkinsIds(const std::vector<int>& ids) {
-    ZoneLayout::Dress(m_skinZones, ids, "SkinPurchasableManager", [](SkinPurchasableZone& zone, int id) { zone.SetId(id); });
+    ZoneLayout::Dress(m_skinZones, ids, "SkinPurchasableManager",
+                      [](SkinPurchasableZone& zone, int id) { zone.SetId(id); });
 }
 
 void SkinPurchasableManager::OpenPopup(SkinPurchasableZone& zone) {

@@ -51,7 +51,8 @@ bool UnlockPetPopup::SetPetData(PetPurchasableZone& zone) {
     if (m_petImage) {
         m_petImage->SetSprite(Sprite{pet->m_displayIcon, 128, 128});
     }
-    UnlockPopupSteps::ShowName(pet->m_itemName, pet->m_rarityIndex == kRainbowRarity, m_petName.get(), m_textAnim.get());
+    UnlockPopupSteps::ShowName(pet->m_itemName, pet->m_rarityIndex == kRainbowRarity, m_petName.get(),
+                               m_textAnim.get());
     if (m_petPrice) {
         m_petPrice->SetText(std::to_string(pet->m_gemPrice));
     }
@@ -88,10 +89,10 @@ void UnlockPetPopup::WatchAds() {
     // The ad counts for the zone it was asked for, whatever the popup shows when it ends.
     Ref<PetPurchasableZone> zone = m_petZone;
     UnlockPopupSteps::ShowRewarded(AdPlacement::rw_climb_buy_pet, WhileAlive(*this, [this, zone] {
-                              if (zone) {
-                                  TryUnlock(*zone);
-                              }
-                          }));
+                                       if (zone) {
+                                           TryUnlock(*zone);
+                                       }
+                                   }));
 }
 
 void UnlockPetPopup::TryUnlock(PetPurchasableZone& zone) {

@@ -8,9 +8,7 @@
 
 namespace UnlockPopupSteps {
 
-int MinigameIndex() {
-    return GameManager::Instance ? GameManager::Instance->MiniGameIndex() : -1;
-}
+int MinigameIndex() { return GameManager::Instance ? GameManager::Instance->MiniGameIndex() : -1; }
 
 void ShowMrec() {
     if (AdsAdapter* ads = AdsAdapter::Instance.get()) {
@@ -33,7 +31,8 @@ void ShowRewarded(AdPlacement placement, std::function<void()> onComplete) {
         Consts::NotiAdsFail();
         return;
     }
-    ads->ShowRewardedVideo(MinigameIndex(), std::move(onComplete), [] { Consts::NotiAdsFail(); }, placement);
+    ads->ShowRewardedVideo(
+        MinigameIndex(), std::move(onComplete), [] { Consts::NotiAdsFail(); }, placement);
 }
 
 void ShowName(const std::string& name, bool rainbow, Text* label, TextAnimator* animator) {

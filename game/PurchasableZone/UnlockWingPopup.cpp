@@ -60,8 +60,8 @@ void UnlockWingPopup::Buy() {
             data->SetWingUnlock(id);
         }
         const bool wings = GameManager::Instance == nullptr || GameManager::Instance->MiniGameIndex() == 0;
-        TrackingEvent::LogFirebase(std::string("climb_buy_") + (wings ? Consts::wing : Consts::boat) +
-                                   "_with_gems_" + std::to_string(id));
+        TrackingEvent::LogFirebase(std::string("climb_buy_") + (wings ? Consts::wing : Consts::boat) + "_with_gems_" +
+                                   std::to_string(id));
     }
     data->SetCurrentWing(*m_currentWingData);
     OnWingEquipped.Invoke(id);

@@ -2,8 +2,8 @@
 
 #include "engine/core/GameObject.h"
 #include "game/PurchasableZone/InteractPosHolder.h"
-#include "game/PurchasableZone/WingPurchasableZone.h"
 #include "game/PurchasableZone/UnlockWingPopup.h"
+#include "game/PurchasableZone/WingPurchasableZone.h"
 #include "game/PurchasableZone/ZoneLayout.h"
 
 void WingPurchasableManager::Awake() {
@@ -24,7 +24,8 @@ void WingPurchasableManager::SetWingPos(const std::vector<Ref<Transform>>& pos) 
 }
 
 void WingPurchasableManager::SetWingsIds(const std::vector<int>& ids) {
-    ZoneLayout::Dress(m_wingZones, ids, "WingPurchasableManager", [](WingPurchasableZone& zone, int id) { zone.SetId(id); });
+    ZoneLayout::Dress(m_wingZones, ids, "WingPurchasableManager",
+                      [](WingPurchasableZone& zone, int id) { zone.SetId(id); });
 }
 
 void WingPurchasableManager::OpenPopup(WingPurchasableZone& zone) {

@@ -2,8 +2,8 @@
 
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
-#include "game/Data/WingDisplayData.h"
 #include "game/Data/VezezIvuDido_DataController.h"
+#include "game/Data/WingDisplayData.h"
 
 #include <algorithm>
 #include <string>

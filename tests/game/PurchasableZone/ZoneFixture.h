@@ -58,8 +58,8 @@ protected:
             const int ads = i == kThreeAdSkin ? 3 : (i == 2 || i == kPricedSkin) ? 1 : 2;
             const double price = i == kPricedSkin ? kSkinPrice : 0;
             json += (i ? "," : "") + std::string(R"({"icon": "skin_)") + std::to_string(i) + R"(", "name": "S)" +
-                    std::to_string(i) + R"(", "price": )" + std::to_string(price) +
-                    R"(, "adAmount": )" + std::to_string(ads) + "}";
+                    std::to_string(i) + R"(", "price": )" + std::to_string(price) + R"(, "adAmount": )" +
+                    std::to_string(ads) + "}";
         }
         return json + "]}";
     }
@@ -67,7 +67,8 @@ protected:
         std::string json = R"({"m_wingShopItemData": [)";
         for (int i = 0; i < kItems; ++i) {
             json += (i ? "," : "") + std::string(R"({"name": "W)") + std::to_string(i) +
-                    R"(", "price": 100, "adAmount": 1, "climbSpeed": 0.1, "wingsData": "w", "gemPrice": )" + std::to_string(kWingGems) + "}";
+                    R"(", "price": 100, "adAmount": 1, "climbSpeed": 0.1, "wingsData": "w", "gemPrice": )" +
+                    std::to_string(kWingGems) + "}";
         }
         return json + "]}";
     }
@@ -75,8 +76,8 @@ protected:
         std::string json = R"({"m_petItems": [)";
         for (int i = 0; i < kItems; ++i) {
             json += (i ? "," : "") + std::string(R"({"name": "P)") + std::to_string(i) +
-                    R"(", "adAmount": 3, "baseMultiplier": 1, "rarity": )" + std::to_string(i % 5) +
-                    R"(, "id": )" + std::to_string(100 + i) + R"(, "gemPrice": )" + std::to_string(kPetGems) + "}";
+                    R"(", "adAmount": 3, "baseMultiplier": 1, "rarity": )" + std::to_string(i % 5) + R"(, "id": )" +
+                    std::to_string(100 + i) + R"(, "gemPrice": )" + std::to_string(kPetGems) + "}";
         }
         return json + "]}";
     }
