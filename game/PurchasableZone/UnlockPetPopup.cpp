@@ -1,5 +1,6 @@
 #include "game/PurchasableZone/UnlockPetPopup.h"
 
+#include "engine/core/GameObject.h"
 #include "engine/core/WhileAlive.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Image.h"
@@ -20,6 +21,13 @@
 
 void UnlockPetPopup::Awake() {
     BasePopup::Awake();
+    // The scene's hatch logic and bag, when the scene did not link them.
+    if (!m_hatchPopup) {
+        m_hatchPopup = FindObjectOfType<EggHatcher>(true);
+    }
+    if (!m_inventory) {
+        m_inventory = FindObjectOfType<PetBag>(true);
+    }
     if (m_buyWithGemButton) {
         m_buyWithGemButton->onClick.AddListener(*this, [this] { Buy(); });
     }

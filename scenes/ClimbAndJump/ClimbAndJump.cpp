@@ -22,6 +22,7 @@
 #include "scenes/prefabs/MinigameHud.h"
 #include "scenes/prefabs/MinigameStage.h"
 #include "scenes/prefabs/TouchControls.h"
+#include "scenes/prefabs/WorldZones.h"
 #include "scenes/prefabs/models/ModelObject.h"
 #include "scenes/prefabs/models/PropModels.h"
 #include "scenes/prefabs/models/SceneLook.h"
@@ -124,6 +125,8 @@ void Build(const Options& options) {
     BuildPayout(player, hud);
     BuildCup(player, hud);
     MinigameStage::BuildControls(player.rig);
+    WorldZones::Build({hud.coins, hud.gems, kPlayerStart + Vector3(-3.4f, 0.0f, 2.5f),
+                       kPlayerStart + Vector3(3.4f, 0.0f, 2.5f), kPlayerStart + Vector3(-4.5f, 0.0f, 10.0f)});
 }
 
 }  // namespace ClimbAndJump

@@ -31,6 +31,7 @@
 #include "scenes/prefabs/MinigameStage.h"
 #include "scenes/prefabs/SlidePlayer.h"
 #include "scenes/prefabs/TouchControls.h"
+#include "scenes/prefabs/WorldZones.h"
 #include "scenes/prefabs/models/ModelObject.h"
 #include "scenes/prefabs/models/PropModels.h"
 #include "scenes/prefabs/models/SceneLook.h"
@@ -237,6 +238,8 @@ void Build() {
     BuildCup(player, hud);
     const TouchControls controls = MinigameStage::BuildControls(player.rig);
     BuildSlideButton(player, controls);
+    WorldZones::Build({hud.coins, hud.gems, kPlayerStart + Vector3(-2.5f, 0.0f, 3.5f),
+                       kPlayerStart + Vector3(-14.0f, 0.0f, 9.0f), kPlayerStart + Vector3(-8.0f, 0.0f, 6.0f)});
 }
 
 }  // namespace Slide

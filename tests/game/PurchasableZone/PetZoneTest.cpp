@@ -55,7 +55,9 @@ protected:
         const InventoryPetItem* stack = bag->stack({&service->m_petData->m_petItems[static_cast<size_t>(id)], 0});
         return stack ? stack->m_amount : 0;
     }
-    bool Logged(const std::string& event) const { return std::find(events.begin(), events.end(), event) != events.end(); }
+    bool Logged(const std::string& event) const {
+        return std::find(events.begin(), events.end(), event) != events.end();
+    }
     void WatchAd(bool completes) {
         popup->m_buyWithAdsButton->onClick.Invoke();
         completes ? ads->CompleteRewarded() : ads->FailRewarded();

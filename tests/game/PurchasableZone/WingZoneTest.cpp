@@ -56,7 +56,9 @@ protected:
         return built;
     }
     WingPurchasableZone& Zone(int i) { return *managerRef->m_wingZones.at(static_cast<size_t>(i)); }
-    size_t Views(int wing) const { return service->m_wingDataHolder->m_items.at(static_cast<size_t>(wing)).m_items.size(); }
+    size_t Views(int wing) const {
+        return service->m_wingDataHolder->m_items.at(static_cast<size_t>(wing)).m_items.size();
+    }
 
     Ref<WingPurchasableManager> managerRef;
     UnlockWingPopup* popup = nullptr;
