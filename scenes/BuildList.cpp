@@ -7,6 +7,7 @@
 #include "scenes/Sandbox/Sandbox.h"
 #include "scenes/Slide/Slide.h"
 #include "scenes/Startup/Startup.h"
+#include "scenes/prefabs/WorldZones.h"
 
 namespace BuildList {
 
@@ -20,6 +21,11 @@ std::vector<SceneDefinition> Scenes() {
         {ClimbAndJump::kMidClimbSceneName, ClimbAndJump::BuildMidClimb},
         {Slide::kSceneName, Slide::Build},
         {FlyToSpace::kSceneName, FlyToSpace::Build},
+        {"SlideSkinZone",
+         [] {
+             Slide::Build();
+             WorldZones::OpenSkinPopupAtStart();
+         }},
     };
 }
 

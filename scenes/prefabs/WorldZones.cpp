@@ -10,6 +10,7 @@
 #include "engine/ui/TextAnimator.h"
 #include "game/Data/PetItem.h"
 #include "game/Data/VezezIvuDido_DataController.h"
+#include "game/MoneyCalculation/MoneyController.h"
 #include "game/PurchasableZone/InteractPosHolder.h"
 #include "game/PurchasableZone/PetPurchasableManager.h"
 #include "game/PurchasableZone/PetPurchasableZone.h"
@@ -19,7 +20,6 @@
 #include "game/PurchasableZone/UnlockSkinPopup.h"
 #include "game/PurchasableZone/UnlockWingPopup.h"
 #include "game/PurchasableZone/WingPurchasableManager.h"
-#include "game/MoneyCalculation/MoneyController.h"
 #include "game/PurchasableZone/WingPurchasableZone.h"
 #include "game/UI/ListPopupManager.h"
 #include "scenes/prefabs/UIKit.h"
@@ -52,6 +52,17 @@ public:
     }
 };
 
+// Walks the player into the skin zone once the map is laid out.
+class SkinPopupOpener : public Component {
+public:
+    void Update() override {
+        if (auto* zone = FindObjectOfType<SkinPurchasableZone>()) {
+            zone->TryUnlock();
+        }
+        Destroy(this);
+    }
+};
+
 template <class Catalogue>
 void Fill(std::shared_ptr<const Catalogue>& catalogue) {
     if (catalogue) {
@@ -77,7 +88,8 @@ VezezIvuDido_DataController* GameState() {
 
 // A zone on its pad: the trigger, a ring per tier (all off until the zone picks one) and the item's model.
 template <class Zone>
-Zone* BuildZone(const char* name, Transform& manager, int tiers, std::function<std::shared_ptr<const Mesh>(int)> model) {
+Zone* BuildZone(const char* name, Transform& manager, int tiers,
+                std::function<std::shared_ptr<const Mesh>(int)> model) {
     GameObject* object = GameObject::Create(name, &manager);
     object->transform().SetLocalScale(Vector3(WorldZones::kZoneScale));
     ModelObject::Create("Pad", ZoneModels::Pad(), "prop", &object->transform());
@@ -87,13 +99,13 @@ Zone* BuildZone(const char* name, Transform& manager, int tiers, std::function<s
     box->SetIsTrigger(true);
     auto* zone = object->AddComponent<Zone>();
     for (int tier = 0; tier < tiers; ++tier) {
-        GameObject* ring =
-            ModelObject::Create("Ring " + std::to_string(tier), ZoneModels::Ring(tier), "zoneRing", &object->transform());
+        GameObject* ring = ModelObject::Create("Ring " + std::to_string(tier), ZoneModels::Ring(tier), "zoneRing",
+                                               &object->transform());
         ring->SetActive(false);
         zone->m_ringParticles.emplace_back(ring);
     }
-    GameObject* item = ModelObject::Create("Item", model(0), "character", &object->transform(),
-                                           {0.0f, ZoneModels::kItemHeight, 0.0f});
+    GameObject* item =
+        ModelObject::Create("Item", model(0), "character", &object->transform(), {0.0f, ZoneModels::kItemHeight, 0.0f});
     // Facing the player coming from the camera side.
     item->transform().SetLocalRotation(Quat::Euler(0.0f, 180.0f, 0.0f));
     zone->m_meshFilter = item->GetComponent<MeshFilter>();
@@ -138,8 +150,8 @@ const Vector2 kButtonSize(210.0f, 90.0f);
 
 UnlockSkinPopup* BuildSkinPopup(MoneyController* coins) {
     UIKit::PopupFrame frame;
-    auto* popup = UIKit::BuildPopup<UnlockSkinPopup>("Unlock Skin Popup", UIKit::GameCanvas(), kPopupSize,
-                                                     "NEW SKIN", &frame);
+    auto* popup =
+        UIKit::BuildPopup<UnlockSkinPopup>("Unlock Skin Popup", UIKit::GameCanvas(), kPopupSize, "NEW SKIN", &frame);
     const Face face = BuildFace(*frame.card);
     popup->m_image = face.icon;
     popup->m_name = face.name;
@@ -151,24 +163,24 @@ UnlockSkinPopup* BuildSkinPopup(MoneyController* coins) {
     popup->m_moneyPrice = PriceLine("Money Buy", *frame.card, "coin");
     popup->m_moneyBuy = &popup->m_moneyPrice->transform().parent()->gameObject();
     popup->m_buyButton = UIKit::PushButton("Buy", *frame.card, {0.5f, 0.0f}, {-120.0f, kButtonsY}, kButtonSize, "GET");
-    popup->m_cancelButton = UIKit::PushButton("Cancel", *frame.card, {0.5f, 0.0f}, {120.0f, kButtonsY}, kButtonSize,
-                                              "LATER", "ui.muted");
+    popup->m_cancelButton =
+        UIKit::PushButton("Cancel", *frame.card, {0.5f, 0.0f}, {120.0f, kButtonsY}, kButtonSize, "LATER", "ui.muted");
     popup->m_moneyController = coins;
     return popup;
 }
 
 UnlockWingPopup* BuildWingPopup(MoneyController* gems) {
     UIKit::PopupFrame frame;
-    auto* popup = UIKit::BuildPopup<UnlockWingPopup>("Unlock Wing Popup", UIKit::GameCanvas(), kPopupSize,
-                                                     "NEW WINGS", &frame);
+    auto* popup =
+        UIKit::BuildPopup<UnlockWingPopup>("Unlock Wing Popup", UIKit::GameCanvas(), kPopupSize, "NEW WINGS", &frame);
     const Face face = BuildFace(*frame.card);
     popup->m_wingImage = face.icon;
     popup->m_wingName = face.name;
     popup->m_textAnim = face.rainbow;
     popup->m_wingPrice = PriceLine("Gem Price", *frame.card, "gem");
     popup->m_buyButton = UIKit::PushButton("Buy", *frame.card, {0.5f, 0.0f}, {-120.0f, kButtonsY}, kButtonSize, "BUY");
-    popup->m_cancelButton = UIKit::PushButton("Cancel", *frame.card, {0.5f, 0.0f}, {120.0f, kButtonsY}, kButtonSize,
-                                              "LATER", "ui.muted");
+    popup->m_cancelButton =
+        UIKit::PushButton("Cancel", *frame.card, {0.5f, 0.0f}, {120.0f, kButtonsY}, kButtonSize, "LATER", "ui.muted");
     popup->m_gemMoneyController = gems;
     return popup;
 }
@@ -242,3 +254,5 @@ WorldZones WorldZones::Build(const WorldZonesSettings& settings) {
     }
     return zones;
 }
+
+void WorldZones::OpenSkinPopupAtStart() { GameObject::Create("Skin Popup Opener")->AddComponent<SkinPopupOpener>(); }

@@ -40,6 +40,9 @@ struct WorldZones {
     // Uses the scene's game-state service, giving it the catalogues it lacks (or makes one).
     static WorldZones Build(const WorldZonesSettings& settings);
 
+    // For pictures: the scene opens with the skin zone's popup up, as if the player had walked in.
+    static void OpenSkinPopupAtStart();
+
     VezezIvuDido_DataController* state = nullptr;
     InteractPosHolder* map = nullptr;
     SkinPurchasableManager* skins = nullptr;

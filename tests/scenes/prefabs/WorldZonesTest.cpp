@@ -40,8 +40,8 @@ TEST_F(WorldZonesTest, EachMinigameMapShowsASkinAWingAndAPetZoneThatOpenTheirPop
         auto* wing = FindObjectOfType<WingPurchasableZone>();
         auto* pet = FindObjectOfType<PetPurchasableZone>();
         ASSERT_TRUE(skin && wing && pet) << scene;
-        for (BaseAdZone* zone : {static_cast<BaseAdZone*>(skin), static_cast<BaseAdZone*>(wing),
-                                 static_cast<BaseAdZone*>(pet)}) {
+        for (BaseAdZone* zone :
+             {static_cast<BaseAdZone*>(skin), static_cast<BaseAdZone*>(wing), static_cast<BaseAdZone*>(pet)}) {
             EXPECT_TRUE(zone->m_meshFilter && zone->m_meshFilter->mesh()) << scene;
             EXPECT_GE(zone->m_currentRing, 0) << scene;
         }
