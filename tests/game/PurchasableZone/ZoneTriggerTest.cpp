@@ -1,5 +1,7 @@
 #include "game/PurchasableZone/BaseAdZone.h"
 #include "game/PurchasableZone/BaseMoneyZone.h"
+#include "game/PurchasableZone/TeleportPurchasableZone.h"
+#include "game/UI/TeleportPopup.h"
 #include "tests/game/PurchasableZone/ZoneFixture.h"
 
 #include <gtest/gtest.h>
@@ -105,6 +107,16 @@ TEST_F(ZoneTriggerTest, ACoinZoneSellsOnlyWhatTheWalletCovers) {
     zone->UnlockDone();
     EXPECT_EQ(zone->bought, 1);
     EXPECT_DOUBLE_EQ(wallet->m_totalMoney, 50);
+}
+
+TEST_F(ZoneTriggerTest, TheMapListZoneOpensTheMapList) {
+    GameObject* list = UI::CreateObject("Map List");
+    list->SetActive(false);
+    auto* popup = list->AddComponent<TeleportPopup>();
+    auto* zone = MakeZone<TeleportPurchasableZone>("Portal", 0.0f);
+    zone->m_teleportPopup = popup;
+    WalkTo(*MakePlayer(), {0.0f, 1.0f, 0.0f});
+    EXPECT_TRUE(popup->isShow);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/render/MeshFilter.h"
+#include "game/Data/VezezIvuDido_DataController.h"
 #include "game/PurchasableZone/PetPurchasableZone.h"
 #include "game/PurchasableZone/SkinPurchasableZone.h"
 #include "game/PurchasableZone/UnlockPetPopup.h"
@@ -40,6 +41,8 @@ TEST_F(WorldZonesTest, EachMinigameMapShowsASkinAWingAndAPetZoneThatOpenTheirPop
         auto* wing = FindObjectOfType<WingPurchasableZone>();
         auto* pet = FindObjectOfType<PetPurchasableZone>();
         ASSERT_TRUE(skin && wing && pet) << scene;
+        // The scene's own game-state service, given the catalogues the zones read.
+        EXPECT_EQ(FindObjectsOfType<VezezIvuDido_DataController>(true).size(), 1u) << scene;
         for (BaseAdZone* zone :
              {static_cast<BaseAdZone*>(skin), static_cast<BaseAdZone*>(wing), static_cast<BaseAdZone*>(pet)}) {
             EXPECT_TRUE(zone->m_meshFilter && zone->m_meshFilter->mesh()) << scene;
