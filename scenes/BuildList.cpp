@@ -10,6 +10,7 @@
 #include "scenes/prefabs/RewardPopups.h"
 #include "scenes/prefabs/SettingsPopup.h"
 #include "scenes/prefabs/StaminaPopups.h"
+#include "scenes/prefabs/WorldZones.h"
 
 namespace BuildList {
 
@@ -45,6 +46,11 @@ std::vector<SceneDefinition> Scenes() {
          }},
         {Slide::kSceneName, Slide::Build},
         {FlyToSpace::kSceneName, FlyToSpace::Build},
+        {"SlideSkinZone",
+         [] {
+             Slide::Build();
+             WorldZones::OpenSkinPopupAtStart();
+         }},
     };
 }
 

@@ -36,6 +36,8 @@ void BasePurchasableZone::OnTriggerExit(Collider* other) {
     ProcessExitAction(*motor);
 }
 
+void BasePurchasableZone::OnDisable() { m_insideMotors.clear(); }
+
 void BasePurchasableZone::ProcessEnterAction(ICharacterMotor& /*motor*/) {
     if (m_instant) {
         UnlockDone();

@@ -20,6 +20,9 @@ public:
 
     void OnTriggerEnter(Collider* other) override;
     void OnTriggerExit(Collider* other) override;
+    // A hidden zone hears no exit (the engine reports it only to active objects), so it forgets who was
+    // inside: shown again, it takes the player's first entry.
+    void OnDisable() override;
 
     // A new player motor came in.
     virtual void ProcessEnterAction(ICharacterMotor& motor);

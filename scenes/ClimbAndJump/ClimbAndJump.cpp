@@ -32,6 +32,7 @@
 #include "scenes/prefabs/ShopPopups.h"
 #include "scenes/prefabs/StaminaPopups.h"
 #include "scenes/prefabs/TouchControls.h"
+#include "scenes/prefabs/WorldZones.h"
 #include "scenes/prefabs/models/ModelObject.h"
 #include "scenes/prefabs/models/PropModels.h"
 #include "scenes/prefabs/models/SceneLook.h"
@@ -158,6 +159,8 @@ void Build(const Options& options) {
     StaminaPopups::BuildClimbAndJump(*player.climb);
     Bots::BuildClimbAndJump(*truss, Bots::kClimbBots, options.startHeight);
     Bots::BuildProgressBar(*hud.canvas, kTowerTop);
+    WorldZones::Build({hud.coins, hud.gems, kPlayerStart + Vector3(-3.4f, 0.0f, 2.5f),
+                       kPlayerStart + Vector3(3.4f, 0.0f, 2.5f), kPlayerStart + Vector3(-4.5f, 0.0f, 10.0f)});
 }
 
 }  // namespace ClimbAndJump

@@ -40,6 +40,7 @@
 #include "scenes/prefabs/SlidePlayer.h"
 #include "scenes/prefabs/StaminaPopups.h"
 #include "scenes/prefabs/TouchControls.h"
+#include "scenes/prefabs/WorldZones.h"
 #include "scenes/prefabs/models/ModelObject.h"
 #include "scenes/prefabs/models/PropModels.h"
 #include "scenes/prefabs/models/SceneLook.h"
@@ -258,6 +259,8 @@ void Build() {
     StaminaPopups::BuildSlide(*player.climb);
     Bots::BuildSlide(*data);
     Bots::BuildProgressBar(*hud.canvas, kTopHeight);
+    WorldZones::Build({hud.coins, hud.gems, kPlayerStart + Vector3(-2.5f, 0.0f, 3.5f),
+                       kPlayerStart + Vector3(-14.0f, 0.0f, 9.0f), kPlayerStart + Vector3(-8.0f, 0.0f, 6.0f)});
 }
 
 }  // namespace Slide
