@@ -1,5 +1,9 @@
 #include "scenes/prefabs/ShopPopups.h"
 
+#include "game/Data/SkinShopData.h"
+#include "game/Data/VezezIvuDido_DataController.h"
+#include "game/SkinsAndWings/PlayerDataSetter.h"
+
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/MainThreadDispatcher.h"
@@ -161,9 +165,20 @@ ShopPopups ShopPopups::Build(const ShopPopupsOptions& options) {
     ShopPopups built;
     built.skins = BuildSkinShop();
     OpenWith(*skinButton, *built.skins);
+    // What a shop equips, the player wears at once.
+    built.skins->OnItemAssigned.AddListener(*built.skins, [](const ShopItem& item) {
+        if (PlayerDataSetter* setter = PlayerDataSetter::Instance.get()) {
+            setter->AssignPlayerModel(static_cast<const SkinShopData&>(item));
+        }
+    });
     if (wingButton != nullptr) {
         built.wings = BuildWingShop();
         OpenWith(*wingButton, *built.wings);
+        built.wings->OnItemAssigned.AddListener(*built.wings, [](const ShopItem& /*item*/) {
+            if (PlayerDataSetter* setter = PlayerDataSetter::Instance.get()) {
+                setter->AssignPlayerWings(VezezIvuDido_DataController::UserCurrentWing());
+            }
+        });
     }
     GameObject& canvas = UIKit::GameCanvas().gameObject();
     if (canvas.GetComponent<ListPopupManager>() == nullptr) {

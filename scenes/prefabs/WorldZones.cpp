@@ -21,6 +21,7 @@
 #include "game/PurchasableZone/UnlockWingPopup.h"
 #include "game/PurchasableZone/WingPurchasableManager.h"
 #include "game/PurchasableZone/WingPurchasableZone.h"
+#include "game/SkinsAndWings/PlayerDataSetter.h"
 #include "game/UI/ListPopupManager.h"
 #include "scenes/prefabs/UIKit.h"
 #include "scenes/prefabs/models/ModelObject.h"
@@ -237,6 +238,12 @@ WorldZones WorldZones::Build(const WorldZonesSettings& settings) {
 
     zones.skinPopup = BuildSkinPopup(settings.coins);
     zones.wingPopup = BuildWingPopup(settings.gems);
+    // A wing bought in the world is worn at once, as one bought in the shop.
+    zones.wingPopup->OnWingEquipped.AddListener(*zones.wingPopup, [](int id) {
+        if (PlayerDataSetter* setter = PlayerDataSetter::Instance.get()) {
+            setter->AssignPlayerWings(id);
+        }
+    });
     zones.petPopup = BuildPetPopup(settings.gems);
     zones.skins->m_skinPopup = zones.skinPopup;
     zones.wings->m_wingPopup = zones.wingPopup;

@@ -1,5 +1,7 @@
 #include "engine/core/GameObject.h"
 #include "game/Data/VezezIvuDido_DataController.h"
+#include "game/SkinsAndWings/PlayerDataSetter.h"
+#include "game/SkinsAndWings/WingsContainer.h"
 #include "game/UI/PurchasableItemButton.h"
 #include "game/UI/SkinShopListDisplayPopup.h"
 #include "game/UI/WingShopListDisplayPopup.h"
@@ -48,6 +50,9 @@ TEST_F(ShopPopupsTest, BothShopsOpenFromTheSideAndSellTheirItems) {
         EXPECT_DOUBLE_EQ(coins->m_totalMoney, 1000 - wings->m_currentDisplay->m_itemPrice);
         EXPECT_EQ(VezezIvuDido_DataController::UserCurrentWing(), wing);
         EXPECT_TRUE(wings->m_selectedGraphic->activeInHierarchy());
+        // The player wears it at once.
+        ASSERT_TRUE(PlayerDataSetter::Instance && PlayerDataSetter::Instance->m_playerWings);
+        EXPECT_EQ(PlayerDataSetter::Instance->m_playerWings->m_id, wing);
         ++wing;
     }
 }
