@@ -5,6 +5,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/AI/SimpleAIScript.h"
+#include "game/SkinsAndWings/PlayerDataSetter.h"
 
 #include <cmath>
 
@@ -32,6 +33,38 @@ void ProgressBar::Awake() {
         m_playerRaceImage = FirstChildImage(m_playerIcon->transform());
     }
     m_player = FindObjectOfType<ICharacterMotor>();
+    // Before any Start, so the setter's first skin reaches the player icon.
+    PlayerDataSetter* setter = PlayerDataSetter::Instance.get();
+    if (setter == nullptr) {
+        setter = FindObjectOfType<PlayerDataSetter>(true);
+    }
+    if (setter != nullptr) {
+        ListenTo(*setter);
+    }
+}
+
+void ProgressBar::ListenTo(PlayerDataSetter& setter) {
+    setter.m_onPlayerRaceIcon.AddListener(*this, [this](const std::string& sprite) { ShowPlayerRaceIcon(sprite); });
+    setter.m_onBotRaceIcon.AddListener(
+        *this, [this](int index, const std::string& sprite) { ShowBotRaceIcon(index, sprite); });
+}
+
+void ProgressBar::ShowPlayerRaceIcon(const std::string& sprite) { ShowRaceIcon(m_playerRaceImage.get(), sprite); }
+
+void ProgressBar::ShowBotRaceIcon(int index, const std::string& sprite) {
+    if (index >= 0 && static_cast<size_t>(index) < m_raceImages.size()) {
+        ShowRaceIcon(m_raceImages[static_cast<size_t>(index)].get(), sprite);
+    }
+}
+
+void ProgressBar::ShowRaceIcon(Image* image, const std::string& sprite) {
+    // A skin without a race icon keeps the plain face.
+    if (image == nullptr || sprite.empty()) {
+        return;
+    }
+    image->SetSprite(Sprite{sprite, kRaceIconPixels, kRaceIconPixels});
+    // The picture carries its own colours.
+    image->SetColor(Color(1.0f, 1.0f, 1.0f, 1.0f));
 }
 
 Image* ProgressBar::FirstChildImage(const Transform& icon) {

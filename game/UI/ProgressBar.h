@@ -6,10 +6,12 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 
+#include <string>
 #include <vector>
 
 class ICharacterMotor;
 class Image;
+class PlayerDataSetter;
 class RectTransform;
 class SimpleAIScript;
 class Text;
@@ -18,6 +20,7 @@ class ProgressBar : public Component {
 public:
     // The icons' distance from the left of the icon area.
     static constexpr float kIconX = 127.0f;
+    static constexpr int kRaceIconPixels = 128;
 
     // Scene values.
     Ref<Image> m_playerIcon;
@@ -44,7 +47,14 @@ public:
     // The figure the label shows for a world height: never below 0.
     int FigureFor(float height) const;
 
+    // The skin applier's race icons land in the icons' pictures: the player's, and bot `index`'s by its place in
+    // m_bots (an index without an icon is ignored). Listened to at creation from the scene's skin applier.
+    void ListenTo(PlayerDataSetter& setter);
+    void ShowPlayerRaceIcon(const std::string& sprite);
+    void ShowBotRaceIcon(int index, const std::string& sprite);
+
 private:
     float BarY(float height) const;
     static Image* FirstChildImage(const Transform& icon);
+    static void ShowRaceIcon(Image* image, const std::string& sprite);
 };

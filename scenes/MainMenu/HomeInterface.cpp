@@ -10,7 +10,9 @@
 #include "game/UI/HomeUIController.h"
 #include "game/UI/MiniGameButton.h"
 #include "game/UI/NoInternetPopup.h"
+#include "game/UI/SettingPopup.h"
 #include "game/UI/UIHome.h"
+#include "scenes/prefabs/SettingsPopup.h"
 #include "scenes/prefabs/UIKit.h"
 #include "utilities/Look/Look.h"
 #include "utilities/UI/ButtonEffectLogic.h"
@@ -116,7 +118,9 @@ UIHome* BuildHomePanel(Transform& canvas) {
               34.0f, Colors().white)
         ->SetShadow(Colors().textShadow);
     ButtonEffectLogic* settings = PushButton("SettingsButton", panel->transform(), Vector2(1.0f, 1.0f),
-                                             Vector2(-70.0f, -70.0f), Vector2(90.0f, 90.0f), "=", "ui.ink");
+                                             Vector2(-70.0f, -70.0f), Vector2(90.0f, 90.0f), "", "ui.ink");
+    UIKit::Icon(*Node("Icon", settings->transform(), kCentre, Vector2(0.0f), Vector2(70.0f, 70.0f)),
+                SettingsPopup::kGearIcon);
     GameObject* list = FullScreen("MiniGames", panel->transform());
     auto* home = panel->AddComponent<UIHome>();
     home->buttonSetting = settings;
@@ -213,6 +217,11 @@ HomeUIController& Build() {
                                                    "Connect to the internet to keep playing.", "WI-FI", wifi);
     offline->btnWifi = wifi;
 
+    // Above a minigame's in-game canvas and below the loading panels, so the menu and every minigame share it.
+    GameObject* settingsCanvas = UI::CreateCanvas("SettingsCanvas", kSettingsSortingOrder);
+    DontDestroyOnLoad(settingsCanvas);
+    SettingPopup* settings = SettingsPopup::BuildPopup(settingsCanvas->transform(), false);
+
     UILoading* loading = BuildLoading();
     DontDestroyOnLoad(loading->gameObject().parentObject());
     UINotify* notices = BuildNotices();
@@ -224,6 +233,8 @@ HomeUIController& Build() {
     controller->uiNotify = notices;
     controller->noInternetPopup = offline;
     controller->forceUpdatePopup = force;
+    controller->settingPopup = settings;
+    controller->settingHomeButtonContainer = settings->m_buttonHomeContainer;
     return *controller;
 }
 

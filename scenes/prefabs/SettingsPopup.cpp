@@ -4,6 +4,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "game/UI/HomeUIController.h"
 #include "game/UI/SettingPopup.h"
 #include "scenes/prefabs/UIKit.h"
 #include "utilities/Data/DataController.h"
@@ -64,12 +65,10 @@ Slider* BuildSlider(Transform& card, int row) {
 }
 }  // namespace
 
-SettingPopup* Build() {
-    // Before the popup, so the open popup's shade covers it.
-    ButtonEffectLogic* side = UIKit::SideButton("Settings Button", UIKit::Side::Left, 0, "Settings");
+SettingPopup* BuildPopup(Transform& canvas, bool inMinigame) {
     UIKit::PopupFrame frame;
-    auto* popup = UIKit::BuildPopup<SettingPopup>("Settings Popup", UIKit::GameCanvas(), Vector2(600.0f, 820.0f),
-                                                  "Settings", &frame);
+    auto* popup =
+        UIKit::BuildPopup<SettingPopup>("Settings Popup", canvas, Vector2(600.0f, 820.0f), "Settings", &frame);
     Transform& card = *frame.card;
     const Switch music = BuildSwitch(card, 0, "Music");
     const Switch sound = BuildSwitch(card, 1, "Sound");
@@ -98,7 +97,25 @@ SettingPopup* Build() {
     // The popup wires its controls as it wakes, then starts hidden again.
     frame.root->SetActive(true);
     frame.root->SetActive(false);
+    popup->ToggleHomeButton(inMinigame);
+    return popup;
+}
 
+SettingPopup* Build() {
+    // Before a popup of the scene's own, so the open popup's shade covers it.
+    ButtonEffectLogic* side = UIKit::SideButton("Settings Button", UIKit::Side::Left, 0, "Settings", kGearIcon);
+    HomeUIController* app = HomeUIController::Instance.get();
+    if (auto* shared = app ? dynamic_cast<SettingPopup*>(app->settingPopup.get()) : nullptr) {
+        // Entered from the menu: the app's one popup serves this scene too.
+        const Ref<HomeUIController> owner = app;
+        side->onClick.AddListener(*side, [owner] {
+            if (HomeUIController* controller = owner.get()) {
+                controller->OpenSetting(true);
+            }
+        });
+        return shared;
+    }
+    SettingPopup* popup = BuildPopup(UIKit::GameCanvas(), true);
     const Ref<SettingPopup> opened = popup;
     side->onClick.AddListener(*popup, [opened] {
         if (SettingPopup* settings = opened.get()) {

@@ -1,4 +1,5 @@
-// The race bar: an icon per bot from the first frame, icon heights, and the player's figure in "{0}m".
+// The race bar: an icon per bot from the first frame, icon heights, the player's figure in "{0}m", and the skin
+// applier's race icons in the icons' pictures.
 
 #include "game/UI/ProgressBar.h"
 #include "engine/core/GameObject.h"
@@ -9,6 +10,8 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UI.h"
 #include "game/AI/VezezIvuDidoAI.h"
+#include "game/Data/SkinShopData.h"
+#include "game/SkinsAndWings/PlayerDataSetter.h"
 #include "tests/support/EngineFixture.h"
 
 #include <string>
@@ -40,6 +43,10 @@ protected:
             // Inactive bots count too.
             bot->SetActive(i != 2);
         }
+        // Found by the bar even while its object is inactive (it never starts here, so it dresses no one).
+        GameObject* applier = GameObject::Create("Skin Applier");
+        applier->SetActive(false);
+        setter = applier->AddComponent<PlayerDataSetter>();
         GameObject* canvas = UI::CreateCanvas("Canvas");
         GameObject* area = UI::CreateObject("Icons", &canvas->transform());
         dynamic_cast<RectTransform&>(area->transform()).Place({0.0f, 0.0f}, {200.0f, 400.0f}, {254.0f, kBarHeight});
@@ -64,6 +71,7 @@ protected:
     std::vector<SimpleAIScript*> bots;
     Text* text = nullptr;
     ProgressBar* bar = nullptr;
+    PlayerDataSetter* setter = nullptr;
 };
 
 TEST_F(ProgressBarTest, MakesAnIconPerBotAtThePlayersStartUnderThePlayerIcon) {
@@ -108,6 +116,25 @@ TEST_F(ProgressBarTest, TheLabelShowsTheScaledFigureOnlyWhenItChanges) {
     text->SetText("kept");
     Step();
     EXPECT_EQ(text->text(), "kept");
+}
+
+TEST_F(ProgressBarTest, TheSkinAppliersRaceIconsFillThePlayerAndBotPictures) {
+    SkinShopData skin;
+    skin.m_raceIcon = "race_icon_3";
+    setter->AssignPlayerModel(skin);
+    EXPECT_EQ(bar->m_playerRaceImage->sprite().name, "race_icon_3");
+    EXPECT_EQ(bar->m_playerRaceImage->color(), Color(1.0f, 1.0f, 1.0f, 1.0f));
+
+    // Bot 1's icon only; indices without an icon and a skin without a race icon change nothing.
+    for (const int index : {1, -1, 3}) {
+        setter->m_onBotRaceIcon.Invoke(index, "race_icon_5");
+    }
+    setter->m_onBotRaceIcon.Invoke(0, "");
+    const std::vector<std::string> expected{"", "race_icon_5", ""};
+    for (size_t i = 0; i < expected.size(); ++i) {
+        EXPECT_EQ(bar->m_raceImages[i]->sprite().name, expected[i]) << "bot " << i;
+    }
+    EXPECT_EQ(bar->m_playerRaceImage->sprite().name, "race_icon_3");
 }
 
 }  // namespace

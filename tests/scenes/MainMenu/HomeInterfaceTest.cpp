@@ -1,0 +1,98 @@
+// The home interface's settings popup: opened by the home screen's settings button, storing its switches, without
+// the way back to the menu on the home screen, and the one popup a minigame entered from the menu opens too.
+
+#include "scenes/MainMenu/HomeInterface.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/SceneManager.h"
+#include "engine/ui/Slider.h"
+#include "game/UI/HomeUIController.h"
+#include "game/UI/SettingPopup.h"
+#include "game/UI/UIHome.h"
+#include "scenes/BuildList.h"
+#include "scenes/ClimbAndJump/ClimbAndJump.h"
+#include "tests/support/EngineFixture.h"
+#include "utilities/Data/DataController.h"
+#include "utilities/Data/PrefData.h"
+#include "utilities/UI/ButtonEffectLogic.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class HomeInterfaceTest : public EngineFixture {
+protected:
+    void SetUp() override {
+        EngineFixture::SetUp();
+        BuildList::Install();
+        GameObject* cache = GameObject::Create("Settings Cache");
+        cache->AddComponent<DataController>();
+        DontDestroyOnLoad(cache);
+        Open(BuildList::kMenuScene);
+        home = HomeUIController::Instance.get();
+        ASSERT_NE(home, nullptr);
+        popup = dynamic_cast<SettingPopup*>(home->settingPopup.get());
+        ASSERT_NE(popup, nullptr);
+    }
+    void TearDown() override {
+        HomeUIController::Instance = nullptr;
+        EngineFixture::TearDown();
+    }
+    void Open(const char* scene) {
+        SceneManager::LoadScene(scene);
+        Step();
+        Step();
+    }
+    static void Tap(const Ref<ButtonEffectLogic>& button) {
+        ASSERT_TRUE(button);
+        button->onClick.Invoke();
+    }
+
+    HomeUIController* home = nullptr;
+    SettingPopup* popup = nullptr;
+};
+
+TEST_F(HomeInterfaceTest, TheHomeSettingsButtonOpensThePopupWhoseControlsStore) {
+    EXPECT_FALSE(popup->isShow);
+    Tap(home->uiHome->buttonSetting);
+    Step();
+    EXPECT_TRUE(popup->isShow);
+    EXPECT_TRUE(popup->gameObject().activeInHierarchy());
+    // No way back to the menu from the menu itself.
+    ASSERT_TRUE(home->settingHomeButtonContainer);
+    EXPECT_EQ(home->settingHomeButtonContainer.get(), popup->m_buttonHomeContainer.get());
+    EXPECT_FALSE(popup->m_buttonHomeContainer->activeInHierarchy());
+
+    const bool music = DataController::Setting_Music();
+    const bool vibration = DataController::Setting_Vibrate();
+    Tap(popup->btnMusic);
+    Tap(popup->btnVibration);
+    EXPECT_EQ(PrefData::SettingMusic.Get(), !music);
+    EXPECT_EQ(PrefData::SettingVibrate.Get(), !vibration);
+    EXPECT_EQ(popup->musicOn->activeSelf(), !music);
+    EXPECT_EQ(popup->musicOff->activeSelf(), music);
+    popup->sensitivitySliderBar->SetValue(1.0f);
+    EXPECT_FLOAT_EQ(PrefData::SettingSensitivity.Get(), 10.0f);
+}
+
+TEST_F(HomeInterfaceTest, AMinigameEnteredFromTheMenuOpensTheSamePopupWithTheWayBack) {
+    home->CallLoadingPlayGame(0, [] { SceneManager::LoadScene(ClimbAndJump::kSceneName); }, true, true);
+    Frames(240);
+    ASSERT_EQ(SceneManager::GetActiveScene().name, ClimbAndJump::kSceneName);
+    ASSERT_EQ(HomeUIController::Instance.get(), home);
+    EXPECT_EQ(FindObjectsOfType<SettingPopup>(true).size(), 1u);
+
+    ButtonEffectLogic* side = nullptr;
+    for (ButtonEffectLogic* button : FindObjectsOfType<ButtonEffectLogic>(true)) {
+        if (button->gameObject().name() == "Settings Button") {
+            side = button;
+        }
+    }
+    ASSERT_NE(side, nullptr);
+    side->onClick.Invoke();
+    Step();
+    EXPECT_TRUE(popup->isShow);
+    EXPECT_TRUE(popup->m_buttonHomeContainer->activeInHierarchy());
+}
+
+}  // namespace
