@@ -35,6 +35,7 @@
 #include "scenes/prefabs/PetBagPopup.h"
 #include "scenes/prefabs/PlayerLook.h"
 #include "scenes/prefabs/RewardPopups.h"
+#include "scenes/prefabs/SceneGameState.h"
 #include "scenes/prefabs/SettingsPopup.h"
 #include "scenes/prefabs/ShopPopups.h"
 #include "scenes/prefabs/SlidePlayer.h"
@@ -136,9 +137,11 @@ void BuildVolumes() {
 
 // The minigame's wing catalogue, which seats the floatie; a broken table leaves the floatie in its neutral pose.
 void BuildGameState() {
-    auto* state = GameObject::Create("Game State")->AddComponent<VezezIvuDido_DataController>();
+    VezezIvuDido_DataController* state = &SceneGameState::Get();
     try {
-        state->m_wingShopData = SO_WingShopData::LoadDefault();
+        if (!state->m_wingShopData) {
+            state->m_wingShopData = SO_WingShopData::LoadDefault();
+        }
     } catch (const DataAssetError& error) {
         Debug::LogError(error.what());
     }

@@ -19,6 +19,7 @@
 #include "game/Pet/PetAssigner.h"
 #include "game/Pet/PetBag.h"
 #include "game/UI/ListPopupManager.h"
+#include "scenes/prefabs/SceneGameState.h"
 #include "scenes/prefabs/UIKit.h"
 #include "utilities/Look/Look.h"
 #include "utilities/UI/ButtonEffectLogic.h"
@@ -35,10 +36,7 @@ const Vector2 kTopLeft(0.0f, 1.0f);
 
 // The scene's game state, with the pet catalogue and the rarity table the bag reads.
 VezezIvuDido_DataController& GameState() {
-    auto* state = FindObjectOfType<VezezIvuDido_DataController>();
-    if (!state) {
-        state = GameObject::Create("Game State")->AddComponent<VezezIvuDido_DataController>();
-    }
+    VezezIvuDido_DataController* state = &SceneGameState::Get();
     // A broken table leaves the bag empty and the slots plain; stored amounts stay as they are.
     try {
         if (!state->m_petData) {

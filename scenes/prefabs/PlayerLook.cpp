@@ -10,6 +10,7 @@
 #include "game/SkinsAndWings/PlayerDataSetter.h"
 #include "game/SkinsAndWings/SkinnedBody.h"
 #include "game/SkinsAndWings/WingsContainer.h"
+#include "scenes/prefabs/SceneGameState.h"
 #include "scenes/prefabs/models/AvatarSkin.h"
 #include "scenes/prefabs/models/ModelObject.h"
 #include "scenes/prefabs/models/WingModels.h"
@@ -17,10 +18,7 @@
 namespace {
 // The skin and wing catalogues come from the game state; a broken table leaves the player in its default look.
 void EnsureCatalogues() {
-    auto* state = FindObjectOfType<VezezIvuDido_DataController>(true);
-    if (!state) {
-        state = GameObject::Create("Game State")->AddComponent<VezezIvuDido_DataController>();
-    }
+    VezezIvuDido_DataController* state = &SceneGameState::Get();
     try {
         if (!state->m_wingShopData) {
             state->m_wingShopData = SO_WingShopData::LoadDefault();

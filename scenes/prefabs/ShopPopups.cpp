@@ -17,6 +17,7 @@
 #include "game/UI/PurchasableItemButton.h"
 #include "game/UI/SkinShopListDisplayPopup.h"
 #include "game/UI/WingShopListDisplayPopup.h"
+#include "scenes/prefabs/SceneGameState.h"
 #include "scenes/prefabs/UIKit.h"
 #include "utilities/Look/Look.h"
 #include "utilities/UI/ButtonEffectLogic.h"
@@ -32,10 +33,7 @@ constexpr size_t kPictureSkin = 4;
 
 // The scene's game-state service with both catalogues; one is made when the scene has none yet.
 VezezIvuDido_DataController& GameState() {
-    auto* state = FindObjectOfType<VezezIvuDido_DataController>(true);
-    if (state == nullptr) {
-        state = GameObject::Create("Game State")->AddComponent<VezezIvuDido_DataController>();
-    }
+    VezezIvuDido_DataController* state = &SceneGameState::Get();
     try {
         if (!state->m_skinData) {
             state->m_skinData = SO_ShopData::LoadDefault();

@@ -76,7 +76,8 @@ TEST_F(HomeInterfaceTest, TheHomeSettingsButtonOpensThePopupWhoseControlsStore) 
 }
 
 TEST_F(HomeInterfaceTest, AMinigameEnteredFromTheMenuOpensTheSamePopupWithTheWayBack) {
-    home->CallLoadingPlayGame(0, [] { SceneManager::LoadScene(ClimbAndJump::kSceneName); }, true, true);
+    home->CallLoadingPlayGame(
+        0, [] { SceneManager::LoadScene(ClimbAndJump::kSceneName); }, true, true);
     Frames(240);
     ASSERT_EQ(SceneManager::GetActiveScene().name, ClimbAndJump::kSceneName);
     ASSERT_EQ(HomeUIController::Instance.get(), home);
