@@ -2,9 +2,12 @@
 
 #include "engine/camera/Camera.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Screen.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
+
+#include <algorithm>
 
 void EggPriceTag::LateUpdate() {
     const Transform* target = m_target.get();
@@ -21,6 +24,10 @@ void EggPriceTag::LateUpdate() {
     }
     const float scale = canvas->scaleFactor();
     if (visible && scale > 0.0f) {
-        rect->SetAnchoredPosition(Vector2(screen.x, screen.y) / scale);
+        // A stand near the screen's side keeps its whole label on screen.
+        const float half = rect->sizeDelta().x * 0.5f;
+        const float width = static_cast<float>(Screen::width()) / scale;
+        const float x = width > 2.0f * half ? std::clamp(screen.x / scale, half, width - half) : screen.x / scale;
+        rect->SetAnchoredPosition(Vector2(x, screen.y / scale));
     }
 }

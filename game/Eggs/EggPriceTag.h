@@ -1,6 +1,6 @@
 #pragma once
-// Keeps a stand's price label over the stand on screen: it follows the stand through the main camera and hides
-// while the stand is behind the camera.
+// Keeps a stand's price label over the stand on screen: it follows the stand through the main camera, stays
+// whole within the screen's sides, and hides while the stand is behind the camera.
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"

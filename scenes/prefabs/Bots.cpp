@@ -236,8 +236,9 @@ void Bots::Respawn(float climbMultiplier) const {
 
 namespace {
 
-constexpr Vector2 kBarCentre{157.0f, 680.0f};
-constexpr float kBarHeight = 520.0f;
+// Beside the left column of side buttons, ending above the egg stands' price tags at the foot of a scene.
+constexpr Vector2 kBarCentre{157.0f, 810.0f};
+constexpr float kBarHeight = 440.0f;
 constexpr float kIconAreaWidth = 2.0f * ProgressBar::kIconX;
 
 // A round icon whose first child is the picture the skin applier fills.

@@ -18,8 +18,8 @@
 namespace StaminaPopups {
 namespace {
 constexpr float kButtonSize = 130.0f;
-// Above the jump and slide buttons, on the right.
-const Vector2 kButtonAt(-130.0f, 600.0f);
+// At the bottom between the joystick and the jump button, clear of the side buttons and the slide button.
+const Vector2 kButtonAt(-320.0f, 150.0f);
 
 // The popup's card: the offer and its accept button.
 template <class T>

@@ -14,9 +14,11 @@ namespace UIKit {
 namespace {
 constexpr const char* kGameCanvasName = "Game Canvas";
 constexpr float kCloseSize = 76.0f;
-constexpr float kSideButtonSize = 104.0f;
-constexpr float kSideTop = 250.0f;
-constexpr float kSideStep = 150.0f;
+// Four slots with their captions end above the egg stands' price tags at the foot of a scene.
+constexpr float kSideButtonSize = 96.0f;
+constexpr float kSideIconSize = 72.0f;
+constexpr float kSideTop = 236.0f;
+constexpr float kSideStep = 132.0f;
 constexpr float kSideMargin = 70.0f;
 }  // namespace
 
@@ -122,7 +124,7 @@ ButtonEffectLogic* SideButton(const std::string& name, Side side, int slot, cons
     Paint(*object, Look::ColorOf("ui.panel"), true);
     auto* button = object->AddComponent<ButtonEffectLogic>();
     if (!icon.empty()) {
-        Icon(*Node("Icon", object->transform(), Vector2(0.5f), Vector2(0.0f), Vector2(80.0f, 80.0f)), icon);
+        Icon(*Node("Icon", object->transform(), Vector2(0.5f), Vector2(0.0f), Vector2(kSideIconSize)), icon);
     }
     Text* caption = LabelNode("Caption", object->transform(), Vector2(0.5f, 0.0f), Vector2(0.0f, -18.0f),
                               Vector2(150.0f, 34.0f), label, 24.0f, Look::ColorOf("ui.text"));

@@ -39,10 +39,14 @@ protected:
 };
 
 TEST_F(MinigameScenesTest, EachSceneHasOneOfEachServiceAndBuildsWithoutErrors) {
-    const std::vector<std::string> scenes{ClimbAndJump::kSceneName,     ClimbAndJump::kMidClimbSceneName,
-                                          ClimbAndJump::kPetsSceneName, ClimbAndJump::kPetBagSceneName,
-                                          ClimbAndJump::kHatchSceneName, ClimbAndJump::kWingsSceneName,
-                                          ClimbAndJump::kSkinShopSceneName, Slide::kSceneName,
+    const std::vector<std::string> scenes{ClimbAndJump::kSceneName,
+                                          ClimbAndJump::kMidClimbSceneName,
+                                          ClimbAndJump::kPetsSceneName,
+                                          ClimbAndJump::kPetBagSceneName,
+                                          ClimbAndJump::kHatchSceneName,
+                                          ClimbAndJump::kWingsSceneName,
+                                          ClimbAndJump::kSkinShopSceneName,
+                                          Slide::kSceneName,
                                           FlyToSpace::kSceneName};
     for (const std::string& scene : scenes) {
         SCOPED_TRACE(scene);
