@@ -18,6 +18,13 @@ std::vector<SceneDefinition> Scenes() {
     return {
         {kStartupScene, Startup::Build},
         {kMenuScene, MainMenu::Build},
+        // A picture of the home screen's settings popup, open from the start.
+        {"HomeSettings",
+         [] {
+             SettingsPopup::UseStoredSettings();
+             MainMenu::Build();
+             SettingsPopup::OpenInScene();
+         }},
         {Sandbox::kSceneName, Sandbox::Build},
         {Playground::kSceneName, Playground::Build},
         {ClimbAndJump::kSceneName, [] { ClimbAndJump::Build(); }},
