@@ -1,14 +1,17 @@
 // Every minigame scene, and each picture variant of one, is built with one of each scene-wide service (the game
-// state, the list popups' manager, the pet bag, the skin applier) and without an error in the log.
+// state, the list popups' manager, the pet bag, the skin applier) and without an error in the log; the height bar
+// shows the player's race icon.
 
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
+#include "engine/ui/Image.h"
 #include "game/Data/VezezIvuDido_DataController.h"
 #include "game/MoneyCalculation/HeightMoneyController.h"
 #include "game/Pet/PetBag.h"
 #include "game/SkinsAndWings/PlayerDataSetter.h"
 #include "game/UI/ListPopupManager.h"
+#include "game/UI/ProgressBar.h"
 #include "scenes/BuildList.h"
 #include "scenes/ClimbAndJump/ClimbAndJump.h"
 #include "scenes/FlyToSpace/FlyToSpace.h"
@@ -60,6 +63,11 @@ TEST_F(MinigameScenesTest, EachSceneHasOneOfEachServiceAndBuildsWithoutErrors) {
         EXPECT_EQ(FindObjectsOfType<PetBag>(true).size(), 1u);
         EXPECT_EQ(FindObjectsOfType<PlayerDataSetter>(true).size(), 1u);
         EXPECT_EQ(Errors(), std::vector<std::string>{});
+        // The height bar, where the scene has one, shows the worn skin's portrait for the player.
+        if (const ProgressBar* bar = FindObjectOfType<ProgressBar>()) {
+            ASSERT_TRUE(bar->m_playerRaceImage);
+            EXPECT_EQ(bar->m_playerRaceImage->sprite().name.rfind("race_icon_", 0), 0u);
+        }
     }
 }
 
