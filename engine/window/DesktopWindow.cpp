@@ -3,6 +3,8 @@
 #include "engine/core/Application.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Screen.h"
+#include "engine/data/AssetPaths.h"
+#include "engine/window/TextAtlas.h"
 
 #include <SDL.h>
 #include <epoxy/gl.h>
@@ -10,6 +12,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <future>
 #include <string>
 #include <thread>
 
@@ -24,6 +27,10 @@ void LimitRendererThreads() {
 
 std::unique_ptr<DesktopWindow> DesktopWindow::Open(const WindowSettings& settings) {
     LimitRendererThreads();
+    // The font is baked on its own thread while SDL and the GL driver load, which takes far longer.
+    // The path is found here: the asset root is looked up (and cached) on the main thread only.
+    std::future<TextAtlas> font = std::async(
+        std::launch::async, [file = AssetPaths::File("fonts/DejaVuSans.ttf")] { return TextAtlas::Bake(file); });
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         Debug::LogError(fmt::format("No display: {}", SDL_GetError()));
         return nullptr;
@@ -49,7 +56,11 @@ std::unique_ptr<DesktopWindow> DesktopWindow::Open(const WindowSettings& setting
     // Adaptive vsync first, then plain vsync. Success here is only a request (Xvfb accepts it and swaps
     // at once), so the host paces frames by measuring them (FramePacer) whatever this says.
     window->m_vsync = settings.vsync && (SDL_GL_SetSwapInterval(-1) == 0 || SDL_GL_SetSwapInterval(1) == 0);
-    window->m_renderer = std::make_unique<GlRenderer>();
+    auto atlas = std::make_unique<TextAtlas>(font.get());
+    if (!atlas->error().empty()) {
+        Debug::LogError(atlas->error());
+    }
+    window->m_renderer = std::make_unique<GlRenderer>(std::move(atlas));
     window->RefreshSize();
     return window;
 }
