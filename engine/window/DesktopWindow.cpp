@@ -29,20 +29,25 @@ void LimitRendererThreads() {
     setenv("LP_NUM_THREADS", std::to_string(std::min(cores, 4u)).c_str(), 0);
 }
 
-// With no GPU device the GL library ends up in Mesa's software renderer, a driver library that pulls LLVM in
-// and takes longer to load than anything else in the window's start-up; SDL loads it only once it makes the
-// window. Loading it on a worker while SDL starts its video overlaps the two; the GL library's own load then
-// finds it loaded. Null when there is a GPU or the driver is elsewhere: SDL loads whatever it needs as before.
-DesktopWindow::Library PreloadSoftwareDriver() {
-    if (std::filesystem::exists("/dev/dri")) {
-        return {nullptr, &dlclose};
-    }
+// Where Mesa looks for its drivers, read here on the main thread: the environment is not read off it.
+std::vector<std::string> DriverFolders() {
     std::vector<std::string> folders;
     if (const char* paths = std::getenv("LIBGL_DRIVERS_PATH"); paths && *paths) {
         const std::string_view all = paths;
         folders.emplace_back(all.substr(0, all.find(':')));
     }
     folders.insert(folders.end(), {"/usr/lib/x86_64-linux-gnu/dri", "/usr/lib64/dri", "/usr/lib/dri"});
+    return folders;
+}
+
+// With no GPU device the GL library ends up in Mesa's software renderer, a driver library that pulls LLVM in
+// and takes longer to load than anything else in the window's start-up; SDL loads it only once it makes the
+// window. Loading it on a worker while SDL starts its video overlaps the two; the GL library's own load then
+// finds it loaded. Null when there is a GPU or the driver is elsewhere: SDL loads whatever it needs as before.
+DesktopWindow::Library PreloadSoftwareDriver(const std::vector<std::string>& folders) {
+    if (std::filesystem::exists("/dev/dri")) {
+        return {nullptr, &dlclose};
+    }
     for (const std::string& folder : folders) {
         const std::string driver = folder + "/swrast_dri.so";
         if (::access(driver.c_str(), R_OK) == 0) {
@@ -52,27 +57,34 @@ DesktopWindow::Library PreloadSoftwareDriver() {
     return {nullptr, &dlclose};
 }
 
-// Starts SDL's video. The game takes no typed text, so the X input method SDL opens needs no compose table:
-// reading the locale's (half a megabyte, a character at a time) is a large part of the video start-up. The
-// variable is put back as it was for anything started later.
-bool StartVideo() {
+// The game takes no typed text, so the X input method SDL opens with its video needs no compose table:
+// reading the locale's (half a megabyte, a character at a time) is a large part of the video start-up.
+// Returns the player's own setting, put back by RestoreComposeTable for anything started later.
+std::optional<std::string> SkipComposeTable() {
     const char* const previous = std::getenv("XCOMPOSEFILE");
-    const std::optional<std::string> saved = previous ? std::optional<std::string>(previous) : std::nullopt;
+    std::optional<std::string> saved = previous ? std::optional<std::string>(previous) : std::nullopt;
     setenv("XCOMPOSEFILE", "/dev/null", 1);
-    const bool started = SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) == 0;
+    return saved;
+}
+
+void RestoreComposeTable(const std::optional<std::string>& saved) {
     saved ? setenv("XCOMPOSEFILE", saved->c_str(), 1) : unsetenv("XCOMPOSEFILE");
-    return started;
 }
 }  // namespace
 
 std::unique_ptr<DesktopWindow> DesktopWindow::Open(const WindowSettings& settings) {
+    // The environment is set before the workers start and put back once they are done.
     LimitRendererThreads();
+    const std::optional<std::string> composeTable = SkipComposeTable();
     // The font is baked on its own thread while SDL and the GL driver load, which takes far longer.
     // The path is found here: the asset root is looked up (and cached) on the main thread only.
     std::future<TextAtlas> font = std::async(
         std::launch::async, [file = AssetPaths::File("fonts/DejaVuSans.ttf")] { return TextAtlas::Bake(file); });
-    std::future<Library> driver = std::async(std::launch::async, PreloadSoftwareDriver);
-    if (!StartVideo()) {
+    std::future<Library> driver = std::async(std::launch::async, PreloadSoftwareDriver, DriverFolders());
+    const bool videoStarted = SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) == 0;
+    Library softwareDriver = driver.get();
+    RestoreComposeTable(composeTable);
+    if (!videoStarted) {
         Debug::LogError(fmt::format("No display: {}", SDL_GetError()));
         return nullptr;
     }
@@ -82,7 +94,7 @@ std::unique_ptr<DesktopWindow> DesktopWindow::Open(const WindowSettings& setting
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
     auto window = std::unique_ptr<DesktopWindow>(new DesktopWindow());
-    window->m_softwareDriver = driver.get();
+    window->m_softwareDriver = std::move(softwareDriver);
     window->m_window =
         SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, settings.width,
                          settings.height, SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
