@@ -20,6 +20,9 @@ struct WindowSettings {
 
 class DesktopWindow {
 public:
+    // A shared library loaded by hand, closed with it.
+    using Library = std::unique_ptr<void, int (*)(void*)>;
+
     // Null, with the reason logged, when no window or GL 3.3 context can be made.
     static std::unique_ptr<DesktopWindow> Open(const WindowSettings& settings);
     ~DesktopWindow();
@@ -48,6 +51,8 @@ private:
     void Handle(const SDL_Event& event);
     void RefreshSize();
 
+    // Loaded ahead of SDL to speed the start-up (null when not); closed after the GL library is done with it.
+    Library m_softwareDriver{nullptr, nullptr};
     SDL_Window* m_window = nullptr;
     void* m_context = nullptr;
     std::unique_ptr<GlRenderer> m_renderer;

@@ -208,10 +208,9 @@ void AppendQuad(std::vector<float>& out, const Vector3& a, const Vector3& b, con
 }
 }  // namespace
 
-GlRenderer::GlRenderer()
+GlRenderer::GlRenderer(std::unique_ptr<TextAtlas> font)
     : m_meshProgram(Link(kMeshVertex, kMeshFragment)), m_flatProgram(Link(kFlatVertex, kFlatFragment)),
-      m_skyProgram(Link(kSkyVertex, kSkyFragment)),
-      m_font(std::make_unique<TextAtlas>(AssetPaths::File("fonts/DejaVuSans.ttf"))),
+      m_skyProgram(Link(kSkyVertex, kSkyFragment)), m_font(std::move(font)),
       m_uiBuilder(std::make_unique<UiDrawBuilder>(m_font.get(),
                                                   [this](const std::string& name) { return TextureFor(name) != 0; })) {
     UploadFont();
@@ -282,17 +281,15 @@ void GlRenderer::UploadFont() {
     if (!m_font->loaded()) {
         return;
     }
-    // Coverage goes in the alpha of white texels so the flat shader treats it like any texture.
-    const std::vector<unsigned char>& coverage = m_font->bitmap();
-    std::vector<unsigned char> rgba(coverage.size() * 4, 255);
-    for (size_t i = 0; i < coverage.size(); ++i) {
-        rgba[i * 4 + 3] = coverage[i];
-    }
+    // One byte of coverage per texel, read as the alpha of white texels so the flat shader treats it like
+    // any texture: a quarter of the memory and upload of spelling the white out.
     glGenTextures(1, &m_fontTexture);
     glBindTexture(GL_TEXTURE_2D, m_fontTexture);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, TextAtlas::kAtlasSize, TextAtlas::kAtlasSize, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                 rgba.data());
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, TextAtlas::kAtlasSize, TextAtlas::kAtlasSize, 0, GL_RED, GL_UNSIGNED_BYTE,
+                 m_font->bitmap().data());
+    const GLint whiteWithCoverage[] = {GL_ONE, GL_ONE, GL_ONE, GL_RED};
+    glTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_RGBA, whiteWithCoverage);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
 }

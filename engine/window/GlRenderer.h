@@ -28,8 +28,9 @@ struct CameraView {
 
 class GlRenderer {
 public:
-    // Needs a current GL 3.3 context.
-    GlRenderer();
+    // Needs a current GL 3.3 context. Text is drawn with font (needs no GL, so it can be baked while the
+    // window opens); an empty atlas draws no text.
+    explicit GlRenderer(std::unique_ptr<TextAtlas> font);
     ~GlRenderer();
     GlRenderer(const GlRenderer&) = delete;
     GlRenderer& operator=(const GlRenderer&) = delete;

@@ -13,30 +13,38 @@ constexpr int kFirstChar = 32;
 constexpr int kCharCount = 256 - kFirstChar;  // ASCII and Latin-1
 }  // namespace
 
-TextAtlas::TextAtlas(const std::filesystem::path& fontFile) {
+TextAtlas::TextAtlas(const std::filesystem::path& fontFile) : TextAtlas(Bake(fontFile)) {
+    if (!m_error.empty()) {
+        Debug::LogError(m_error);
+    }
+}
+
+TextAtlas TextAtlas::Bake(const std::filesystem::path& fontFile) {
+    TextAtlas atlas;
     const RegularFileText file = RegularFile::Read(fontFile, kMaximumFontBytes);
     if (!file.text) {
-        Debug::LogError(fmt::format("Font {} {}", fontFile.string(), file.error));
-        return;
+        atlas.m_error = fmt::format("Font {} {}", fontFile.string(), file.error);
+        return atlas;
     }
     const std::vector<unsigned char> font(file.text->begin(), file.text->end());
     stbtt_fontinfo info;
     if (font.empty() || !stbtt_InitFont(&info, font.data(), stbtt_GetFontOffsetForIndex(font.data(), 0))) {
-        Debug::LogError(fmt::format("Font {}: not a font stb_truetype can read", fontFile.string()));
-        return;
+        atlas.m_error = fmt::format("Font {}: not a font stb_truetype can read", fontFile.string());
+        return atlas;
     }
-    m_bitmap.assign(static_cast<size_t>(kAtlasSize) * kAtlasSize, 0);
+    atlas.m_bitmap.assign(static_cast<size_t>(kAtlasSize) * kAtlasSize, 0);
     std::vector<stbtt_bakedchar> baked(kCharCount);
-    stbtt_BakeFontBitmap(font.data(), 0, kBakedSize, m_bitmap.data(), kAtlasSize, kAtlasSize, kFirstChar, kCharCount,
-                         baked.data());
+    stbtt_BakeFontBitmap(font.data(), 0, kBakedSize, atlas.m_bitmap.data(), kAtlasSize, kAtlasSize, kFirstChar,
+                         kCharCount, baked.data());
     int ascent = 0, descent = 0, gap = 0;
     stbtt_GetFontVMetrics(&info, &ascent, &descent, &gap);
-    m_ascent = static_cast<float>(ascent) * stbtt_ScaleForPixelHeight(&info, kBakedSize);
-    constexpr float atlas = kAtlasSize;
+    atlas.m_ascent = static_cast<float>(ascent) * stbtt_ScaleForPixelHeight(&info, kBakedSize);
+    constexpr float size = kAtlasSize;
     for (const stbtt_bakedchar& c : baked) {
-        m_glyphs.push_back({c.x0 / atlas, c.y0 / atlas, c.x1 / atlas, c.y1 / atlas, c.xoff, c.yoff,
-                            static_cast<float>(c.x1 - c.x0), static_cast<float>(c.y1 - c.y0), c.xadvance});
+        atlas.m_glyphs.push_back({c.x0 / size, c.y0 / size, c.x1 / size, c.y1 / size, c.xoff, c.yoff,
+                                  static_cast<float>(c.x1 - c.x0), static_cast<float>(c.y1 - c.y0), c.xadvance});
     }
+    return atlas;
 }
 
 const TextAtlas::Glyph* TextAtlas::Find(char32_t codePoint) const {

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -21,8 +22,12 @@ public:
 
     // An empty atlas (lays out and draws nothing) when the font cannot be read; the reason is logged.
     explicit TextAtlas(const std::filesystem::path& fontFile);
+    // The same without logging, so it can be baked off the main thread; error() says why it is empty.
+    static TextAtlas Bake(const std::filesystem::path& fontFile);
 
     bool loaded() const { return !m_glyphs.empty(); }
+    // Empty when the font was baked.
+    const std::string& error() const { return m_error; }
     // One byte of coverage per pixel, kAtlasSize square.
     const std::vector<unsigned char>& bitmap() const { return m_bitmap; }
     // Above the baseline, baked pixels.
@@ -36,7 +41,10 @@ public:
     static std::vector<char32_t> Decode(std::string_view text);
 
 private:
+    TextAtlas() = default;
+
     std::vector<Glyph> m_glyphs;
     std::vector<unsigned char> m_bitmap;
     float m_ascent = 0.0f;
+    std::string m_error;
 };

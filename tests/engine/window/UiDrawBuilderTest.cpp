@@ -251,6 +251,15 @@ TEST(TextAtlasTest, AMissingFontLaysOutNothing) {
     EXPECT_EQ(missing.Width("abc", 40.0f), 0.0f);
 }
 
+TEST(TextAtlasTest, BakingSaysWhyAFontIsMissingForTheCallerToLog) {
+    const TextAtlas missing = TextAtlas::Bake("/nonexistent/font.ttf");
+    EXPECT_FALSE(missing.loaded());
+    EXPECT_NE(missing.error().find("/nonexistent/font.ttf"), std::string::npos);
+    const TextAtlas baked = TextAtlas::Bake(AssetPaths::File("fonts/DejaVuSans.ttf"));
+    EXPECT_TRUE(baked.loaded());
+    EXPECT_TRUE(baked.error().empty());
+}
+
 class UiDrawBuilderGraphicsTest : public UiDrawBuilderTest {
 protected:
     RawImage* Raw(const std::string& name, const Vector2& center, const Vector2& size) {
