@@ -23,19 +23,30 @@
 #include <vector>
 
 void MapController::Awake() {
-    if (m_player) {
-        for (Component* component : m_player->gameObject().GetComponentsInChildren<Component>(true)) {
-            if (dynamic_cast<ISpeedChanger*>(component) != nullptr) {
-                m_trussClimb = component;
-                break;
-            }
-        }
-    }
+    FindTrussClimb();
     const GameManager* manager = GameManager::Instance.get();
     TrackingEvent::LogStartLv(manager != nullptr ? manager->MiniGameIndex() : -1);
 }
 
-ISpeedChanger* MapController::trussClimb() const { return dynamic_cast<ISpeedChanger*>(m_trussClimb.get()); }
+void MapController::FindTrussClimb() {
+    if (!m_player) {
+        return;
+    }
+    for (Component* component : m_player->gameObject().GetComponentsInChildren<Component>(true)) {
+        if (dynamic_cast<ISpeedChanger*>(component) != nullptr) {
+            m_trussClimb = component;
+            return;
+        }
+    }
+}
+
+ISpeedChanger* MapController::trussClimb() {
+    // A player given after creation is searched at its first reset.
+    if (!m_trussClimb) {
+        FindTrussClimb();
+    }
+    return dynamic_cast<ISpeedChanger*>(m_trussClimb.get());
+}
 
 void MapController::InitSwapMap(const std::shared_ptr<TeleportLocation>& map) {
     if (!map) {

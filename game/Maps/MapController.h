@@ -50,9 +50,10 @@ public:
     // Leaves the current map for another; the current one again changes nothing.
     void SwapMap(const std::shared_ptr<TeleportLocation>& map);
 
-    ISpeedChanger* trussClimb() const;
+    ISpeedChanger* trussClimb();
 
 private:
+    void FindTrussClimb();
     void Enter(const std::shared_ptr<TeleportLocation>& map);
     void SetCupAndMultipliers(const TeleportLocation& map);
     void ResetPlayer(const TeleportLocation& map);

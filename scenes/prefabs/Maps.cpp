@@ -8,6 +8,7 @@
 #include "engine/data/DataAssetError.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/ICharacterMotor.h"
+#include "engine/render/MeshKit.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/AI/AIPetSetter.h"
@@ -32,7 +33,6 @@
 #include "scenes/prefabs/models/MapModels.h"
 #include "scenes/prefabs/models/ModelObject.h"
 #include "scenes/prefabs/models/ZoneModels.h"
-#include "engine/render/MeshKit.h"
 #include "utilities/Look/Look.h"
 #include "utilities/UI/ButtonEffectLogic.h"
 
@@ -40,10 +40,10 @@
 
 namespace {
 
-const Vector2 kPopupSize(600.0f, 880.0f);
-const Vector2 kEntrySize(520.0f, 200.0f);
-constexpr float kFirstEntryY = -210.0f;
-constexpr float kEntryStep = 220.0f;
+const Vector2 kPopupSize(600.0f, 820.0f);
+const Vector2 kEntrySize(520.0f, 190.0f);
+constexpr float kFirstEntryY = -95.0f;
+constexpr float kEntryStep = 210.0f;
 constexpr float kZoneTrigger = 2.6f;
 
 std::vector<std::shared_ptr<TeleportLocation>> ReadMaps(const std::string& table) {
@@ -142,10 +142,10 @@ GameObject* BuildEntry(Transform* parent) {
 TeleportPopup* BuildPopup(const MapsSettings& settings) {
     UIKit::PopupFrame frame;
     auto* popup = UIKit::BuildPopup<TeleportPopup>(Maps::kPopupName, UIKit::GameCanvas(), kPopupSize, "MAPS", &frame);
-    GameObject* tower =
-        UIKit::Node(Maps::kTowerImageName, *frame.card, {0.0f, 1.0f}, {70.0f, -60.0f}, {56.0f, 56.0f});
+    GameObject* tower = UIKit::Node(Maps::kTowerImageName, *frame.card, {0.0f, 1.0f}, {70.0f, -60.0f}, {56.0f, 56.0f});
     popup->m_towerImage = UIKit::Paint(*tower, Look::ColorOf("truss.red"));
-    popup->m_contentTransform = frame.card;
+    GameObject* content = UIKit::Node("Entries", *frame.card, {0.5f, 1.0f}, {0.0f, -420.0f}, {540.0f, 600.0f});
+    popup->m_contentTransform = &content->transform();
     popup->m_teleportButtonTemplate = &BuildEntry;
     popup->m_cupMoney = settings.cups;
     return popup;
@@ -208,11 +208,12 @@ Maps Maps::Build(const MapsSettings& settings) {
         BuildWorld(*made.maps[i], static_cast<int>(i), settings);
     }
     made.controller = BuildController(settings);
+    // Before the popup, which draws over it.
+    made.button = UIKit::SideButton(kButtonName, UIKit::Side::Right, kButtonSlot, "Maps", "cup");
     made.popup = BuildPopup(settings);
     made.popup->m_teleportLocations = made.maps;
     made.popup->m_mapController = made.controller;
     made.zone = BuildZone(settings.zoneAt, *made.popup);
-    made.button = UIKit::SideButton(kButtonName, UIKit::Side::Right, kButtonSlot, "Maps", "cup");
     const Ref<TeleportPopup> popup = made.popup;
     made.button->onClick.AddListener(*made.popup, [popup] {
         if (popup) {
