@@ -1,5 +1,7 @@
 #include "game/Maps/MapController.h"
 
+#include "character/StateMachine/KuboStateController.h"
+#include "character/StateMachine/States/NormalMovement.h"
 #include "engine/camera/Camera.h"
 #include "engine/camera/FollowCamera.h"
 #include "engine/camera/LookAim.h"
@@ -101,6 +103,14 @@ void MapController::SetCupAndMultipliers(const TeleportLocation& map) {
 }
 
 void MapController::ResetPlayer(const TeleportLocation& map) {
+    // A player taken off the tower mid-climb (the map list opens from the side button at any time) walks on the
+    // new map's ground, instead of climbing the air where the tower was.
+    if (KuboStateController* graph = m_player ? m_player->GetComponent<KuboStateController>() : nullptr) {
+        auto* walk = graph->GetComponent<NormalMovement>();
+        if (walk != nullptr && graph->currentState() != nullptr && graph->currentState() != walk) {
+            graph->SwitchToState(walk);
+        }
+    }
     if (m_player && m_playerResetPos) {
         m_player->SetPositionAndRotation(m_playerResetPos->position(), Quat::Euler(0.0f, m_resetYaw, 0.0f), true);
     }

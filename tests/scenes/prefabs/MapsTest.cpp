@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/ICharacterMotor.h"
+#include "engine/ui/Text.h"
 #include "game/AI/BotSpawner.h"
 #include "game/AI/VezezIvuDidoAI.h"
 #include "game/Data/VezezIvuDido_DataController.h"
@@ -28,6 +29,7 @@
 #include "scenes/Slide/Slide.h"
 #include "tests/scenes/MinigameSceneFixture.h"
 #include "utilities/UI/ButtonEffectLogic.h"
+#include "utilities/UI/UINotify.h"
 
 #include <gtest/gtest.h>
 
@@ -67,11 +69,18 @@ TEST_F(MapsSceneTest, ATeleportMovesEverythingOfTheMapAndAppliesItsMultipliers) 
     EXPECT_EQ(Flat(eggs->m_eggs.at(0)->transform().position()), Map(0).m_eggPoints.at(0));
     EXPECT_EQ(eggs->currentMapEggData(), Map(0).m_eggsData.get());
 
-    // Bought with cups, then entered.
+    // Refused without cups, with the cup notice; bought with them, then entered.
     auto* cups = FindObjectOfType<CupController>();
     ASSERT_NE(cups, nullptr);
-    cups->m_totalMoney = static_cast<double>(Map(2).m_cupsRequired);
     TeleportItemButtonAddon& entry = *popup->m_entries.at(2);
+    popup->TeleportTo(&entry);
+    EXPECT_FALSE(Map(2).m_isUnlocked);
+    bool noticed = false;
+    for (const Ref<Text>& slot : UINotify::Instance->txtNotifies) {
+        noticed = noticed || (slot && slot->text() == UINotify::NOT_ENOUGH_CUP);
+    }
+    EXPECT_TRUE(noticed);
+    cups->m_totalMoney = static_cast<double>(Map(2).m_cupsRequired);
     popup->TeleportTo(&entry);
     ASSERT_TRUE(Map(2).m_isUnlocked);
     motor->SetPosition({20.0f, 0.1f, -20.0f});
@@ -144,4 +153,17 @@ TEST_F(MapsSceneTest, TheSlideGoesThroughTheSameListWithItsOneMap) {
     EXPECT_EQ(cup->transform().position(), Map(0).m_cupPoint);
 }
 
+}  // namespace
+
+namespace {
+TEST_F(MapsSceneTest, ATeleportMidClimbLandsThePlayerOnTheNewMapsGround) {
+    OpenScene(ClimbAndJump::kMidClimbSceneName);
+    Find();
+    auto* climb = FindObjectOfType<SimpleTrussClimb>();
+    ASSERT_TRUE(In(climb));
+    maps->m_player = motor;
+    maps->SwapMap(popup->m_teleportLocations.at(1));
+    EXPECT_TRUE(RunUntil([&] { return In(normal) && motor->TransientPosition.y < 0.5f; }, 3.0));
+    EXPECT_LT(Vec3::Distance(Flat(motor->TransientPosition), ClimbAndJump::kPlayerStart), 1.0f);
+}
 }  // namespace
