@@ -34,6 +34,7 @@ std::vector<SceneDefinition> Scenes() {
         {ClimbAndJump::kHatchSceneName, ClimbAndJump::BuildHatch},
         {ClimbAndJump::kWingsSceneName, ClimbAndJump::BuildWings},
         {ClimbAndJump::kSkinShopSceneName, ClimbAndJump::BuildSkinShop},
+        {ClimbAndJump::kMapsSceneName, ClimbAndJump::BuildMaps},
         {RewardPopups::kSpinPictureScene,
          [] {
              ClimbAndJump::Build();

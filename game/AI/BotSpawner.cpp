@@ -2,9 +2,13 @@
 
 #include "game/AI/AIPetSetter.h"
 #include "game/AI/SimpleAIScript.h"
+#include "game/SkinsAndWings/PlayerDataSetter.h"
 #include "game/World/SphereVisualizer.h"
 
 void BotSpawner::Start() {
+    if (!m_placeAtStart) {
+        return;
+    }
     if (m_pets) {
         m_pets->StartInit();
     }
@@ -22,12 +26,14 @@ void BotSpawner::Respawn(float climbMultiplier) {
         entry.bot->ResetBot();
         entry.bot->SetCurrentGlobalMultiplier(climbMultiplier);
     }
-    if (m_dress) {
+    if (PlayerDataSetter* setter = PlayerDataSetter::Instance.get()) {
+        std::vector<PlayerDataSetter::BotWearer> wearers;
         for (const Bot& entry : m_bots) {
             if (entry.bot && entry.bot->m_wings) {
-                m_dress(*entry.bot);
+                wearers.push_back({entry.bot->m_wings.get(), &entry.bot->gameObject(), entry.bot.get()});
             }
         }
+        setter->InitBotSkinsAndWings(wearers);
     }
     if (m_pets) {
         m_pets->AssignAIPets();

@@ -1,11 +1,10 @@
 #pragma once
-// Puts a scene's bots into their spawn areas and starts them: once before the first frame, and again whenever the
-// map switch calls Respawn.
+// Puts a scene's bots into their spawn areas and starts them: whenever the map set-up and the map switch call
+// Respawn, and once before the first frame in a scene without maps.
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 
-#include <functional>
 #include <vector>
 
 class AIPetSetter;
@@ -28,12 +27,12 @@ public:
     Ref<AIPetSetter> m_pets;
     // The climb multiplier of the map the scene starts on.
     float m_startMultiplier = 1.0f;
-    // Gives a bot with a wing holder its skin and wing; set by the scene.
-    std::function<void(SimpleAIScript&)> m_dress;
+    // Off where a map set-up places the bots, so nothing places them twice.
+    bool m_placeAtStart = true;
 
-    // Reads the pet catalogue, then places every bot.
+    // Reads the pet catalogue, then places every bot (when m_placeAtStart).
     void Start() override;
-    // Places, resets and gives every bot the map's climb multiplier; then dresses every bot with a wing holder
-    // and draws the pets.
+    // Places, resets and gives every bot the map's climb multiplier; then the scene's skin and wing setter dresses
+    // every bot with a wing holder, and the pets are drawn.
     void Respawn(float climbMultiplier);
 };

@@ -2,6 +2,8 @@
 
 #include "character/StateMachine/KuboStateController.h"
 #include "character/StateMachine/States/NormalMovement.h"
+#include "engine/camera/Camera.h"
+#include "engine/camera/FollowCamera.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Layers.h"
 #include "engine/physics/BoxCollider.h"
@@ -23,6 +25,7 @@
 #include "scenes/prefabs/ClimbAndJumpPlayer.h"
 #include "scenes/prefabs/EggStands.h"
 #include "scenes/prefabs/LookPreview.h"
+#include "scenes/prefabs/Maps.h"
 #include "scenes/prefabs/MinigameHud.h"
 #include "scenes/prefabs/MinigameStage.h"
 #include "scenes/prefabs/PetBagPopup.h"
@@ -149,7 +152,8 @@ void Build(const Options& options) {
     const EggStands eggs = EggStands::Build({.spots = {{-3.2f, 0.0f, -2.0f}, {3.2f, 0.0f, -2.0f}},
                                              .coins = hud.coins,
                                              .player = &player.rig.object->transform(),
-                                             .fall = player.fall});
+                                             .fall = player.fall,
+                                             .eggsAtStart = false});
     if (options.hatchReveal) {
         EggStands::PreviewReveal(eggs, 4);
     }
@@ -159,8 +163,17 @@ void Build(const Options& options) {
     StaminaPopups::BuildClimbAndJump(*player.climb);
     Bots::BuildClimbAndJump(*truss, Bots::kClimbBots, options.startHeight);
     Bots::BuildProgressBar(*hud.canvas, kTowerTop);
-    WorldZones::Build({hud.coins, hud.gems, kPlayerStart + Vector3(-3.4f, 0.0f, 2.5f),
-                       kPlayerStart + Vector3(3.4f, 0.0f, 2.5f), kPlayerStart + Vector3(-4.5f, 0.0f, 10.0f)});
+    WorldZones::Build({.coins = hud.coins, .gems = hud.gems, .placeAtStart = false});
+    // The maps put the player back at the start facing the tower, as the scene opens.
+    Maps::Build({.player = options.startHeight > 0.0f ? nullptr : player.rig.motor,
+                 .camera = camera->GetComponent<FollowCamera>(),
+                 .playerReset = kPlayerStart,
+                 .resetYaw = 0.0f,
+                 .cups = hud.cups,
+                 .towerBase = kTowerBase,
+                 .towerWidth = kTowerWidth,
+                 .zoneAt = kPlayerStart + Vector3(7.0f, 0.0f, -1.0f),
+                 .openPopup = options.openMaps});
 }
 
 }  // namespace ClimbAndJump

@@ -18,6 +18,7 @@ inline constexpr const char* kPetsSceneName = "ClimbAndJumpPets";
 inline constexpr const char* kWingsSceneName = "ClimbAndJumpWings";
 // The same scene with the skin shop open, for pictures of the shop.
 inline constexpr const char* kSkinShopSceneName = "ClimbAndJumpSkinShop";
+inline constexpr const char* kMapsSceneName = "ClimbAndJumpMaps";
 
 inline constexpr int kTrussLayer = 9;
 inline constexpr const char* kTrussLayerName = "Truss";
@@ -53,6 +54,8 @@ struct Options {
     int previewWing = -1;
     int previewSkin = -1;
     bool openSkinShop = false;
+    // The map list is up at the start.
+    bool openMaps = false;
 };
 
 void Build(const Options& options);
@@ -64,4 +67,5 @@ inline constexpr const char* kHatchSceneName = "ClimbAndJumpHatch";
 inline void BuildHatch() { Build(Options{.hatchReveal = true}); }
 inline void BuildWings() { Build(Options{.startHeight = kMidClimbHeight, .previewWing = 9, .previewSkin = 3}); }
 inline void BuildSkinShop() { Build(Options{.openSkinShop = true}); }
+inline void BuildMaps() { Build(Options{.openMaps = true}); }
 }  // namespace ClimbAndJump

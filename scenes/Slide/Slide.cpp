@@ -1,6 +1,8 @@
 #include "scenes/Slide/Slide.h"
 
 #include "character/StateMachine/States/NormalMovement.h"
+#include "engine/camera/Camera.h"
+#include "engine/camera/FollowCamera.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/data/DataAssetError.h"
@@ -30,6 +32,7 @@
 #include "game/States/SlideDown.h"
 #include "scenes/prefabs/Bots.h"
 #include "scenes/prefabs/EggStands.h"
+#include "scenes/prefabs/Maps.h"
 #include "scenes/prefabs/MinigameHud.h"
 #include "scenes/prefabs/MinigameStage.h"
 #include "scenes/prefabs/PetBagPopup.h"
@@ -254,7 +257,8 @@ void Build() {
     EggStands::Build({.spots = {{9.0f, 0.0f, 3.4f}, {3.0f, 0.0f, 10.0f}},
                       .coins = hud.coins,
                       .player = &player.rig.object->transform(),
-                      .slide = player.slide});
+                      .slide = player.slide,
+                      .eggsAtStart = false});
     const TouchControls controls = MinigameStage::BuildControls(player.rig);
     RewardPopups::Build(hud);
     BuildSlideButton(player, controls);
@@ -262,8 +266,15 @@ void Build() {
     StaminaPopups::BuildSlide(*player.climb);
     Bots::BuildSlide(*data);
     Bots::BuildProgressBar(*hud.canvas, kTopHeight);
-    WorldZones::Build({hud.coins, hud.gems, kPlayerStart + Vector3(-2.5f, 0.0f, 3.5f),
-                       kPlayerStart + Vector3(-14.0f, 0.0f, 9.0f), kPlayerStart + Vector3(-8.0f, 0.0f, 6.0f)});
+    WorldZones::Build({.coins = hud.coins, .gems = hud.gems, .placeAtStart = false});
+    Maps::Build({.table = "data/MapData_Slide.json",
+                 .player = player.rig.motor,
+                 .camera = camera->GetComponent<FollowCamera>(),
+                 .playerReset = kPlayerStart,
+                 .resetYaw = kWalkYaw,
+                 .cups = hud.cups,
+                 .groundSide = 0.0f,
+                 .zoneAt = kPlayerStart + Vector3(-22.0f, 0.0f, -7.0f)});
 }
 
 }  // namespace Slide

@@ -26,6 +26,7 @@
 #include "game/UI/ProgressBar.h"
 #include "game/World/SphereVisualizer.h"
 #include "scenes/prefabs/AvatarPets.h"
+#include "scenes/prefabs/PlayerLook.h"
 #include "scenes/prefabs/UIKit.h"
 #include "scenes/prefabs/models/AvatarModel.h"
 #include "scenes/prefabs/models/AvatarPose.h"
@@ -138,10 +139,6 @@ void AddFloatie(GameObject& bot, Transform& avatar, FloatieSwapper*& swapper) {
 
 }  // namespace
 
-void Bots::DressBot(GameObject& /*avatar*/) {
-    // The skin and wing applier connects here.
-}
-
 Bots Bots::BuildClimbAndJump(BoxCollider& truss, int count, float climbingFrom) {
     Bots set = BuildRoot();
     set.root->AddComponent<ClimbAIManager>();
@@ -159,7 +156,8 @@ Bots Bots::BuildClimbAndJump(BoxCollider& truss, int count, float climbingFrom) 
         trigger->SetCenter({0.0f, 1.2f, 0.0f});
         trigger->SetRadius(0.7f);
         trigger->SetIsTrigger(true);
-        body.object->AddComponent<WingsContainer>();
+        // The skinned body and the back wings the scene's skin and wing setter dresses at each placement.
+        PlayerLook::Dress(*body.object, body.avatar, PlayerWingSlot::Back);
         auto* bot = body.object->AddComponent<VezezIvuDidoAI>();
         bot->m_anim = body.animator;
         bot->m_aiPets = body.pets;
@@ -171,11 +169,6 @@ Bots Bots::BuildClimbAndJump(BoxCollider& truss, int count, float climbingFrom) 
         set.bots.push_back(bot);
         set.spawner->m_bots.push_back({bot, area});
     }
-    set.spawner->m_dress = [](SimpleAIScript& bot) {
-        if (Transform* avatar = bot.transform().Find(kAvatarName)) {
-            DressBot(avatar->gameObject());
-        }
-    };
     if (climbingFrom > 0.0f) {
         // After the spawner's first placement: each bot on a face of the tower, near the given height.
         std::vector<VezezIvuDidoAI*> climbers;

@@ -29,10 +29,6 @@ struct Bots {
     BotSpawner* spawner = nullptr;
     std::vector<SimpleAIScript*> bots;
 
-    // Where the skin and wing applier dresses a climb-and-jump bot: `avatar` is the bot's avatar model. Runs at
-    // every placement of the bots, before their pets are drawn.
-    static void DressBot(GameObject& avatar);
-
     // `count` bots around the tower whose climbable collider is `truss`. With `climbingFrom` above 0 they start
     // already climbing, around that height, for pictures of the race.
     static Bots BuildClimbAndJump(BoxCollider& truss, int count = kClimbBots, float climbingFrom = 0.0f);

@@ -373,7 +373,7 @@ EggStands EggStands::Build(const EggStandsSettings& settings) {
     for (int i = 0; i < static_cast<int>(settings.spots.size()); ++i) {
         made.manager->m_eggMMList.push_back(EggLook(i));
     }
-    if (const auto eggs = CurrentMapEggs(*state)) {
+    if (const auto eggs = settings.eggsAtStart ? CurrentMapEggs(*state) : nullptr) {
         // The stands find themselves when the manager wakes; the prices follow then.
         const Ref<EggsManager> manager = made.manager;
         MainThreadDispatcher::Post([manager, eggs] {

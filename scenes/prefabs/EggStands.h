@@ -28,6 +28,8 @@ struct EggStandsSettings {
     // The state whose end lets the tutorial look at the coins: the fall or the slide (one of them).
     ClimbFall* fall = nullptr;
     SlideDown* slide = nullptr;
+    // Off where the map set-up hands the stands each map's eggs; on, the stands take the stored map's at start.
+    bool eggsAtStart = true;
 };
 
 // What Build made.

@@ -35,7 +35,7 @@
 
 namespace {
 
-// Lays the scene's one map out at the start, as the map list will for every map.
+// Lays the scene's one layout out at the start, where no map set-up does.
 class FirstMapZones : public Component {
 public:
     Ref<InteractPosHolder> m_map;
@@ -249,11 +249,13 @@ WorldZones WorldZones::Build(const WorldZonesSettings& settings) {
     zones.wings->m_wingPopup = zones.wingPopup;
     zones.pets->m_petPopup = zones.petPopup;
 
-    auto* first = GameObject::Create("First Map Zones")->AddComponent<FirstMapZones>();
-    first->m_map = zones.map;
-    first->m_skins = zones.skins;
-    first->m_wings = zones.wings;
-    first->m_pets = zones.pets;
+    if (settings.placeAtStart) {
+        auto* first = GameObject::Create("First Map Zones")->AddComponent<FirstMapZones>();
+        first->m_map = zones.map;
+        first->m_skins = zones.skins;
+        first->m_wings = zones.wings;
+        first->m_pets = zones.pets;
+    }
 
     GameObject& canvas = UIKit::GameCanvas().gameObject();
     if (canvas.GetComponent<ListPopupManager>() == nullptr) {

@@ -1,7 +1,7 @@
 #pragma once
 // The world zones of a minigame map: a skin zone, a wing zone and a pet zone on pads with tier rings and the
 // item above, their managers, the map's layout they are placed by, and the three unlock popups on the in-game
-// canvas. Until the map list places them per map, the zones take the scene's one map layout at the start.
+// canvas. In a scene without maps the zones take the one layout of the settings at the start.
 
 #include "engine/math/Math.h"
 
@@ -26,6 +26,8 @@ struct WorldZonesSettings {
     int skinId = 4;
     int wingId = 3;
     int petId = 4;
+    // Off where the map set-up lays the zones out.
+    bool placeAtStart = true;
 };
 
 struct WorldZones {

@@ -48,7 +48,9 @@ TEST_F(BotsTest, TheClimbAndJumpScenesBotsClimbBesideThePlayerAndRiseOnTheBar) {
     ExpectPlaced(*spawner);
     for (VezezIvuDidoAI* bot : bots) {
         EXPECT_TRUE(bot->m_isWandering);
-        EXPECT_FLOAT_EQ(bot->m_climbSpeed, 20.0f);
+        // Twice the base speed, plus twice the bonus of the wing the bot was dressed in.
+        EXPECT_FLOAT_EQ(bot->m_currentGlobalMultiplier, 2.0f);
+        EXPECT_GE(bot->m_climbSpeed, 20.0f);
     }
 
     auto* bar = FindObjectOfType<ProgressBar>();
