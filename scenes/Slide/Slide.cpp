@@ -5,7 +5,6 @@
 #include "engine/camera/FollowCamera.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
-#include "engine/data/DataAssetError.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -138,18 +137,6 @@ void BuildVolumes() {
         ->AddComponent<StartSlideTrigger>();
 }
 
-// The minigame's wing catalogue, which seats the floatie; a broken table leaves the floatie in its neutral pose.
-void BuildGameState() {
-    VezezIvuDido_DataController* state = &SceneGameState::Get();
-    try {
-        if (!state->m_wingShopData) {
-            state->m_wingShopData = SO_WingShopData::LoadDefault();
-        }
-    } catch (const DataAssetError& error) {
-        Debug::LogError(error.what());
-    }
-}
-
 struct StaminaBar {
     GameObject* parent = nullptr;
     Image* fill = nullptr;
@@ -236,7 +223,7 @@ void Build() {
     Transform* startClimb = nullptr;
     SlideData* data = BuildMarkers(startClimb);
     BuildVolumes();
-    BuildGameState();
+    SceneGameState::Get();
     MinigameHudSettings hudSettings;
     hudSettings.heightPerCoin = kHeightPerCoin;
     const MinigameHud hud = MinigameHud::Build(hudSettings);

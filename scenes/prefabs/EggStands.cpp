@@ -40,6 +40,7 @@
 #include "game/Pet/PetRenderer.h"
 #include "game/States/ClimbFall.h"
 #include "game/States/SlideDown.h"
+#include "scenes/prefabs/SceneGameState.h"
 #include "scenes/prefabs/UIKit.h"
 #include "scenes/prefabs/models/EggModels.h"
 #include "scenes/prefabs/models/ModelObject.h"
@@ -62,25 +63,6 @@ const Vector2 kStandTrigger(2.4f, 2.0f);
 constexpr float kStandEggScale = 1.3f;
 // The egg-break clip: the crack, the shell bursting and the end, in seconds.
 constexpr float kEggClipSeconds = 1.0f;
-
-// The game state of the scene with the catalogues the eggs need; made when the scene has none yet.
-VezezIvuDido_DataController* GameState() {
-    auto* state = FindObjectOfType<VezezIvuDido_DataController>(true);
-    if (!state) {
-        state = GameObject::Create("Game State")->AddComponent<VezezIvuDido_DataController>();
-    }
-    try {
-        if (!state->m_petData) {
-            state->m_petData = SO_PetItemDataV2::LoadDefault();
-        }
-        if (!state->m_rarityData) {
-            state->m_rarityData = SO_Rarity::LoadDefault();
-        }
-    } catch (const DataAssetError& error) {
-        Debug::LogError(error.what());
-    }
-    return state;
-}
 
 std::shared_ptr<const EggsData> CurrentMapEggs(const VezezIvuDido_DataController& state) {
     if (!state.m_petData) {
@@ -354,7 +336,7 @@ EggTutorialObject* BuildTutorial(const EggStandsSettings& settings, EggPurchasab
 
 EggStands EggStands::Build(const EggStandsSettings& settings) {
     EggStands made;
-    VezezIvuDido_DataController* state = GameState();
+    VezezIvuDido_DataController* state = &SceneGameState::Get();
     made.bag = Bag(*state, settings.coins);
     const Preview preview = BuildPreview();
     made.popup = BuildPopup(preview, made.hatcher);

@@ -2,7 +2,6 @@
 
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
-#include "engine/data/DataAssetError.h"
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -33,23 +32,6 @@ constexpr float kSlotSide = 112.0f;
 constexpr float kSlotGap = 10.0f;
 constexpr int kColumns = 5;
 const Vector2 kTopLeft(0.0f, 1.0f);
-
-// The scene's game state, with the pet catalogue and the rarity table the bag reads.
-VezezIvuDido_DataController& GameState() {
-    VezezIvuDido_DataController* state = &SceneGameState::Get();
-    // A broken table leaves the bag empty and the slots plain; stored amounts stay as they are.
-    try {
-        if (!state->m_petData) {
-            state->m_petData = SO_PetItemDataV2::LoadDefault();
-        }
-        if (!state->m_rarityData) {
-            state->m_rarityData = SO_Rarity::LoadDefault();
-        }
-    } catch (const DataAssetError& error) {
-        Debug::LogError(error.what());
-    }
-    return *state;
-}
 
 Image* Mark(const std::string& name, Transform& parent, const Vector2& anchor, const Vector2& at, const Vector2& size,
             const std::string& color) {
@@ -172,7 +154,7 @@ Transform& BuildSlotArea(Transform& card) {
 PetBagPopup PetBagPopup::Build(GameObject& player, ICharacterMotor* motor, HeightMoneyController* coins) {
     PetBagPopup built;
     built.pets = AvatarPets::Build(player, motor);
-    VezezIvuDido_DataController& state = GameState();
+    VezezIvuDido_DataController& state = SceneGameState::Get();
 
     UIKit::PopupFrame frame;
     built.popup =

@@ -3,7 +3,6 @@
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
-#include "engine/data/DataAssetError.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
 #include "game/Data/VezezIvuDido_DataController.h"
@@ -16,21 +15,6 @@
 #include "scenes/prefabs/models/WingModels.h"
 
 namespace {
-// The skin and wing catalogues come from the game state; a broken table leaves the player in its default look.
-void EnsureCatalogues() {
-    VezezIvuDido_DataController* state = &SceneGameState::Get();
-    try {
-        if (!state->m_wingShopData) {
-            state->m_wingShopData = SO_WingShopData::LoadDefault();
-        }
-        if (!state->m_skinData) {
-            state->m_skinData = SO_ShopData::LoadDefault();
-        }
-    } catch (const DataAssetError& error) {
-        Debug::LogError(error.what());
-    }
-}
-
 // The holder's model slot: the wings hang between the shoulders, hidden until a wing is worn.
 void AddBackWings(WingsContainer& wings, Transform& body) {
     GameObject* model = ModelObject::Create(PlayerLook::kWingsName, nullptr, "character", &body, {0.0f, 1.22f, -0.4f});
@@ -65,7 +49,7 @@ PlayerLook::Wearer PlayerLook::Dress(GameObject& wearer, const AvatarParts& avat
 
 PlayerLook PlayerLook::Build(const PlayerRig& rig, PlayerWingSlot slot, GameObject* floatie) {
     const World::BuildScope scope;
-    EnsureCatalogues();
+    SceneGameState::Get();
     PlayerLook look;
     look.setter = GameObject::Create(kSetterName)->AddComponent<PlayerDataSetter>();
     const Wearer player = Dress(*rig.object, rig.avatar, slot, floatie);

@@ -7,7 +7,6 @@
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/MainThreadDispatcher.h"
-#include "engine/data/DataAssetError.h"
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -30,23 +29,6 @@ constexpr float kCellGap = 14.0f;
 constexpr int kColumns = 4;
 // The skin the shop's picture shows: one that takes a few ads.
 constexpr size_t kPictureSkin = 4;
-
-// The scene's game-state service with both catalogues; one is made when the scene has none yet.
-VezezIvuDido_DataController& GameState() {
-    VezezIvuDido_DataController* state = &SceneGameState::Get();
-    try {
-        if (!state->m_skinData) {
-            state->m_skinData = SO_ShopData::LoadDefault();
-        }
-        if (!state->m_wingShopData) {
-            state->m_wingShopData = SO_WingShopData::LoadDefault();
-        }
-    } catch (const DataAssetError& error) {
-        // The shop of a broken table lists nothing; the rest of the scene runs.
-        Debug::LogError(error.what());
-    }
-    return *state;
-}
 
 // One list cell: the item's picture on a navy tile, dimmed by the lock while not owned.
 GameObject* ItemButton(Transform* parent) {
@@ -155,7 +137,7 @@ void OpenWith(ButtonEffectLogic& button, T& popup) {
 }  // namespace
 
 ShopPopups ShopPopups::Build(const ShopPopupsOptions& options) {
-    GameState();
+    SceneGameState::Get();
     // The side buttons first, so the open popups draw over them.
     ButtonEffectLogic* skinButton = UIKit::SideButton("Skin Shop Button", UIKit::Side::Right, 1, "Skins", "skin_0");
     ButtonEffectLogic* wingButton =

@@ -2,7 +2,6 @@
 
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
-#include "engine/data/DataAssetError.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/ui/Image.h"
@@ -23,6 +22,7 @@
 #include "game/PurchasableZone/WingPurchasableZone.h"
 #include "game/SkinsAndWings/PlayerDataSetter.h"
 #include "game/UI/ListPopupManager.h"
+#include "scenes/prefabs/SceneGameState.h"
 #include "scenes/prefabs/UIKit.h"
 #include "scenes/prefabs/models/ModelObject.h"
 #include "scenes/prefabs/models/PetModels.h"
@@ -63,29 +63,6 @@ public:
         Destroy(this);
     }
 };
-
-template <class Catalogue>
-void Fill(std::shared_ptr<const Catalogue>& catalogue) {
-    if (catalogue) {
-        return;
-    }
-    try {
-        catalogue = Catalogue::LoadDefault();
-    } catch (const DataAssetError& error) {
-        Debug::LogError(error.what());
-    }
-}
-
-VezezIvuDido_DataController* GameState() {
-    auto* state = FindObjectOfType<VezezIvuDido_DataController>(true);
-    if (state == nullptr) {
-        state = GameObject::Create("Game State")->AddComponent<VezezIvuDido_DataController>();
-    }
-    Fill(state->m_skinData);
-    Fill(state->m_wingShopData);
-    Fill(state->m_petData);
-    return state;
-}
 
 // A zone on its pad: the trigger, a ring per tier (all off until the zone picks one) and the item's model.
 template <class Zone>
@@ -210,7 +187,7 @@ UnlockPetPopup* BuildPetPopup(MoneyController* gems) {
 
 WorldZones WorldZones::Build(const WorldZonesSettings& settings) {
     WorldZones zones;
-    zones.state = GameState();
+    zones.state = &SceneGameState::Get();
     const std::shared_ptr<const SO_PetItemDataV2> pets = zones.state->m_petData;
 
     zones.map = GameObject::Create(kMapName)->AddComponent<InteractPosHolder>();
