@@ -40,7 +40,7 @@ TEST(StoreLogTest, CheckHoldsTheStoreToWhatWasReportedStored) {
     store->SetFloat("volume", 0.5f);
     EXPECT_TRUE(log.Check(*store).empty());
 
-    store->SetInt("coins", 7);     // never reported at all
+    store->SetInt("coins", 7);          // never reported at all
     store->SetString("volume", "0.5");  // the right text, the wrong type
     store->SetInt("gone", 1);
     EXPECT_EQ(log.Check(*store).size(), 3u);

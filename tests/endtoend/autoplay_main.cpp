@@ -86,8 +86,8 @@ int main(int argc, char** argv) {
         Engine engine;
         BuildList::Install();
         SceneManager::LoadScene(0);
-        AutoPlayer player(seed, {BuildList::kMenuScene, ClimbAndJump::kSceneName, Slide::kSceneName,
-                                 FlyToSpace::kSceneName},
+        AutoPlayer player(seed,
+                          {BuildList::kMenuScene, ClimbAndJump::kSceneName, Slide::kSceneName, FlyToSpace::kSceneName},
                           secondsPerSwitch);
         const auto frames = static_cast<long long>(seconds / kFrameSeconds + 0.5);
         const auto memoryFrames = static_cast<long long>(memoryEvery / kFrameSeconds + 0.5);
@@ -117,8 +117,8 @@ int main(int argc, char** argv) {
         Application::RaiseQuit();
         const auto errors = std::count_if(Debug::History().begin(), Debug::History().end(),
                                           [](const LogEntry& e) { return e.level == LogLevel::Error; });
-        Print(fmt::format("autoplay: {:.0f} game s, scene '{}', {} taps, {} switches, {} errors logged",
-                          seconds, SceneManager::GetActiveScene().name, player.taps(), player.switches(), errors));
+        Print(fmt::format("autoplay: {:.0f} game s, scene '{}', {} taps, {} switches, {} errors logged", seconds,
+                          SceneManager::GetActiveScene().name, player.taps(), player.switches(), errors));
         if (memoryFrames > 0 && baseline > 0.0) {
             Print(fmt::format("memory after the warm-up: {:.1f} MiB, peak {:.1f} MiB", baseline, peak));
         }

@@ -136,8 +136,8 @@ int main(int argc, char** argv) {
 
     Debug::SetEcho(false);
     const bool ownFolder = dataDir.empty();
-    const fs::path folder = ownFolder ? fs::temp_directory_path() / fmt::format("skytruss-durability-{}", ::getpid())
-                                      : fs::path{dataDir};
+    const fs::path folder =
+        ownFolder ? fs::temp_directory_path() / fmt::format("skytruss-durability-{}", ::getpid()) : fs::path{dataDir};
     if (ownFolder) {
         fs::remove_all(folder);
     }
@@ -164,8 +164,8 @@ int main(int argc, char** argv) {
         if (!run.killed) {
             problems.push_back(fmt::format("the game ended on its own before the kill (status {:#x})", run.status));
         }
-        std::printf("kill %d after %.2f s (seed %s): %zu changes reported stored, %s\n", kill, after,
-                    runSeed.c_str(), reported, problems.empty() ? "all there" : "PROBLEMS");
+        std::printf("kill %d after %.2f s (seed %s): %zu changes reported stored, %s\n", kill, after, runSeed.c_str(),
+                    reported, problems.empty() ? "all there" : "PROBLEMS");
         for (const std::string& problem : problems) {
             std::printf("  %s\n", problem.c_str());
         }
