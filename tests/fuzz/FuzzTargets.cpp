@@ -107,8 +107,7 @@ void PreferencesFile(std::string_view bytes) {
 }
 
 constexpr FuzzTarget kTargets[] = {
-    {"minigames", "SO_MiniGameData",
-     [](std::string_view b) { Rejected([&] { SO_MiniGameData::Parse(b, kName); }); }},
+    {"minigames", "SO_MiniGameData", [](std::string_view b) { Rejected([&] { SO_MiniGameData::Parse(b, kName); }); }},
     {"pets", "SO_PetItemDataV2", [](std::string_view b) { Rejected([&] { SO_PetItemDataV2::Parse(b, kName); }); }},
     {"rarity", "SO_Rarity", [](std::string_view b) { Rejected([&] { SO_Rarity::Parse(b, kName); }); }},
     {"skins", "SO_ShopData", [](std::string_view b) { Rejected([&] { SO_ShopData::Parse(b, kName); }); }},

@@ -26,10 +26,34 @@ std::string ReadBytes(const fs::path& path) {
 }
 
 // Tokens that reach the readers' odd corners faster than random bytes do.
-const std::vector<std::string> kTokens = {
-    "{", "}", "[", "]", "\"", ",", ":", "null", "true", "false", "-1", "0", "1e999", "-1e999", "2147483648",
-    "-2147483649", "9223372036854775808", "0.5", "NaN", "\"\"", "\"\\u0000\"", "\"\\ud800\"", "[[[[[[[[", "{}", "[]",
-    "SQLite format 3", "\xff\xff\xff\xff", "\x00\x00\x00\x00"};
+const std::vector<std::string> kTokens = {"{",
+                                          "}",
+                                          "[",
+                                          "]",
+                                          "\"",
+                                          ",",
+                                          ":",
+                                          "null",
+                                          "true",
+                                          "false",
+                                          "-1",
+                                          "0",
+                                          "1e999",
+                                          "-1e999",
+                                          "2147483648",
+                                          "-2147483649",
+                                          "9223372036854775808",
+                                          "0.5",
+                                          "NaN",
+                                          "\"\"",
+                                          "\"\\u0000\"",
+                                          "\"\\ud800\"",
+                                          "[[[[[[[[",
+                                          "{}",
+                                          "[]",
+                                          "SQLite format 3",
+                                          "\xff\xff\xff\xff",
+                                          "\x00\x00\x00\x00"};
 
 class Mutator {
 public:
@@ -52,21 +76,23 @@ private:
         const size_t at = input.empty() ? 0 : Pick(0, input.size() - 1);
         switch (Pick(0, 6)) {
         case 0:
-            if (!input.empty()) input[at] = static_cast<char>(input[at] ^ (1 << Pick(0, 7)));
+            if (!input.empty())
+                input[at] = static_cast<char>(input[at] ^ (1 << Pick(0, 7)));
             break;
         case 1:
-            if (!input.empty()) input[at] = static_cast<char>(Pick(0, 255));
+            if (!input.empty())
+                input[at] = static_cast<char>(Pick(0, 255));
             break;
-        case 2:
-            input.insert(at, kTokens[Pick(0, kTokens.size() - 1)]);
-            break;
+        case 2: input.insert(at, kTokens[Pick(0, kTokens.size() - 1)]); break;
         case 3:
-            if (!input.empty()) input.erase(at, Pick(1, std::min<size_t>(64, input.size() - at)));
+            if (!input.empty())
+                input.erase(at, Pick(1, std::min<size_t>(64, input.size() - at)));
             break;
         case 4:  // a stretch repeated, for deep nesting and long lists
             if (!input.empty()) {
                 const std::string piece = input.substr(at, Pick(1, std::min<size_t>(32, input.size() - at)));
-                for (size_t n = Pick(1, 64); n > 0; --n) input.insert(at, piece);
+                for (size_t n = Pick(1, 64); n > 0; --n)
+                    input.insert(at, piece);
             }
             break;
         case 5:  // a stretch of another corpus entry spliced in
@@ -78,9 +104,7 @@ private:
                 }
             }
             break;
-        default:
-            input.resize(at);
-            break;
+        default: input.resize(at); break;
         }
     }
 
@@ -143,7 +167,9 @@ int main(int argc, char** argv) {
             return 2;
         }
         const auto start = std::chrono::steady_clock::now();
-        const auto elapsed = [&] { return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(); };
+        const auto elapsed = [&] {
+            return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        };
         Mutator mutator(seed);
         long long runs = 0;
         for (const std::string& input : corpus) {
