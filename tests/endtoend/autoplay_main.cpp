@@ -52,6 +52,8 @@ void Print(const std::string& line) {
 
 int main(int argc, char** argv) {
     CLI::App cli{"Plays skytruss headless on its own"};
+    // The scripts pass their defaults first; a later flag of the caller wins.
+    cli.option_defaults()->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
     AppOptions options;
     options.headless = true;
     uint32_t seed = 1;

@@ -121,6 +121,8 @@ std::vector<std::string> CheckFolder(const fs::path& folder, StoreLog& log) {
 
 int main(int argc, char** argv) {
     CLI::App cli{"Kills the self-playing game at random moments and checks its store after each kill"};
+    // The scripts pass their defaults first; a later flag of the caller wins.
+    cli.option_defaults()->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
     std::string driver;
     std::string dataDir;
     int kills = 10;
