@@ -8,6 +8,7 @@
 #include <fmt/format.h>
 #include <limits>
 #include <optional>
+#include <string>
 #include <system_error>
 
 namespace {
@@ -315,25 +316,28 @@ std::string PreferencesStore::GetString(std::string_view key, std::string_view d
 }
 
 void PreferencesStore::SetInt(std::string_view key, int32_t value) {
-    Write(key, ValueType::Int, [value](sqlite3_stmt& s) { sqlite3_bind_int64(&s, 3, value); });
+    Write(key, ValueType::Int, std::to_string(value), [value](sqlite3_stmt& s) { sqlite3_bind_int64(&s, 3, value); });
 }
 
 void PreferencesStore::SetFloat(std::string_view key, float value) {
-    Write(key, ValueType::Float, [value](sqlite3_stmt& s) { sqlite3_bind_double(&s, 3, value); });
+    Write(key, ValueType::Float, m_watcher ? fmt::format("{:.9g}", value) : std::string{},
+          [value](sqlite3_stmt& s) { sqlite3_bind_double(&s, 3, value); });
 }
 
 void PreferencesStore::SetString(std::string_view key, std::string_view value) {
-    Write(key, ValueType::String, [value](sqlite3_stmt& s) { BindText(s, 3, value); });
+    Write(key, ValueType::String, value, [value](sqlite3_stmt& s) { BindText(s, 3, value); });
 }
 
-void PreferencesStore::Write(std::string_view key, ValueType type,
+void PreferencesStore::Write(std::string_view key, ValueType type, std::string_view valueText,
                              const std::function<void(sqlite3_stmt&)>& bindValue) {
+    static constexpr std::string_view kTypeNames[] = {"int", "float", "string"};
     sqlite3_stmt& upsert = *m_statements->upsert;
     const StatementUse use{upsert};
     BindText(upsert, 1, key);
     sqlite3_bind_int(&upsert, 2, static_cast<int>(type));
     bindValue(upsert);
-    Execute(upsert, fmt::format("write preference \"{}\"", key));
+    Change(upsert, fmt::format("write preference \"{}\"", key),
+           {PreferencesChange::Kind::Set, key, kTypeNames[static_cast<int>(type)], valueText});
 }
 
 bool PreferencesStore::HasKey(std::string_view key) const {
@@ -347,20 +351,33 @@ void PreferencesStore::DeleteKey(std::string_view key) {
     sqlite3_stmt& remove = *m_statements->remove;
     const StatementUse use{remove};
     BindText(remove, 1, key);
-    Execute(remove, fmt::format("delete preference \"{}\"", key));
+    Change(remove, fmt::format("delete preference \"{}\"", key), {PreferencesChange::Kind::Delete, key});
 }
 
 void PreferencesStore::DeleteAll() {
     sqlite3_stmt& removeAll = *m_statements->removeAll;
     const StatementUse use{removeAll};
-    Execute(removeAll, "delete all preferences");
+    Change(removeAll, "delete all preferences", {PreferencesChange::Kind::DeleteAll});
 }
 
-void PreferencesStore::Execute(sqlite3_stmt& statement, std::string_view what) const {
+void PreferencesStore::Change(sqlite3_stmt& statement, std::string_view what, PreferencesChange change) const {
+    if (m_watcher) {
+        m_watcher(change);
+    }
+    const bool stored = Execute(statement, what);
+    if (m_watcher && stored) {
+        change.stored = true;
+        m_watcher(change);
+    }
+}
+
+bool PreferencesStore::Execute(sqlite3_stmt& statement, std::string_view what) const {
     if (m_readOnly) {
-        return;  // said once when the store was opened
+        return false;  // said once when the store was opened
     }
     if (sqlite3_step(&statement) != SQLITE_DONE) {
         Debug::LogError(fmt::format("Cannot {}: {}", what, LastError(m_db.get())));
+        return false;
     }
+    return !IsInMemory();
 }

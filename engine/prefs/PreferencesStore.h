@@ -12,8 +12,20 @@
 struct sqlite3;
 struct sqlite3_stmt;
 
+// One change a set or delete makes, as a watcher of the store hears of it.
+struct PreferencesChange {
+    enum class Kind { Set, Delete, DeleteAll };
+    Kind kind = Kind::Set;
+    std::string_view key;    // empty for DeleteAll
+    std::string_view type;   // "int", "float" or "string" for a set, else empty
+    std::string_view value;  // the value as text: decimal, "%.9g" or the string itself
+    bool stored = false;     // false: about to be written; true: committed to the file
+};
+
 class PreferencesStore {
 public:
+    using Watcher = std::function<void(const PreferencesChange&)>;
+
     // Opens or creates the store at path. A file that is damaged (not a database, or failing its
     // integrity check) is moved aside to "<name>.corrupt-<unix time>" with a logged error and a
     // fresh store takes its place. A file that cannot be opened for any other reason (read-only,
@@ -40,6 +52,10 @@ public:
     bool HasKey(std::string_view key) const;
     void DeleteKey(std::string_view key);
     void DeleteAll();
+
+    // Hears of every change twice: before it is written, and once it is committed (a change that
+    // fails or is dropped by a read-only store is never reported stored). Empty: nobody listens.
+    void SetWatcher(Watcher watcher) { m_watcher = std::move(watcher); }
 
     bool IsInMemory() const { return m_path.empty(); }
     // Reads come from the file but sets are dropped (said once at open).
@@ -70,12 +86,17 @@ private:
     bool Prepare(std::string& error);
     // Binds key and expected type; true when a row of that type exists, leaving it current.
     bool Find(std::string_view key, ValueType type) const;
-    void Write(std::string_view key, ValueType type, const std::function<void(sqlite3_stmt&)>& bindValue);
-    void Execute(sqlite3_stmt& statement, std::string_view what) const;
+    void Write(std::string_view key, ValueType type, std::string_view valueText,
+               const std::function<void(sqlite3_stmt&)>& bindValue);
+    // True when the statement ran and its change is on disk.
+    bool Execute(sqlite3_stmt& statement, std::string_view what) const;
+    // Executes a change, telling the watcher before and after.
+    void Change(sqlite3_stmt& statement, std::string_view what, PreferencesChange change) const;
 
     // Declared first so the statements are finalised before the connection closes.
     Database m_db;
     std::unique_ptr<Statements> m_statements;
     std::filesystem::path m_path;
     bool m_readOnly = false;
+    Watcher m_watcher;
 };

@@ -66,8 +66,10 @@ void CallbackThread::Run() {
             continue;
         }
         const size_t next = NextDueIndex();
-        if (m_items[next].due > std::chrono::steady_clock::now()) {
-            m_wake.wait_until(lock, m_items[next].due);
+        // A copy: the wait reads its deadline again on waking, and a Post meanwhile may have moved the items.
+        const auto due = m_items[next].due;
+        if (due > std::chrono::steady_clock::now()) {
+            m_wake.wait_until(lock, due);
             continue;
         }
         Work work = std::move(m_items[next].work);

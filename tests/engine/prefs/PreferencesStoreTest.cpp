@@ -6,6 +6,7 @@
 
 #include <climits>
 #include <cmath>
+#include <fmt/format.h>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <limits>
@@ -310,6 +311,46 @@ TEST_F(PreferencesStoreTest, NoAsideNameIsFoundInAFolderThatCannotBeExamined) {
     const auto name = DataPaths::CorruptAsideName(m_folder.path() / std::string(300, 'n'), error);
     EXPECT_FALSE(name.has_value());
     EXPECT_NE(error.find("cannot check"), std::string::npos) << error;
+}
+
+// A watcher hears each change before it is written and again once committed; a change that never
+// reaches the file (read-only, in memory) is never reported stored.
+TEST_F(PreferencesStoreTest, WatcherHearsEachChangeBeforeAndAfterItIsCommitted) {
+    std::vector<std::string> heard;
+    const auto watch = [&](PreferencesStore& store) {
+        store.SetWatcher([&heard](const PreferencesChange& change) {
+            heard.push_back(fmt::format("{} {} {} {} {}", change.stored ? "stored" : "writing",
+                                        static_cast<int>(change.kind), change.key, change.type, change.value));
+        });
+    };
+    {
+        auto store = PreferencesStore::Open(File());
+        watch(*store);
+        store->SetInt("coins", -7);
+        store->SetFloat("volume", 0.1f);
+        store->SetString("name", "a b");
+        store->DeleteKey("coins");
+        store->DeleteAll();
+    }
+    EXPECT_EQ(heard, (std::vector<std::string>{
+                         "writing 0 coins int -7", "stored 0 coins int -7", "writing 0 volume float 0.100000001",
+                         "stored 0 volume float 0.100000001", "writing 0 name string a b", "stored 0 name string a b",
+                         "writing 1 coins  ", "stored 1 coins  ", "writing 2   ", "stored 2   "}));
+
+    heard.clear();
+    auto memory = PreferencesStore::OpenInMemory();
+    watch(*memory);
+    memory->SetInt("coins", 1);
+    std::vector<std::string> expected{"writing 0 coins int 1"};
+    if (::geteuid() != 0) {  // root writes read-only files
+        fs::permissions(File(), fs::perms::owner_read);
+        auto readOnly = PreferencesStore::Open(File());
+        watch(*readOnly);
+        readOnly->SetInt("coins", 2);
+        fs::permissions(File(), fs::perms::owner_all);
+        expected.push_back("writing 0 coins int 2");
+    }
+    EXPECT_EQ(heard, expected);
 }
 
 }  // namespace
