@@ -20,10 +20,13 @@ void MoneySaveControl::LoadAndListen(Slot& slot, MoneyController* wallet, Loader
     if (earlyChange != 0) {
         save(wallet->m_totalMoney);
     }
+    slot.stored = wallet->m_totalMoney;
     wallet->UpdateView(wallet->m_totalMoney);
-    // Each handler writes its own wallet's total, whatever wallet the event names.
-    wallet->UpdateSaveMoney.AddListener(*this, [own = Ref<MoneyController>(wallet), save](MoneyController*) {
-        if (own) {
+    // Each handler writes its own wallet's total, whatever wallet the event names. The event also comes with
+    // every change of the potential amount (each frame of a climb): only a changed total is written.
+    wallet->UpdateSaveMoney.AddListener(*this, [own = Ref<MoneyController>(wallet), save, &slot](MoneyController*) {
+        if (own && own->m_totalMoney != slot.stored) {
+            slot.stored = own->m_totalMoney;
             save(own->m_totalMoney);
         }
     });

@@ -32,6 +32,7 @@ private:
     using Loader = double (*)();
     struct Slot {
         Ref<MoneyController> loaded;  // the wallet this slot loaded and listens to
+        double stored = 0;            // the total last written, so an unchanged total is not written again
     };
     void LoadWallets();
     void LoadAndListen(Slot& slot, MoneyController* wallet, Loader load, Saver save);

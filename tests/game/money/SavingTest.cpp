@@ -76,6 +76,19 @@ TEST_F(SavingTest, EachHandlerSavesItsOwnWallet) {
     EXPECT_FALSE(PlayerPrefs::HasKey("coins_0"));
 }
 
+TEST_F(SavingTest, APotentialAmountChangingEachFrameWritesNoUnchangedTotal) {
+    PlayerPrefs::SetString("coins_0", "20");
+    WalletScene scene = WalletScene::Build();
+    // Marks the stored value: a write of the unchanged total would put "20" back.
+    PlayerPrefs::SetString("coins_0", "marker");
+    for (int frame = 1; frame <= 5; ++frame) {
+        scene.coins->SetPotentialMoney(frame);
+    }
+    EXPECT_EQ(PlayerPrefs::GetString("coins_0"), "marker");
+    scene.coins->AddToTotalMoney(5, true);
+    EXPECT_EQ(PlayerPrefs::GetString("coins_0"), "25");
+}
+
 TEST_F(SavingTest, ShortTextRules) {
     struct Case {
         double amount;
