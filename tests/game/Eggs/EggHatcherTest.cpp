@@ -10,6 +10,7 @@
 #include "game/Pet/PetBag.h"
 #include "services/ads/ScriptedAdsAdapter.h"
 #include "tests/game/GameFixture.h"
+#include "tests/support/NoticeSlots.h"
 #include "utilities/Data/Consts.h"
 #include "utilities/UI/UINotify.h"
 
@@ -128,18 +129,7 @@ protected:
         return map;
     }
 
-    void BuildNotify() {
-        GameObject* root = UI::CreateObject("Notify");
-        root->SetActive(false);
-        notify = root->AddComponent<UINotify>();
-        for (int i = 0; i < 4; ++i) {
-            GameObject* slot = UI::CreateObject("Notice" + std::to_string(i), &root->transform());
-            notify->txtNotifies.emplace_back(slot->AddComponent<Text>());
-            slot->SetActive(false);
-            notify->notifies.emplace_back(slot);
-        }
-        root->SetActive(true);
-    }
+    void BuildNotify() { notify = &BuildNoticeSlots(); }
 
     std::vector<std::string> Notices() const {
         std::vector<std::string> texts;

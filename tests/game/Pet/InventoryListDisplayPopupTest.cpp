@@ -13,6 +13,7 @@
 #include "game/Pet/PetRenderer.h"
 #include "game/UI/ListPopupManager.h"
 #include "tests/game/GameFixture.h"
+#include "tests/support/NoticeSlots.h"
 #include "utilities/UI/ButtonEffectLogic.h"
 #include "utilities/UI/UINotify.h"
 
@@ -133,18 +134,7 @@ protected:
         Step();
     }
 
-    void BuildNotices() {
-        GameObject* root = UI::CreateObject("Notify");
-        root->SetActive(false);
-        notify = root->AddComponent<UINotify>();
-        for (int i = 0; i < 4; ++i) {
-            GameObject* slot = UI::CreateObject("Notice" + std::to_string(i), &root->transform());
-            notify->txtNotifies.emplace_back(slot->AddComponent<Text>());
-            slot->SetActive(false);
-            notify->notifies.emplace_back(slot);
-        }
-        root->SetActive(true);
-    }
+    void BuildNotices() { notify = &BuildNoticeSlots(); }
 
     InventoryPetDisplayButton& At(int position) const { return *popup->buttons().at(static_cast<size_t>(position)); }
     static void Press(const Ref<ButtonEffectLogic>& button) { button->onClick.Invoke(); }

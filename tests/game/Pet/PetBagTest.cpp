@@ -7,6 +7,7 @@
 #include "game/Pet/PetAssigner.h"
 #include "game/Pet/PetRenderer.h"
 #include "tests/game/GameFixture.h"
+#include "tests/support/NoticeSlots.h"
 #include "utilities/UI/UINotify.h"
 
 #include <gtest/gtest.h>
@@ -61,16 +62,7 @@ protected:
         }
         avatar->SetActive(true);
 
-        GameObject* root = UI::CreateObject("Notify");
-        root->SetActive(false);
-        notify = root->AddComponent<UINotify>();
-        for (int i = 0; i < 4; ++i) {
-            GameObject* slot = UI::CreateObject("Notice" + std::to_string(i), &root->transform());
-            notify->txtNotifies.emplace_back(slot->AddComponent<Text>());
-            slot->SetActive(false);
-            notify->notifies.emplace_back(slot);
-        }
-        root->SetActive(true);
+        notify = &BuildNoticeSlots();
 
         bag = GameObject::Create("Bag")->AddComponent<PetBag>();
         bag->m_dataController = service;

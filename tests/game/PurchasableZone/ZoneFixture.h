@@ -15,6 +15,7 @@
 #include "game/PurchasableZone/BasePurchasableZone.h"
 #include "services/ads/ScriptedAdsAdapter.h"
 #include "tests/game/GameFixture.h"
+#include "tests/support/NoticeSlots.h"
 #include "utilities/UI/ButtonEffectLogic.h"
 #include "utilities/UI/UINotify.h"
 
@@ -83,16 +84,7 @@ protected:
     }
 
     void BuildNotify() {
-        GameObject* root = UI::CreateObject("Notify");
-        root->SetActive(false);
-        notify = root->AddComponent<UINotify>();
-        for (int i = 0; i < 4; ++i) {
-            GameObject* slot = UI::CreateObject("Notice" + std::to_string(i), &root->transform());
-            notify->txtNotifies.emplace_back(slot->AddComponent<Text>());
-            slot->SetActive(false);
-            notify->notifies.emplace_back(slot);
-        }
-        root->SetActive(true);
+        notify = &BuildNoticeSlots();
         GameObject* addon = GameObject::Create("Purchases");
         addon->SetActive(false);
         addon->AddComponent<CoinPurchaseAddon>()->m_coin = coins;

@@ -20,6 +20,7 @@
 #include "game/States/ClimbJump.h"
 #include "game/States/SimpleTrussClimb.h"
 #include "scenes/prefabs/ClimbAndJumpPlayer.h"
+#include "tests/support/NoticeSlots.h"
 #include "tests/utilities/UtilitiesFixture.h"
 #include "utilities/Manager/AudioManager.h"
 #include "utilities/UI/UINotify.h"
@@ -137,18 +138,7 @@ protected:
     const AudioClip* footstepClip = AudioClip::Create("footsteps", 0.5f);
 
 private:
-    void BuildNotices() {
-        GameObject* root = UI::CreateObject("Notify");
-        root->SetActive(false);
-        notify = root->AddComponent<UINotify>();
-        for (int i = 0; i < kNoticeSlots; ++i) {
-            GameObject* slot = UI::CreateObject("Slot" + std::to_string(i), &root->transform());
-            notify->txtNotifies.emplace_back(slot->AddComponent<Text>());
-            slot->SetActive(false);
-            notify->notifies.emplace_back(slot);
-        }
-        root->SetActive(true);
-    }
+    void BuildNotices() { notify = &BuildNoticeSlots(kNoticeSlots); }
     void BuildAudio() {
         GameObject* holder = GameObject::Create("Audio");
         holder->SetActive(false);

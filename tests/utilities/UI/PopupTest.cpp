@@ -8,6 +8,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UI.h"
+#include "tests/support/NoticeSlots.h"
 #include "tests/utilities/UtilitiesFixture.h"
 #include "utilities/Data/Consts.h"
 #include "utilities/Manager/AudioManager.h"
@@ -177,19 +178,7 @@ TEST_F(PopupTest, GameTimeAtZeroFreezesTheAnimation) {
 
 class NotifyTest : public PopupTest {
 protected:
-    UINotify& BuildNotify(int slots) {
-        GameObject* root = UI::CreateObject("Notify");
-        root->SetActive(false);
-        auto* notify = root->AddComponent<UINotify>();
-        for (int i = 0; i < slots; ++i) {
-            GameObject* slot = UI::CreateObject("Slot" + std::to_string(i), &root->transform());
-            notify->txtNotifies.emplace_back(slot->AddComponent<Text>());
-            slot->SetActive(false);
-            notify->notifies.emplace_back(slot);
-        }
-        root->SetActive(true);
-        return *notify;
-    }
+    UINotify& BuildNotify(int slots) { return BuildNoticeSlots(slots); }
     bool showing(const UINotify& notify, int slot) const {
         return notify.notifies[static_cast<size_t>(slot)]->activeSelf();
     }
