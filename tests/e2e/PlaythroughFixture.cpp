@@ -22,7 +22,9 @@
 #include "services/startup/InitGame.h"
 #include "utilities/Data/DataController.h"
 
+#include <chrono>
 #include <fstream>
+#include <thread>
 
 namespace {
 // Ads that always fill and end quickly, from a fixed sequence: the run is the same every time.
@@ -134,6 +136,15 @@ bool PlaythroughFixture::RunUntil(const std::function<bool()>& condition, double
         }
     }
     return false;
+}
+
+bool PlaythroughFixture::RunUntilAnswered(const std::function<bool()>& condition, double seconds) {
+    return RunUntil(
+        [&] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            return condition();
+        },
+        seconds);
 }
 
 bool PlaythroughFixture::InScene(const std::string& name) const { return SceneManager::GetActiveScene().name == name; }

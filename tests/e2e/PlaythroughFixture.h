@@ -40,6 +40,9 @@ protected:
     void Frames(int count) { m_engine->RunFrames(count, kFrame); }
     // Steps frames until condition holds (true) or seconds of game time have passed (false).
     bool RunUntil(const std::function<bool()>& condition, double seconds);
+    // The same for an answer of the stand-ins (consent, ads), which come on their own threads: each frame also
+    // gives them a millisecond of real time, as frames on a device take real time.
+    bool RunUntilAnswered(const std::function<bool()>& condition, double seconds);
     bool InScene(const std::string& name) const;
 
     // Taps a button the way its click reaches the game.
