@@ -5,10 +5,13 @@
 
 #include "character/StateMachine/States/NormalMovement.h"
 #include "engine/camera/Camera.h"
+#include "engine/camera/FollowCamera.h"
+#include "engine/camera/LookAim.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/ui/Slider.h"
+#include "game/Camera/CameraSensSetter.h"
 #include "game/Data/IdleGameBase_PrefData.h"
 #include "game/Data/VezezIvuDido_DataController.h"
 #include "game/Eggs/EggPurchasableZone.h"
@@ -63,6 +66,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <filesystem>
 #include <vector>
 
 namespace {
@@ -303,6 +307,15 @@ protected:
         TapNamed("Skin Shop Button");
         auto* skins = FindObjectOfType<SkinShopListDisplayPopup>();
         ASSERT_NE(skins, nullptr);
+        // One of the Sprinter's two ads: progress the scene keeps only for its life.
+        const Ref<PurchasableItemButton> sprinter = skins->m_buttons.at(kHalfWatchedSkin);
+        Tap(sprinter->m_selectButton);
+        Tap(skins->m_selectButton);
+        EXPECT_TRUE(RunUntilAnswered([&] { return sprinter->m_currentAmount == 1; }, 20.0)) << "the skin ad never paid";
+        EXPECT_EQ(sprinter->m_maxAmount, 2);
+        EXPECT_FALSE(State::Instance->IsSkinUnlocked(kHalfWatchedSkin));
+        Frames(90);  // the next ad is a fresh request, not a double tap
+
         Tap(skins->m_buttons.at(kSkin)->m_selectButton);
         const double before = coins->m_totalMoney;
         // A priced skin takes a watched ad and its coins.
@@ -398,9 +411,10 @@ protected:
         controller = nullptr;
     }
 
-    static constexpr int kSkin = 3;  // "Climber", 500 coins
-    static constexpr int kWing = 0;  // 100 coins
-    static constexpr int kMap = 1;   // the Desert, 10 cups
+    static constexpr int kSkin = 3;             // "Climber", 500 coins
+    static constexpr int kHalfWatchedSkin = 2;  // "Sprinter", two ads
+    static constexpr int kWing = 0;             // 100 coins
+    static constexpr int kMap = 1;              // the Desert, 10 cups
     static constexpr float kSensitivity = 10.0f;
 };
 
@@ -458,6 +472,9 @@ TEST_F(PlaythroughTest, AFirstLaunchPlaysEveryFeatureAndTheNextFindsWhatWasStore
         EXPECT_GT(stored[static_cast<size_t>(minigame)].coins, 0.0) << minigame;
     }
     Quit();
+    // The quit scheduled the re-engagement notifications; the consent answer sits beside the store.
+    EXPECT_TRUE(std::filesystem::exists(folder.File("notifications.json")));
+    EXPECT_TRUE(std::filesystem::exists(folder.File("consent.json")));
 
     // ---- Second launch: a new process on the same folder. ----
     Launch();
@@ -490,12 +507,23 @@ TEST_F(PlaythroughTest, AFirstLaunchPlaysEveryFeatureAndTheNextFindsWhatWasStore
     EXPECT_EQ(PlayerDataSetter::Instance->m_playerMesh->sharedMesh(), "skin_mesh_3");
     EXPECT_EQ(State::UserCurrentWing(), kWing);
     EXPECT_EQ(PlayerDataSetter::Instance->m_playerWings->m_id, kWing);
+    EXPECT_TRUE(State::Instance->IsSkinUnlocked(kSkin));
+    EXPECT_TRUE(State::Instance->IsWingUnlocked(kWing));
+    EXPECT_TRUE(State::Instance->IsMapUnlocked(kMap));
+    auto* skins = FindObjectOfType<SkinShopListDisplayPopup>(true);
+    ASSERT_NE(skins, nullptr);
+    EXPECT_EQ(skins->m_buttons.at(kHalfWatchedSkin)->m_currentAmount, 0) << "ad progress lasts a scene";
+    EXPECT_FALSE(State::Instance->IsSkinUnlocked(kHalfWatchedSkin));
     ASSERT_GE(pet, 0);
     EXPECT_EQ(Prefs::GetPetAmount(pet, 0), 1);
     auto* bag = FindObjectOfType<InventoryListDisplayPopup>(true);
     ASSERT_NE(bag, nullptr);
     EXPECT_EQ(bag->m_bag->filledCount(), 1);
+    // The equip marks are not stored: the bag equips its best three at every scene start.
+    EXPECT_EQ(bag->m_bag->equippedCount(), 1);
     EXPECT_EQ(Prefs::RewardState(), rewardState);
+    LookAim& aim = FindObjectOfType<FollowCamera>()->GetLookAim();
+    EXPECT_FLOAT_EQ(aim.HorizontalAxis.MaxSpeed, kSensitivity * CameraSensSetter::kSpeedPerUnit);
     EXPECT_TRUE(FindObjectOfType<RewardItemManager>(true)->m_items[0]->m_received);
     EXPECT_EQ(State::SpinsLeft(), 0);
     EXPECT_TRUE(State::EggTutorialDone());
