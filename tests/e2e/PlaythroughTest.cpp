@@ -236,15 +236,22 @@ protected:
         Frames(5);
     }
 
-    // The free rewards popup: it takes the best total from the coin wallet for its offer.
-    void OpenTheFreeRewards() {
+    // The free rewards popup takes the best total from the coin wallet for its offer, paid for an ad.
+    void TakeTheFreeReward() {
         TapNamed(RewardPopups::kFreeButtonName);
         auto* offer = FindObjectOfType<FreePopup>();
         ASSERT_NE(offer, nullptr);
         EXPECT_DOUBLE_EQ(State::MaxCoin(), coins->m_totalMoney);
         EXPECT_DOUBLE_EQ(Prefs::MaxCoins(), coins->m_totalMoney);
-        Tap(offer->btnClose);
+        const double before = coins->m_totalMoney + Prefs::GetGems();
+        Tap(offer->m_acceptButton);
+        EXPECT_TRUE(RunUntilAnswered([&] { return coins->m_totalMoney + Prefs::GetGems() > before; }, 20.0))
+            << "the free offer's ad never paid";
         Frames(60);
+        if (offer->isShow) {
+            Tap(offer->btnClose);
+            Frames(60);
+        }
     }
 
     // Walks into the first egg stand, hatches its egg and finishes the reveal; the guide line goes with it.
@@ -450,7 +457,7 @@ TEST_F(PlaythroughTest, AFirstLaunchPlaysEveryFeatureAndTheNextFindsWhatWasStore
     ASSERT_FALSE(HasFatalFailure());
     AutoClimbWithItsAd();
     ASSERT_FALSE(HasFatalFailure());
-    OpenTheFreeRewards();
+    TakeTheFreeReward();
     ASSERT_FALSE(HasFatalFailure());
     const int pet = HatchAnEgg();
     ASSERT_FALSE(HasFatalFailure());
