@@ -66,8 +66,10 @@ void CallbackThread::Run() {
             continue;
         }
         const size_t next = NextDueIndex();
-        if (m_items[next].due > std::chrono::steady_clock::now()) {
-            m_wake.wait_until(lock, m_items[next].due);
+        // A copy: the wait reads the time again after waking, and a Post meanwhile may have moved the items.
+        const std::chrono::steady_clock::time_point due = m_items[next].due;
+        if (due > std::chrono::steady_clock::now()) {
+            m_wake.wait_until(lock, due);
             continue;
         }
         Work work = std::move(m_items[next].work);
