@@ -27,14 +27,14 @@
 #include <thread>
 
 namespace {
-// Ads that always fill and end quickly, from a fixed sequence: the run is the same every time.
+// Ads that always fill, load at once and end quickly, from a fixed sequence: the run is the same every time.
 DesktopAdSettings QuickAds() {
     DesktopAdSettings ads;
     for (DesktopAdFormatSettings* format :
          {&ads.appOpen, &ads.banner, &ads.mediumRectangle, &ads.interstitial, &ads.rewarded}) {
         format->fillRate = 1.0;
         format->showFailRate = 0.0;
-        format->latencySeconds = 0.05;
+        format->latencySeconds = 0.0;
         format->countdownSeconds = 0.1;
     }
     ads.initializationSeconds = 0.05;
@@ -145,6 +145,10 @@ bool PlaythroughFixture::RunUntilAnswered(const std::function<bool()>& condition
             return condition();
         },
         seconds);
+}
+
+void PlaythroughFixture::LetAdsLoad() {
+    RunUntilAnswered([] { return false; }, 0.25);
 }
 
 bool PlaythroughFixture::InScene(const std::string& name) const { return SceneManager::GetActiveScene().name == name; }

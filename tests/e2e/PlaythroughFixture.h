@@ -43,6 +43,9 @@ protected:
     // The same for an answer of the stand-ins (consent, ads), which come on their own threads: each frame also
     // gives them a millisecond of real time, as frames on a device take real time.
     bool RunUntilAnswered(const std::function<bool()>& condition, double seconds);
+    // A few such frames before an ad is asked for: the network answers the reload of the last one in real time, and
+    // a request with nothing loaded falls back to an interstitial, which this run's configuration switches off.
+    void LetAdsLoad();
     bool InScene(const std::string& name) const;
 
     // Taps a button the way its click reaches the game.

@@ -188,6 +188,7 @@ protected:
         Lift();
         auto* offer = FindObjectOfType<StaminaPopup>();
         ASSERT_TRUE(offer && offer->isShow) << "no stamina offer";
+        LetAdsLoad();
         Tap(offer->m_acceptButton);
         ASSERT_TRUE(RunUntilAnswered([&] { return climb->unlimitedStamina(); }, 20.0)) << "the stamina ad never paid";
         ASSERT_TRUE(RunUntil([&] { return !offer->isShow && !climb->isTired(); }, 2.0));
@@ -222,6 +223,7 @@ protected:
         auto* button = FindObjectOfType<AutoClimbButton>();
         ASSERT_NE(button, nullptr);
         EXPECT_FALSE(button->unlocked());
+        LetAdsLoad();
         Tap(button->m_autoClimbButton);
         ASSERT_TRUE(RunUntilAnswered([&] { return button->unlocked() && button->autoClimbState(); }, 20.0))
             << "the auto-climb ad never paid";
@@ -244,6 +246,7 @@ protected:
         EXPECT_DOUBLE_EQ(State::MaxCoin(), coins->m_totalMoney);
         EXPECT_DOUBLE_EQ(Prefs::MaxCoins(), coins->m_totalMoney);
         const double before = coins->m_totalMoney + Prefs::GetGems();
+        LetAdsLoad();
         Tap(offer->m_acceptButton);
         EXPECT_TRUE(RunUntilAnswered([&] { return coins->m_totalMoney + Prefs::GetGems() > before; }, 20.0))
             << "the free offer's ad never paid";
@@ -317,6 +320,7 @@ protected:
         // One of the Sprinter's two ads: progress the scene keeps only for its life.
         const Ref<PurchasableItemButton> sprinter = skins->m_buttons.at(kHalfWatchedSkin);
         Tap(sprinter->m_selectButton);
+        LetAdsLoad();
         Tap(skins->m_selectButton);
         EXPECT_TRUE(RunUntilAnswered([&] { return sprinter->m_currentAmount == 1; }, 20.0)) << "the skin ad never paid";
         EXPECT_EQ(sprinter->m_maxAmount, 2);
@@ -326,6 +330,7 @@ protected:
         Tap(skins->m_buttons.at(kSkin)->m_selectButton);
         const double before = coins->m_totalMoney;
         // A priced skin takes a watched ad and its coins.
+        LetAdsLoad();
         Tap(skins->m_selectButton);
         EXPECT_TRUE(RunUntilAnswered([&] { return coins->m_totalMoney < before; }, 20.0)) << "the skin ad never paid";
         EXPECT_DOUBLE_EQ(coins->m_totalMoney, before - skins->m_currentDisplay->m_itemPrice);
