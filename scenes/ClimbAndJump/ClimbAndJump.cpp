@@ -141,7 +141,6 @@ void Build(const Options& options) {
     framing.aimHeight = 4.0f;
     // A little from below, so the tower rises into the sky behind the player.
     framing.pitch = -15.0f;
-    framing.playerSensitivity = false;
     MinigameStage::Follow(*camera, player.rig.object->transform(), framing);
     BuildPayout(player, hud);
     BuildCup(player, hud);

@@ -2,12 +2,16 @@
 #include "character/StateMachine/States/NormalMovement.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/RecordingAudioBackend.h"
+#include "engine/camera/Camera.h"
+#include "engine/camera/FollowCamera.h"
+#include "engine/camera/LookAim.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/ICharacterMotor.h"
 #include "engine/render/BlobShadow.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Text.h"
+#include "game/Camera/CameraSensSetter.h"
 #include "game/Data/IdleGameBase_PrefData.h"
 #include "game/MoneyCalculation/HeightMoneyController.h"
 #include "game/States/ClimbFall.h"
@@ -19,6 +23,7 @@
 #include "scenes/prefabs/TouchControls.h"
 #include "scenes/prefabs/models/AvatarPose.h"
 #include "tests/scenes/MinigameSceneFixture.h"
+#include "utilities/Data/DataController.h"
 #include "utilities/UI/ButtonEffectLogic.h"
 #include "utilities/UI/UINotify.h"
 
@@ -150,4 +155,16 @@ TEST_F(ClimbAndJumpSceneTest, AScriptedClimbRestsJumpsFallsLandsAndKeepsThePayou
 
     Open();
     EXPECT_DOUBLE_EQ(coins->m_totalMoney, before + earned);
+}
+
+// The tower's camera turns at the player's sensitivity: the stored one when the scene opens, a changed one at once.
+TEST_F(ClimbAndJumpSceneTest, TheCameraTurnsAtTheStoredSensitivityAndFollowsAChange) {
+    const LookAim& aim = FindObjectOfType<FollowCamera>()->GetLookAim();
+    EXPECT_FLOAT_EQ(aim.HorizontalAxis.MaxSpeed,
+                    DataController::Setting_Sensitivity() * CameraSensSetter::kSpeedPerUnit);
+    DataController::SetSetting_Sensitivity(10.0f);
+    EXPECT_FLOAT_EQ(aim.HorizontalAxis.MaxSpeed, 2.0f);
+    EXPECT_FLOAT_EQ(aim.VerticalAxis.MaxSpeed, 2.0f * CameraSensSetter::kVerticalShare);
+    Open();
+    EXPECT_FLOAT_EQ(FindObjectOfType<FollowCamera>()->GetLookAim().HorizontalAxis.MaxSpeed, 2.0f);
 }
