@@ -3,6 +3,8 @@
 #include "engine/core/Debug.h"
 #include "engine/window/MixerAudioBackend.h"
 
+#include <SDL.h>
+
 AudioDeviceLoader::AudioDeviceLoader(std::string library) : m_library(std::move(library)) {}
 
 AudioDeviceLoader::~AudioDeviceLoader() {
@@ -30,6 +32,8 @@ void AudioDeviceLoader::Load() {
             warning = "No sound device, playing silently: " + error;
         }
     }
+    // SDL keeps the errors it reported in this thread's storage, which it frees only in threads it made itself.
+    SDL_TLSCleanup();
     const std::lock_guard lock(m_mutex);
     m_backend = std::move(backend);
     m_warning = std::move(warning);

@@ -67,9 +67,10 @@ TEST_F(AudioDeviceLoaderTest, AudibleVoicesAreHeardAndMutedOrPausedOnesNeverAre)
         bool paused;
         bool heard;
     };
-    const Case cases[] = {{"audible", false, false, true}, {"muted", true, false, false}, {"paused", false, true, false}};
-    const std::filesystem::path file = std::filesystem::temp_directory_path() /
-                                       ("skytruss-mixed-" + std::to_string(::getpid()) + ".raw");
+    const Case cases[] = {
+        {"audible", false, false, true}, {"muted", true, false, false}, {"paused", false, true, false}};
+    const std::filesystem::path file =
+        std::filesystem::temp_directory_path() / ("skytruss-mixed-" + std::to_string(::getpid()) + ".raw");
     setenv("SDL_AUDIODRIVER", "disk", 1);
     setenv("SDL_DISKAUDIOFILE", file.c_str(), 1);
     for (const Case& test : cases) {
