@@ -9,6 +9,7 @@
 
 #if SKYTRUSS_HAS_WINDOW
 #include "engine/audio/AudioSystem.h"
+#include "engine/window/AudioDeviceLoader.h"
 #include "engine/window/DesktopWindow.h"
 #include "engine/window/FramePacer.h"
 #include "engine/window/MixerAudioBackend.h"
@@ -117,9 +118,8 @@ int RunWindow(const AppOptions& options) {
     // A frame count means a reproducible run (screenshots): fixed steps instead of the wall clock.
     const bool stepped = options.frames > 0;
     Engine engine(stepped ? nullptr : std::make_unique<RealClock>());
-    if (auto device = MixerAudioBackend::Open()) {
-        AudioSystem::Get().SetBackend(std::move(device));
-    }
+    // The sound libraries load once the first frame is shown; sound is silent until the device is up.
+    AudioDeviceLoader audio;
     LoadFirstScene(options);
     FramePacer pacer(window->refreshRate());
     for (int frame = 0; !Application::isQuitRequested() && !window->closed(); ++frame) {
@@ -127,6 +127,9 @@ int RunWindow(const AppOptions& options) {
             break;
         }
         window->PumpEvents();
+        if (auto device = audio.Take()) {
+            AudioSystem::Get().SetBackend(std::move(device));
+        }
         stepped ? engine.Step(kFixedFrame) : engine.Frame();
         const bool last = stepped && frame + 1 == options.frames;
         if (!(last && !options.screenshot.empty())) {
@@ -135,6 +138,9 @@ int RunWindow(const AppOptions& options) {
         // Fixed-step runs (screenshots, tests) go as fast as they can; only real time is paced.
         if (!stepped) {
             pacer.FrameShown();
+        }
+        if (!last) {
+            audio.Start();  // a run that ends now has no use for sound
         }
     }
     if (!options.screenshot.empty()) {

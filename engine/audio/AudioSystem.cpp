@@ -9,6 +9,10 @@
 
 #include <algorithm>
 
+namespace {
+constexpr double kLateStartSeconds = 0.25;
+}  // namespace
+
 AudioSystem::AudioSystem() : m_backend(std::make_unique<RecordingAudioBackend>()) {
     m_hook = Engine::Get().AddHook(EnginePhase::Draw, [this] { Advance(Time::unscaledDeltaTime()); });
 }
@@ -32,8 +36,9 @@ void AudioSystem::SetBackend(std::unique_ptr<IAudioBackend> backend) {
     }
     m_backend = std::move(backend);
     m_backend->SetPaused(m_paused);
-    // Loops (music, wind) carry on from the start on the new device.
-    std::erase_if(m_voices, [](const Voice& voice) { return !voice.voice.loop; });
+    // Loops (music, wind) carry on from the start on the new device, and so do sounds that began a moment ago (a
+    // device that comes up after the first frames still plays the scene's opening sounds, a little late).
+    std::erase_if(m_voices, [](const Voice& voice) { return !voice.voice.loop && voice.elapsed >= kLateStartSeconds; });
     for (Voice& voice : m_voices) {
         Restart(voice);
     }

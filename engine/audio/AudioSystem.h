@@ -22,7 +22,8 @@ public:
     // Null when no sound was ever started in the running engine (or there is none).
     static AudioSystem* Find();
 
-    // Headless the backend is a RecordingAudioBackend; the window installs the sound device.
+    // Headless the backend is a RecordingAudioBackend; the window installs the sound device once it is up. The new
+    // backend starts the loops and the sounds that began within the last quarter second over.
     void SetBackend(std::unique_ptr<IAudioBackend> backend);
     // The recorder when that is the backend, else null.
     RecordingAudioBackend* recording() const;

@@ -8,12 +8,13 @@
 #include <unordered_map>
 #include <vector>
 
+class MixerLibrary;
 struct Mix_Chunk;
 
 class MixerAudioBackend final : public IAudioBackend {
 public:
-    // Null, with a logged warning, when there is no sound device.
-    static std::unique_ptr<MixerAudioBackend> Open();
+    // Null, with the reason in `error`, when there is no sound device. Safe on a thread other than the window's.
+    static std::unique_ptr<MixerAudioBackend> Open(std::shared_ptr<const MixerLibrary> mixer, std::string& error);
     ~MixerAudioBackend() override;
 
     void Start(const AudioVoice& voice) override;
@@ -22,9 +23,12 @@ public:
     void SetPaused(bool paused) override;
 
 private:
-    MixerAudioBackend() = default;
+    explicit MixerAudioBackend(std::shared_ptr<const MixerLibrary> mixer);
     Mix_Chunk* ChunkFor(const AudioClip& clip);
+    // The first channel playing nothing, -1 when all are busy.
+    int FreeChannel() const;
 
+    const std::shared_ptr<const MixerLibrary> m_mixer;
     std::unordered_map<std::string, Mix_Chunk*> m_chunks;
     std::vector<uint64_t> m_channelVoice;  // the voice each channel plays, 0 for none
     bool m_paused = false;

@@ -114,3 +114,22 @@ TEST_F(AudioSourceTest, VolumeIsClamped) {
     source->SetVolume(-1.0f);
     EXPECT_FLOAT_EQ(source->volume(), 0.0f);
 }
+
+TEST_F(AudioSourceTest, ANewBackendStartsTheLoopsAndTheSoundsThatJustBegan) {
+    source->SetClip(longClip);
+    source->SetLoop(true);
+    source->Play();
+    source->PlayOneShot(longClip);  // begins long before the device comes up
+    Frames(30);
+    source->PlayOneShot(shortClip);  // begins a frame before
+    Frames(1);
+
+    auto device = std::make_unique<RecordingAudioBackend>();
+    const RecordingAudioBackend& heard = *device;
+    AudioSystem::Get().SetBackend(std::move(device));
+    ASSERT_EQ(heard.played().size(), 2u);
+    EXPECT_TRUE(heard.played()[0].loop);
+    EXPECT_EQ(heard.played()[1].clip, "blip");
+    Frames(10);
+    EXPECT_EQ(heard.sounding().size(), 1u) << "the late one-shot still ends after its own length";
+}
