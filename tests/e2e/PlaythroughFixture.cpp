@@ -20,6 +20,7 @@
 #include "services/rate/PWRate.h"
 #include "services/remoteconfig/FireBaseRemote.h"
 #include "services/startup/InitGame.h"
+#include "tests/game/GameStatics.h"
 #include "utilities/Data/DataController.h"
 
 #include <chrono>
@@ -108,23 +109,8 @@ void PlaythroughFixture::ForgetProcessState() {
     CMPManager::Pause = false;
     CMPManager::Answer = ConsentAnswer::Unknown;
     DataController::ResetCache();
-    IdleGameBase_PrefData::m_currentMinigame = 0;
-    using Service = VezezIvuDido_DataController;
-    Service::m_currentMap = 0;
-    Service::m_spinsLeft = 0;
-    Service::m_maxCoins = 0;
-    Service::m_userOfflineTime = 0;
-    Service::_userCurWing = 0;
-    Service::_userWingList.clear();
-    Service::_userCurSkin = 0;
-    Service::_userSkinList.clear();
-    Service::m_petUnlockState.clear();
-    Service::Instance = nullptr;
-    GameManager::Instance = nullptr;
-    HeightMoneyController::Instance = nullptr;
-    ParticleManager::Instance = nullptr;
+    ResetGameStatics();
     HomeUIController::Instance = nullptr;
-    AdsAdapter::Instance = nullptr;
     DateTime::SetNowSource(nullptr);
 }
 

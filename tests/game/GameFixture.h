@@ -11,6 +11,7 @@
 #include "game/MoneyCalculation/HeightMoneyController.h"
 #include "services/ads/AdsAdapter.h"
 #include "services/analytics/TrackingEvent.h"
+#include "tests/game/GameStatics.h"
 #include "tests/support/EngineFixture.h"
 #include "utilities/Data/DataController.h"
 
@@ -37,24 +38,7 @@ protected:
         ResetGameState();
     }
 
-    static void ResetGameState() {
-        IdleGameBase_PrefData::m_currentMinigame = 0;
-        using Service = VezezIvuDido_DataController;
-        Service::m_currentMap = 0;
-        Service::m_spinsLeft = 0;
-        Service::m_maxCoins = 0;
-        Service::m_userOfflineTime = 0;
-        Service::_userCurWing = 0;
-        Service::_userWingList.clear();
-        Service::_userCurSkin = 0;
-        Service::_userSkinList.clear();
-        Service::m_petUnlockState.clear();
-        Service::Instance = nullptr;
-        GameManager::Instance = nullptr;
-        HeightMoneyController::Instance = nullptr;
-        ParticleManager::Instance = nullptr;
-        AdsAdapter::Instance = nullptr;
-    }
+    static void ResetGameState() { ResetGameStatics(); }
 
     DateTime now;
     std::vector<std::string> events;
