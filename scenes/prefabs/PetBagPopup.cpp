@@ -171,8 +171,6 @@ PetBagPopup PetBagPopup::Build(GameObject& player, ICharacterMotor* motor, Heigh
     popup.m_slotTemplate = SlotTemplate(state.m_rarityData);
 
     built.openButton = UIKit::SideButton(kOpenButtonName, UIKit::Side::Right, 0, "Pets", "pet_0");
-    // Under every popup of the canvas, whichever was built first.
-    built.openButton->transform().SetAsFirstSibling();
     InventoryListDisplayPopup* shown = built.popup;
     built.openButton->onClick.AddListener(popup, [shown] { shown->Show(); });
     popup.m_redDot = Mark("New Pet", built.openButton->transform(), Vector2(1.0f), Vector2(-12.0f, -12.0f),

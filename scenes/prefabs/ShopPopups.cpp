@@ -138,7 +138,6 @@ void OpenWith(ButtonEffectLogic& button, T& popup) {
 
 ShopPopups ShopPopups::Build(const ShopPopupsOptions& options) {
     SceneGameState::Get();
-    // The side buttons first, so the open popups draw over them.
     ButtonEffectLogic* skinButton = UIKit::SideButton("Skin Shop Button", UIKit::Side::Right, 1, "Skins", "skin_0");
     ButtonEffectLogic* wingButton =
         options.wingShop ? UIKit::SideButton("Wing Shop Button", UIKit::Side::Right, 2, "Wings", "wing_0") : nullptr;

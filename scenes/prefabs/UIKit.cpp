@@ -121,6 +121,8 @@ ButtonEffectLogic* SideButton(const std::string& name, Side side, int slot, cons
     const Vector2 anchor(left ? 0.0f : 1.0f, 1.0f);
     const Vector2 at(left ? kSideMargin : -kSideMargin, -kSideTop - kSideStep * static_cast<float>(slot));
     GameObject* object = Node(name, canvas, anchor, at, Vector2(kSideButtonSize, kSideButtonSize));
+    // Ahead of the canvas's popups, so every popup draws over the side buttons whichever was built first.
+    object->transform().SetAsFirstSibling();
     Paint(*object, Look::ColorOf("ui.panel"), true);
     auto* button = object->AddComponent<ButtonEffectLogic>();
     if (!icon.empty()) {

@@ -39,4 +39,11 @@ TEST_F(UIKitTest, OneGameCanvasPerSceneCarriesTheSideButtons) {
     EXPECT_EQ(right->transform().parent(), &canvas);
 }
 
+TEST_F(UIKitTest, PopupsDrawOverSideButtonsBuiltAfterThem) {
+    UIKit::PopupFrame frame;
+    UIKit::BuildPopup<BasePopup>("Early Popup", UIKit::GameCanvas(), {600.0f, 700.0f}, "EARLY", &frame);
+    ButtonEffectLogic* button = UIKit::SideButton("Late Button", UIKit::Side::Left, 1, "Late");
+    EXPECT_LT(button->transform().GetSiblingIndex(), frame.root->transform().GetSiblingIndex());
+}
+
 }  // namespace
