@@ -18,6 +18,7 @@
 #include "engine/render/TrailRenderer.h"
 #include "engine/ui/UI.h"
 #include "engine/window/BlobShadowDisc.h"
+#include "engine/window/MipChain.h"
 #include "engine/window/SpriteDrawBuilder.h"
 #include "engine/window/TextAtlas.h"
 #include "engine/window/UiDrawBuilder.h"
@@ -348,7 +349,12 @@ unsigned GlRenderer::TextureFor(const std::string& name) {
         glGenTextures(1, &texture);
         glBindTexture(GL_TEXTURE_2D, texture);
         glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
-        glGenerateMipmap(GL_TEXTURE_2D);
+        // The smaller levels are made here rather than by glGenerateMipmap (see MipChain).
+        int level = 0;
+        for (const MipLevel& mip : MipChain::Below(pixels, width, height)) {
+            glTexImage2D(GL_TEXTURE_2D, ++level, GL_RGBA, mip.width, mip.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                         mip.pixels.data());
+        }
         stbi_image_free(pixels);
     }
     // A missing texture is looked up once; the surface shows its plain colour.
