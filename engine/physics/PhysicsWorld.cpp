@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <unordered_map>
 
 namespace {
 
@@ -164,6 +165,24 @@ bool SweepOntoBoxFace(const btCollisionObject& object, const CapsuleMotion& caps
         result.point = nearest + capsule.motion * result.fraction;
         result.normal = normal;
     }
+    return true;
+}
+
+// A capsule's box about its centre, for a sweep that keeps its turn: Bullet's box of a turning shape
+// (calculateTemporalAabb) then differs from the still one only by the rounding of the turn it reads from
+// the two poses, which the padding covers many times over. False for any other shape.
+bool SweptCapsuleBox(const btConvexShape& shape, const btMatrix3x3& basis, btVector3& min, btVector3& max) {
+    constexpr btScalar kPadding = 1e-2f;
+    if (shape.getShapeType() != CAPSULE_SHAPE_PROXYTYPE) {
+        return false;
+    }
+    const auto& capsule = static_cast<const btCapsuleShape&>(shape);
+    btVector3 half(capsule.getRadius(), capsule.getRadius(), capsule.getRadius());
+    half[capsule.getUpAxis()] += capsule.getHalfHeight();
+    const btMatrix3x3 turned = basis.absolute();
+    const btVector3 extent = half.dot3(turned[0], turned[1], turned[2]) + btVector3(kPadding, kPadding, kPadding);
+    min = -extent;
+    max = extent;
     return true;
 }
 
@@ -318,53 +337,75 @@ void SendCollision(const Ref<Collider>& self, const Ref<Collider>& other, const 
 
 }  // namespace
 
-struct PhysicsWorld::Neighbourhood {
+namespace {
+// The leaves of one of the broadphase's two trees in a box, in the tree's walking order.
+struct Neighbourhood {
     btVector3 min{0, 0, 0};
     btVector3 max{0, 0, 0};
-    uint64_t treeVersion = 0;
+    uint64_t version = 0;
     bool valid = false;
     std::vector<btDbvtProxy*> leaves;
 };
-
-namespace {
 // How far the box of listed leaves reaches past the query that listed them: a step's later queries
-// (the move after the ground probe, the slide along a wall) stay inside it.
+// (the move after the ground probe, the slide along a wall) stay inside it, and for the still tree, which
+// changes rarely, the next few steps' queries of the same motor as well.
 constexpr btScalar kNeighbourhoodMargin = 1.5f;
-
-struct LeafLister : btBroadphaseAabbCallback {
-    explicit LeafLister(std::vector<btDbvtProxy*>& into) : leaves(into) {}
-    bool process(const btBroadphaseProxy* proxy) override {
-        leaves.push_back(static_cast<btDbvtProxy*>(const_cast<btBroadphaseProxy*>(proxy)));
-        return true;
-    }
-    std::vector<btDbvtProxy*>& leaves;
-};
 
 bool Contains(const btVector3& outerMin, const btVector3& outerMax, const btVector3& min, const btVector3& max) {
     return outerMin.x() <= min.x() && outerMin.y() <= min.y() && outerMin.z() <= min.z() && max.x() <= outerMax.x() &&
            max.y() <= outerMax.y() && max.z() <= outerMax.z();
 }
-}  // namespace
 
-const std::vector<btDbvtProxy*>& PhysicsWorld::LeavesAround(const btVector3& min, const btVector3& max) {
-    if (!m_neighbourhood) {
-        m_neighbourhood = std::make_unique<Neighbourhood>();
-    }
-    Neighbourhood& near = *m_neighbourhood;
-    if (near.valid && near.treeVersion == m_treeVersion && Contains(near.min, near.max, min, max)) {
-        return near.leaves;
+struct LeafLister : btDbvt::ICollide {
+    explicit LeafLister(std::vector<btDbvtProxy*>& into) : leaves(into) {}
+    void Process(const btDbvtNode* leaf) override { leaves.push_back(static_cast<btDbvtProxy*>(leaf->data)); }
+    std::vector<btDbvtProxy*>& leaves;
+};
+
+// Brings a list of one tree's leaves around a box up to date; true when it was walked anew.
+bool Refresh(Neighbourhood& near, btDbvt& tree, uint64_t version, const btVector3& min, const btVector3& max) {
+    if (near.valid && near.version == version && Contains(near.min, near.max, min, max)) {
+        return false;
     }
     const btVector3 margin(kNeighbourhoodMargin, kNeighbourhoodMargin, kNeighbourhoodMargin);
     near.min = min - margin;
     near.max = max + margin;
-    near.treeVersion = m_treeVersion;
+    near.version = version;
     near.valid = true;
     near.leaves.clear();
-    // The same walk as Bullet's own queries (moving tree, then still tree; depth first, second child
-    // first), so the leaves come in the order its queries would meet them.
+    // The walk of Bullet's own box query (depth first, second child first). A wider box lists more leaves
+    // but keeps their order, and each query tests every listed leaf itself, so results are the same.
     LeafLister lister(near.leaves);
-    m_broadphase->aabbTest(near.min, near.max, lister);
-    return near.leaves;
+    tree.collideTV(tree.m_root, btDbvtVolume::FromMM(near.min, near.max), lister);
+    return true;
+}
+}  // namespace
+
+// What the last query listed: the moving tree's leaves, then the still tree's, as Bullet walks them.
+// The still tree's are kept per motor, so each motor walks that tree only when it leaves its box.
+struct PhysicsWorld::LeafLists {
+    Neighbourhood moving;
+    Neighbourhood stillShared;  // for queries outside a motor's step
+    std::unordered_map<const ICharacterMotor*, Neighbourhood> stillPerMotor;
+    const Neighbourhood* stillUsed = nullptr;
+    std::vector<btDbvtProxy*> both;
+};
+
+const std::vector<btDbvtProxy*>& PhysicsWorld::LeavesAround(const btVector3& min, const btVector3& max) {
+    if (!m_leafLists) {
+        m_leafLists = std::make_unique<LeafLists>();
+    }
+    LeafLists& lists = *m_leafLists;
+    Neighbourhood& still = m_queryingMotor ? lists.stillPerMotor[m_queryingMotor] : lists.stillShared;
+    const bool movingWalked = Refresh(lists.moving, m_broadphase->m_sets[0], m_treeVersion, min, max);
+    const bool stillWalked = Refresh(still, m_broadphase->m_sets[1], m_stillTreeVersion, min, max);
+    if (movingWalked || stillWalked || lists.stillUsed != &still) {
+        // Bullet's queries walk the moving tree first, then the still one.
+        lists.stillUsed = &still;
+        lists.both.assign(lists.moving.leaves.begin(), lists.moving.leaves.end());
+        lists.both.insert(lists.both.end(), still.leaves.begin(), still.leaves.end());
+    }
+    return lists.both;
 }
 
 PhysicsWorld::PhysicsWorld()
@@ -407,6 +448,7 @@ void PhysicsWorld::SyncColliders() {
         // the many that never do; then both trees are rebuilt balanced (colliders added one by one
         // make deep trees). A still collider that moves again goes back to the moving tree.
         m_treeChanged = false;
+        StillTreeMayChange();
         m_broadphase->collide(m_dispatcher.get());
         m_broadphase->collide(m_dispatcher.get());
         m_broadphase->optimize();
@@ -418,7 +460,7 @@ void PhysicsWorld::SyncColliders() {
             continue;  // read since, or listed twice
         }
         if (collider->SyncPose()) {
-            m_world->updateSingleAabb(&collider->body());
+            UpdateAabb(*collider);
             NoteMoved(*collider);
         }
         // A change of parent may have put it under an untracked transform or taken it out.
@@ -432,10 +474,20 @@ void PhysicsWorld::SyncColliders() {
     }
     for (Collider* collider : m_untracked) {
         if (collider->SyncPoseIfMoved()) {
-            m_world->updateSingleAabb(&collider->body());
+            UpdateAabb(*collider);
             NoteMoved(*collider);
         }
     }
+}
+
+void PhysicsWorld::UpdateAabb(Collider& collider) {
+    TreeMayChange();
+    // A still collider that moves goes back to the moving tree.
+    const auto* proxy = static_cast<const btDbvtProxy*>(collider.body().getBroadphaseHandle());
+    if (!proxy || proxy->stage == btDbvtBroadphase::STAGECOUNT) {
+        StillTreeMayChange();
+    }
+    m_world->updateSingleAabb(&collider.body());
 }
 
 void PhysicsWorld::PoseChanged(Collider& collider) { m_posesChanged.push_back(&collider); }
@@ -476,6 +528,7 @@ void PhysicsWorld::RemoveCollider(Collider& collider) {
     std::erase(m_moved, &collider);
     m_triggerFound.erase(&collider);
     TreeMayChange();
+    StillTreeMayChange();
     m_world->removeCollisionObject(&collider.body());
     EndPairsOf(collider);
 }
@@ -483,8 +536,7 @@ void PhysicsWorld::RemoveCollider(Collider& collider) {
 void PhysicsWorld::UpdateCollider(Collider& collider) {
     const bool moved = collider.SyncPose();
     if (collider.registered()) {
-        TreeMayChange();
-        m_world->updateSingleAabb(&collider.body());
+        UpdateAabb(collider);
         if (moved) {
             NoteMoved(collider);
         }
@@ -519,6 +571,9 @@ void PhysicsWorld::AddMotor(ICharacterMotor& motor) {
 void PhysicsWorld::RemoveMotor(ICharacterMotor& motor) {
     std::erase(m_motors, &motor);
     ++m_motorChanges;
+    if (m_leafLists) {
+        m_leafLists->stillPerMotor.erase(&motor);
+    }
 }
 
 void PhysicsWorld::RunMotors(float deltaTime) {
@@ -531,7 +586,9 @@ void PhysicsWorld::RunMotors(float deltaTime) {
              std::find(m_motors.begin(), m_motors.end(), motor.get()) == m_motors.end())) {
             continue;
         }
+        m_queryingMotor = motor.get();
         GuardedCall({"Simulate", motor.get()}, [&] { motor->Simulate(deltaTime); });
+        m_queryingMotor = nullptr;
     }
 }
 
@@ -772,7 +829,7 @@ bool PhysicsWorld::SweepConvex(const btConvexShape& shape, const Vector3& from, 
     // by it, then the exact cast for every leaf the ray meets.
     btVector3 shapeMin;
     btVector3 shapeMax;
-    {
+    if (!SweptCapsuleBox(shape, start.getBasis(), shapeMin, shapeMax)) {
         btVector3 linear;
         btVector3 angular;
         btTransformUtil::calculateVelocity(start, end, 1.0f, linear, angular);

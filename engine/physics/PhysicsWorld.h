@@ -148,16 +148,22 @@ private:
     std::map<Pair, ContactState> m_contacts;
     bool m_treeChanged = false;  // colliders came or went since the broadphase tree was last rebuilt
 
-    // The broadphase leaves in a box around the last sweep or contact test, in the tree's own walking
-    // order. A motor's queries in one step all fall in a small box, so the tree is walked once per step
-    // instead of once per query; anything that changes the tree makes the list stale.
-    struct Neighbourhood;
+    // The broadphase leaves in a box around the last sweep or contact test, in the trees' own walking
+    // order. A motor's queries in one step all fall in a small box, so the moving tree is walked once per
+    // step instead of once per query, and the still tree once per few steps of each motor; anything that
+    // changes a tree makes its list stale.
+    struct LeafLists;
     const std::vector<btDbvtProxy*>& LeavesAround(const btVector3& min, const btVector3& max);
     void TreeMayChange() { ++m_treeVersion; }
+    void StillTreeMayChange() { ++m_stillTreeVersion; }
+    // Bullet's box of a collider brought to its pose, noting which of the trees that changes.
+    void UpdateAabb(Collider& collider);
     // Bullet's contact test of one object against the listed leaves (a callback of Bullet's contact results).
     template <class Callback>
     void ContactTest(btCollisionObject& object, Callback& collector);
-    std::unique_ptr<Neighbourhood> m_neighbourhood;
+    std::unique_ptr<LeafLists> m_leafLists;
     uint64_t m_treeVersion = 0;
+    uint64_t m_stillTreeVersion = 0;
+    const ICharacterMotor* m_queryingMotor = nullptr;  // whose step is running
     ListenerToken m_hook = 0;
 };
