@@ -14,8 +14,6 @@
 #include "engine/window/FramePacer.h"
 #include "engine/window/MixerAudioBackend.h"
 #elif defined(SKYTRUSS_WINDOW_EXECUTABLE)
-#include "platform/Platform.h"
-
 #include <unistd.h>
 
 #include <cerrno>
@@ -83,8 +81,7 @@ int RunWindow(const AppOptions&) {
         argv.push_back(argument.data());
     }
     argv.push_back(nullptr);
-    // The window build installs its own services; any installed here end before the process is replaced.
-    Platform::Shutdown();
+    // Nothing is installed before the hand-over (AppMain): the window build sets everything up itself.
     std::fflush(nullptr);
     ::execv(window.c_str(), argv.data());
     Debug::LogError("Could not start " + window.string() + ": " + std::strerror(errno));

@@ -340,8 +340,7 @@ void SendCollision(const Ref<Collider>& self, const Ref<Collider>& other, const 
 namespace {
 // The leaves of one of the broadphase's two trees in a box, in the tree's walking order.
 struct Neighbourhood {
-    btVector3 min{0, 0, 0};
-    btVector3 max{0, 0, 0};
+    btDbvtVolume box;
     uint64_t version = 0;
     bool valid = false;
     std::vector<btDbvtProxy*> leaves;
@@ -351,11 +350,6 @@ struct Neighbourhood {
 // changes rarely, the next few steps' queries of the same motor as well.
 constexpr btScalar kNeighbourhoodMargin = 1.5f;
 
-bool Contains(const btVector3& outerMin, const btVector3& outerMax, const btVector3& min, const btVector3& max) {
-    return outerMin.x() <= min.x() && outerMin.y() <= min.y() && outerMin.z() <= min.z() && max.x() <= outerMax.x() &&
-           max.y() <= outerMax.y() && max.z() <= outerMax.z();
-}
-
 struct LeafLister : btDbvt::ICollide {
     explicit LeafLister(std::vector<btDbvtProxy*>& into) : leaves(into) {}
     void Process(const btDbvtNode* leaf) override { leaves.push_back(static_cast<btDbvtProxy*>(leaf->data)); }
@@ -364,19 +358,18 @@ struct LeafLister : btDbvt::ICollide {
 
 // Brings a list of one tree's leaves around a box up to date; true when it was walked anew.
 bool Refresh(Neighbourhood& near, btDbvt& tree, uint64_t version, const btVector3& min, const btVector3& max) {
-    if (near.valid && near.version == version && Contains(near.min, near.max, min, max)) {
+    if (near.valid && near.version == version && near.box.Contain(btDbvtVolume::FromMM(min, max))) {
         return false;
     }
     const btVector3 margin(kNeighbourhoodMargin, kNeighbourhoodMargin, kNeighbourhoodMargin);
-    near.min = min - margin;
-    near.max = max + margin;
+    near.box = btDbvtVolume::FromMM(min - margin, max + margin);
     near.version = version;
     near.valid = true;
     near.leaves.clear();
     // The walk of Bullet's own box query (depth first, second child first). A wider box lists more leaves
     // but keeps their order, and each query tests every listed leaf itself, so results are the same.
     LeafLister lister(near.leaves);
-    tree.collideTV(tree.m_root, btDbvtVolume::FromMM(near.min, near.max), lister);
+    tree.collideTV(tree.m_root, near.box, lister);
     return true;
 }
 }  // namespace
@@ -441,13 +434,13 @@ void PhysicsWorld::Step(float deltaTime) {
 }
 
 void PhysicsWorld::SyncColliders() {
-    TreeMayChange();
     if (m_treeChanged) {
         // Two rounds of the broadphase's own staging move every collider that kept still since it
         // came into its tree of still ones, so sweeps and rays walk the few that move apart from
         // the many that never do; then both trees are rebuilt balanced (colliders added one by one
         // make deep trees). A still collider that moves again goes back to the moving tree.
         m_treeChanged = false;
+        TreeMayChange();
         StillTreeMayChange();
         m_broadphase->collide(m_dispatcher.get());
         m_broadphase->collide(m_dispatcher.get());
@@ -534,12 +527,11 @@ void PhysicsWorld::RemoveCollider(Collider& collider) {
 }
 
 void PhysicsWorld::UpdateCollider(Collider& collider) {
-    const bool moved = collider.SyncPose();
-    if (collider.registered()) {
+    // Bullet's box follows only a change of pose or shape: an unchanged collider keeps its place in the
+    // trees, and the motors' lists of leaves stay good.
+    if (collider.SyncPose() && collider.registered()) {
         UpdateAabb(collider);
-        if (moved) {
-            NoteMoved(collider);
-        }
+        NoteMoved(collider);
     }
 }
 
