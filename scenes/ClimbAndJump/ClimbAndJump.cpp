@@ -162,7 +162,7 @@ void Build(const Options& options) {
     StaminaPopups::BuildClimbAndJump(*player.climb);
     Bots::BuildClimbAndJump(*truss, Bots::kClimbBots, options.startHeight);
     Bots::BuildProgressBar(*hud.canvas, kTowerTop);
-    WorldZones::Build({.coins = hud.coins, .gems = hud.gems, .placeAtStart = false});
+    WorldZones::Build({.coins = hud.coins, .gems = hud.gems});
     // The maps put the player back at the start facing the tower, as the scene opens.
     Maps::Build({.player = options.startHeight > 0.0f ? nullptr : player.rig.motor,
                  .camera = camera->GetComponent<FollowCamera>(),

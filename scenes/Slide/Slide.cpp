@@ -253,7 +253,7 @@ void Build() {
     StaminaPopups::BuildSlide(*player.climb);
     Bots::BuildSlide(*data);
     Bots::BuildProgressBar(*hud.canvas, kTopHeight);
-    WorldZones::Build({.coins = hud.coins, .gems = hud.gems, .placeAtStart = false});
+    WorldZones::Build({.coins = hud.coins, .gems = hud.gems});
     Maps::Build({.table = "data/MapData_Slide.json",
                  .player = player.rig.motor,
                  .camera = camera->GetComponent<FollowCamera>(),

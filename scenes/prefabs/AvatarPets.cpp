@@ -45,6 +45,16 @@ AvatarPets::MeshCache AvatarPets::NewMeshCache() {
     return std::make_shared<std::map<std::string, std::shared_ptr<const Mesh>>>();
 }
 
+std::function<std::shared_ptr<const Mesh>(const std::string&)> AvatarPets::MeshSource(const MeshCache& cache) {
+    return [cache](const std::string& name) {
+        auto& mesh = (*cache)[name];
+        if (!mesh) {
+            mesh = PetModels::ForName(name);
+        }
+        return mesh;
+    };
+}
+
 PetRenderer* AvatarPets::BuildModel(Transform& anchor, int index, const MeshCache& meshes) {
     GameObject* pet = ModelObject::Create("Pet" + std::to_string(index), PetModels::Build(0), "character", &anchor);
     pet->transform().SetLocalScale(Vector3(kPetScale));
@@ -52,13 +62,7 @@ PetRenderer* AvatarPets::BuildModel(Transform& anchor, int index, const MeshCach
     renderer->m_renderer = pet->GetComponent<MeshRenderer>();
     renderer->m_filter = pet->GetComponent<MeshFilter>();
     renderer->m_trail = AvatarEffects::AddTrail(*pet, Look::ColorOf("effect.trail.0"), 0.15f, 0.4f);
-    renderer->m_meshes = [meshes](const std::string& name) {
-        auto& mesh = (*meshes)[name];
-        if (!mesh) {
-            mesh = PetModels::ForName(name);
-        }
-        return mesh;
-    };
+    renderer->m_meshes = MeshSource(meshes);
     renderer->m_materials = TrailOrSurface;
     pet->AddComponent<BlobShadow>()->radius = 0.3f;
 

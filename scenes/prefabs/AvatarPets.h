@@ -2,6 +2,7 @@
 // The avatar's three pet models with their resting places, the ring they gather on while the avatar rises, their
 // trails, shadows and the higher rarities' sparkle; what the bag equips shows here.
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -34,6 +35,8 @@ struct AvatarPets {
     // One mesh per pet kind, shared by every model that takes the cache.
     using MeshCache = std::shared_ptr<std::map<std::string, std::shared_ptr<const Mesh>>>;
     static MeshCache NewMeshCache();
+    // A pet renderer's mesh lookup by pet name, making each kind's mesh once into `cache`.
+    static std::function<std::shared_ptr<const Mesh>(const std::string&)> MeshSource(const MeshCache& cache);
     // One pet model with its trail, shadow and sparkle under `anchor`, as the avatar's own (also the bots').
     static PetRenderer* BuildModel(Transform& anchor, int index, const MeshCache& meshes);
 };

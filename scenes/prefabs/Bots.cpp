@@ -1,9 +1,7 @@
 #include "scenes/prefabs/Bots.h"
 
 #include "engine/animation/Animator.h"
-#include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
-#include "engine/data/DataAssetError.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/render/BlobShadow.h"
@@ -18,7 +16,7 @@
 #include "game/AI/ClimbAIManager.h"
 #include "game/AI/SlideAI.h"
 #include "game/AI/VezezIvuDidoAI.h"
-#include "game/Data/SO_PetItemDataV2.h"
+#include "game/Data/VezezIvuDido_DataController.h"
 #include "game/Pet/PetRenderer.h"
 #include "game/SkinsAndWings/WingsContainer.h"
 #include "game/Slide/FloatieSwapper.h"
@@ -27,6 +25,7 @@
 #include "game/World/SphereVisualizer.h"
 #include "scenes/prefabs/AvatarPets.h"
 #include "scenes/prefabs/PlayerLook.h"
+#include "scenes/prefabs/SceneGameState.h"
 #include "scenes/prefabs/UIKit.h"
 #include "scenes/prefabs/models/AvatarModel.h"
 #include "scenes/prefabs/models/AvatarPose.h"
@@ -112,11 +111,7 @@ Bots BuildRoot() {
     Bots set;
     set.root = GameObject::Create(Bots::kRootName);
     set.pets = set.root->AddComponent<AIPetSetter>();
-    try {
-        set.pets->m_data = SO_PetItemDataV2::LoadDefault();
-    } catch (const DataAssetError& error) {
-        Debug::LogError(error.what());
-    }
+    set.pets->m_data = SceneGameState::Get().m_petData;
     set.spawner = set.root->AddComponent<BotSpawner>();
     set.spawner->m_pets = set.pets;
     return set;
@@ -219,12 +214,6 @@ Bots Bots::BuildSlide(SlideData& data, int count) {
         set.spawner->m_bots.push_back({bot, area});
     }
     return set;
-}
-
-void Bots::Respawn(float climbMultiplier) const {
-    if (spawner != nullptr) {
-        spawner->Respawn(climbMultiplier);
-    }
 }
 
 namespace {

@@ -35,7 +35,4 @@ struct Bots {
     static Bots BuildSlide(SlideData& data, int count = kSlideBots);
     // The race bar on `canvas`; `topHeight` is the world height at the top of the bar.
     static ProgressBar* BuildProgressBar(Transform& canvas, float topHeight);
-
-    // Places every bot anew, with the map's climb multiplier (what a map switch does).
-    void Respawn(float climbMultiplier) const;
 };

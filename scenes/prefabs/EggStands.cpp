@@ -4,10 +4,8 @@
 #include "engine/animation/Animator.h"
 #include "engine/animation/RuntimeAnimatorController.h"
 #include "engine/camera/Camera.h"
-#include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/MainThreadDispatcher.h"
-#include "engine/data/DataAssetError.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/BlobShadow.h"
 #include "engine/render/MeshFilter.h"
@@ -40,6 +38,7 @@
 #include "game/Pet/PetRenderer.h"
 #include "game/States/ClimbFall.h"
 #include "game/States/SlideDown.h"
+#include "scenes/prefabs/AvatarPets.h"
 #include "scenes/prefabs/SceneGameState.h"
 #include "scenes/prefabs/UIKit.h"
 #include "scenes/prefabs/models/EggModels.h"
@@ -49,7 +48,6 @@
 #include "utilities/UI/ButtonEffectLogic.h"
 
 #include <algorithm>
-#include <map>
 #include <memory>
 #include <string>
 
@@ -64,21 +62,13 @@ constexpr float kStandEggScale = 1.3f;
 // The egg-break clip: the crack, the shell bursting and the end, in seconds.
 constexpr float kEggClipSeconds = 1.0f;
 
-std::shared_ptr<const EggsData> CurrentMapEggs(const VezezIvuDido_DataController& state) {
-    if (!state.m_petData) {
+std::shared_ptr<const EggsData> CurrentMapEggs() {
+    std::vector<EggsData> maps = SceneGameState::MapEggs();
+    if (maps.empty()) {
         return nullptr;
     }
-    try {
-        std::vector<EggsData> maps = EggsData::LoadDefault(*state.m_petData);
-        if (maps.empty()) {
-            return nullptr;
-        }
-        const int map = std::clamp(VezezIvuDido_DataController::CurrentMap(), 0, static_cast<int>(maps.size()) - 1);
-        return std::make_shared<const EggsData>(std::move(maps[static_cast<size_t>(map)]));
-    } catch (const DataAssetError& error) {
-        Debug::LogError(error.what());
-        return nullptr;
-    }
+    const int map = std::clamp(VezezIvuDido_DataController::CurrentMap(), 0, static_cast<int>(maps.size()) - 1);
+    return std::make_shared<const EggsData>(std::move(maps[static_cast<size_t>(map)]));
 }
 
 // The bag the hatches land in. It stands on a plain object here; the bag popup, where a scene has one, carries it.
@@ -200,14 +190,7 @@ Preview BuildPreview() {
     preview.petRenderer = preview.pet->AddComponent<PetRenderer>();
     preview.petRenderer->m_renderer = preview.pet->GetComponent<MeshRenderer>();
     preview.petRenderer->m_filter = preview.pet->GetComponent<MeshFilter>();
-    auto meshes = std::make_shared<std::map<std::string, std::shared_ptr<const Mesh>>>();
-    preview.petRenderer->m_meshes = [meshes](const std::string& name) {
-        auto& mesh = (*meshes)[name];
-        if (!mesh) {
-            mesh = PetModels::ForName(name);
-        }
-        return mesh;
-    };
+    preview.petRenderer->m_meshes = AvatarPets::MeshSource(AvatarPets::NewMeshCache());
     preview.petRenderer->m_materials = [](const std::string&) { return Look::MaterialOf("character"); };
     preview.petZone->SetActive(false);
     return preview;
@@ -355,7 +338,7 @@ EggStands EggStands::Build(const EggStandsSettings& settings) {
     for (int i = 0; i < static_cast<int>(settings.spots.size()); ++i) {
         made.manager->m_eggMMList.push_back(EggLook(i));
     }
-    if (const auto eggs = settings.eggsAtStart ? CurrentMapEggs(*state) : nullptr) {
+    if (const auto eggs = settings.eggsAtStart ? CurrentMapEggs() : nullptr) {
         // The stands find themselves when the manager wakes; the prices follow then.
         const Ref<EggsManager> manager = made.manager;
         MainThreadDispatcher::Post([manager, eggs] {

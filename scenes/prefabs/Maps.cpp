@@ -13,8 +13,6 @@
 #include "engine/ui/Text.h"
 #include "game/AI/AIPetSetter.h"
 #include "game/AI/BotSpawner.h"
-#include "game/Data/SO_PetItemDataV2.h"
-#include "game/Data/VezezIvuDido_DataController.h"
 #include "game/Eggs/EggsData.h"
 #include "game/Eggs/EggsManager.h"
 #include "game/Maps/MapController.h"
@@ -29,6 +27,7 @@
 #include "game/PurchasableZone/WingPurchasableManager.h"
 #include "game/UI/TeleportItemButtonAddon.h"
 #include "game/UI/TeleportPopup.h"
+#include "scenes/prefabs/SceneGameState.h"
 #include "scenes/prefabs/UIKit.h"
 #include "scenes/prefabs/models/MapModels.h"
 #include "scenes/prefabs/models/ModelObject.h"
@@ -57,21 +56,6 @@ std::vector<std::shared_ptr<TeleportLocation>> ReadMaps(const std::string& table
         maps.clear();
     }
     return maps;
-}
-
-// Every map's eggs, by map index; maps past the eggs table get none.
-std::vector<EggsData> ReadEggs() {
-    auto* state = FindObjectOfType<VezezIvuDido_DataController>(true);
-    try {
-        std::shared_ptr<const SO_PetItemDataV2> pets = state ? state->m_petData : nullptr;
-        if (!pets) {
-            pets = SO_PetItemDataV2::LoadDefault();
-        }
-        return EggsData::LoadDefault(*pets);
-    } catch (const DataAssetError& error) {
-        Debug::LogError(error.what());
-        return {};
-    }
 }
 
 std::vector<Ref<Transform>> Spots(const char* name, Transform& parent, const std::vector<Vector3>& points) {
@@ -200,7 +184,8 @@ MapController* BuildController(const MapsSettings& settings) {
 Maps Maps::Build(const MapsSettings& settings) {
     Maps made;
     made.maps = ReadMaps(settings.table);
-    const std::vector<EggsData> eggs = ReadEggs();
+    // Maps past the eggs table get none.
+    const std::vector<EggsData> eggs = SceneGameState::MapEggs();
     for (size_t i = 0; i < made.maps.size(); ++i) {
         if (i < eggs.size()) {
             made.maps[i]->m_eggsData = std::make_shared<const EggsData>(eggs[i]);

@@ -17,7 +17,6 @@
 #include "game/Pet/InventoryPetDisplayButton.h"
 #include "game/Pet/PetAssigner.h"
 #include "game/Pet/PetBag.h"
-#include "game/UI/ListPopupManager.h"
 #include "scenes/prefabs/SceneGameState.h"
 #include "scenes/prefabs/UIKit.h"
 #include "utilities/Look/Look.h"
@@ -176,19 +175,19 @@ PetBagPopup PetBagPopup::Build(GameObject& player, ICharacterMotor* motor, Heigh
     popup.m_redDot = Mark("New Pet", built.openButton->transform(), Vector2(1.0f), Vector2(-12.0f, -12.0f),
                           Vector2(26.0f), "ui.alert");
 
-    GameObject& canvas = UIKit::GameCanvas().gameObject();
-    if (!canvas.GetComponent<ListPopupManager>()) {
-        canvas.AddComponent<ListPopupManager>();
-    }
+    UIKit::PopupCanvas();
     return built;
 }
 
 void PetBagPopup::FillWithSamplePets(bool open) const {
-    PetBag* filled = bag;
-    InventoryListDisplayPopup* shown = popup;
+    const Ref<PetBag> filled = bag;
+    const Ref<InventoryListDisplayPopup> shown = popup;
     // After the list-popup manager has loaded the bag, before the first frame's delayed calls end.
     openButton->Invoke(
         [filled, shown, open] {
+            if (!filled) {
+                return;
+            }
             const VezezIvuDido_DataController* state = filled->m_dataController.get();
             if (!state || !state->m_petData) {
                 return;
@@ -205,7 +204,9 @@ void PetBagPopup::FillWithSamplePets(bool open) const {
             filled->AutoSortAndEquipPet();
             if (open) {
                 filled->SetCurrentButton(0);
-                shown->Show();
+                if (shown) {
+                    shown->Show();
+                }
             }
         },
         0.0f);

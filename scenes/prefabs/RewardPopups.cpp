@@ -13,7 +13,6 @@
 #include "game/MoneyCalculation/MoneyReceiveAnimator.h"
 #include "game/UI/ArrowSpin.h"
 #include "game/UI/FreePopup.h"
-#include "game/UI/ListPopupManager.h"
 #include "game/UI/LuckySpin.h"
 #include "game/UI/RewardItemAddon.h"
 #include "game/UI/RewardItemManager.h"
@@ -262,10 +261,7 @@ RewardPopups RewardPopups::Build(const MinigameHud& hud) {
     out.rewards = BuildRewards(hud, out);
     out.spin = BuildSpin(hud, *out.rewards, out);
     out.free = BuildFree(hud, *out.rewards, out);
-    GameObject& canvas = UIKit::GameCanvas().gameObject();
-    if (!canvas.GetComponent<ListPopupManager>()) {
-        canvas.AddComponent<ListPopupManager>();
-    }
+    UIKit::PopupCanvas();
     return out;
 }
 

@@ -34,4 +34,17 @@ VezezIvuDido_DataController& Get() {
     return *state;
 }
 
+std::vector<EggsData> MapEggs() {
+    const VezezIvuDido_DataController& state = Get();
+    if (!state.m_petData) {
+        return {};
+    }
+    try {
+        return EggsData::LoadDefault(*state.m_petData);
+    } catch (const DataAssetError& error) {
+        Debug::LogError(error.what());
+        return {};
+    }
+}
+
 }  // namespace SceneGameState

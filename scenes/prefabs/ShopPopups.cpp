@@ -1,7 +1,6 @@
 #include "scenes/prefabs/ShopPopups.h"
 
 #include "game/Data/SkinShopData.h"
-#include "game/Data/VezezIvuDido_DataController.h"
 #include "game/SkinsAndWings/PlayerDataSetter.h"
 
 #include "engine/core/Debug.h"
@@ -12,7 +11,6 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/TextAnimator.h"
 #include "game/Data/VezezIvuDido_DataController.h"
-#include "game/UI/ListPopupManager.h"
 #include "game/UI/PurchasableItemButton.h"
 #include "game/UI/SkinShopListDisplayPopup.h"
 #include "game/UI/WingShopListDisplayPopup.h"
@@ -139,8 +137,7 @@ void OpenWith(ButtonEffectLogic& button, T& popup) {
 ShopPopups ShopPopups::Build(const ShopPopupsOptions& options) {
     SceneGameState::Get();
     ButtonEffectLogic* skinButton = UIKit::SideButton("Skin Shop Button", UIKit::Side::Right, 1, "Skins", "skin_0");
-    ButtonEffectLogic* wingButton =
-        options.wingShop ? UIKit::SideButton("Wing Shop Button", UIKit::Side::Right, 2, "Wings", "wing_0") : nullptr;
+    ButtonEffectLogic* wingButton = UIKit::SideButton("Wing Shop Button", UIKit::Side::Right, 2, "Wings", "wing_0");
     ShopPopups built;
     built.skins = BuildSkinShop();
     OpenWith(*skinButton, *built.skins);
@@ -150,19 +147,14 @@ ShopPopups ShopPopups::Build(const ShopPopupsOptions& options) {
             setter->AssignPlayerModel(static_cast<const SkinShopData&>(item));
         }
     });
-    if (wingButton != nullptr) {
-        built.wings = BuildWingShop();
-        OpenWith(*wingButton, *built.wings);
-        built.wings->OnItemAssigned.AddListener(*built.wings, [](const ShopItem& /*item*/) {
-            if (PlayerDataSetter* setter = PlayerDataSetter::Instance.get()) {
-                setter->AssignPlayerWings(VezezIvuDido_DataController::UserCurrentWing());
-            }
-        });
-    }
-    GameObject& canvas = UIKit::GameCanvas().gameObject();
-    if (canvas.GetComponent<ListPopupManager>() == nullptr) {
-        canvas.AddComponent<ListPopupManager>();
-    }
+    built.wings = BuildWingShop();
+    OpenWith(*wingButton, *built.wings);
+    built.wings->OnItemAssigned.AddListener(*built.wings, [](const ShopItem& /*item*/) {
+        if (PlayerDataSetter* setter = PlayerDataSetter::Instance.get()) {
+            setter->AssignPlayerWings(VezezIvuDido_DataController::UserCurrentWing());
+        }
+    });
+    UIKit::PopupCanvas();
     if (options.openSkinShop) {
         // After the manager's set-up, which runs with the scene's first Starts.
         const Ref<SkinShopListDisplayPopup> shop = built.skins;

@@ -6,14 +6,13 @@ class SkinShopListDisplayPopup;
 class WingShopListDisplayPopup;
 
 struct ShopPopupsOptions {
-    bool wingShop = true;
     // Opens the skin shop on the first frame with a skin still to be bought in the preview (for pictures).
     bool openSkinShop = false;
 };
 
 struct ShopPopups {
     SkinShopListDisplayPopup* skins = nullptr;
-    WingShopListDisplayPopup* wings = nullptr;  // null without a wing shop
+    WingShopListDisplayPopup* wings = nullptr;
 
     // Call after the scene's HUD (the coin wallet) exists; adds the canvas's list-popup manager if missing.
     static ShopPopups Build(const ShopPopupsOptions& options = {});

@@ -8,7 +8,6 @@
 #include "game/States/SimpleTrussClimb.h"
 #include "game/States/SlideClimb.h"
 #include "game/UI/AutoClimbButton.h"
-#include "game/UI/ListPopupManager.h"
 #include "game/UI/StaminaPopup.h"
 #include "game/UI/StaminaSlidePopup.h"
 #include "scenes/prefabs/UIKit.h"
@@ -76,10 +75,7 @@ void HandOver(Climb& climb) {
 StaminaPopup* BuildClimbAndJump(SimpleTrussClimb& climb) {
     StaminaPopup* popup = BuildOffer<StaminaPopup>();
     HandOver<CAJ_AutoInjector>(climb);
-    GameObject& canvas = UIKit::GameCanvas().gameObject();
-    if (!canvas.GetComponent<ListPopupManager>()) {
-        canvas.AddComponent<ListPopupManager>();
-    }
+    UIKit::PopupCanvas();
     return popup;
 }
 

@@ -6,6 +6,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UI.h"
+#include "game/UI/ListPopupManager.h"
 #include "utilities/Look/Look.h"
 #include "utilities/UI/BasePopup.h"
 #include "utilities/UI/ButtonEffectLogic.h"
@@ -112,6 +113,14 @@ Transform& GameCanvas() {
         return existing->transform();
     }
     return UI::CreateCanvas(kGameCanvasName, kPopupSortingOrder)->transform();
+}
+
+Transform& PopupCanvas() {
+    Transform& canvas = GameCanvas();
+    if (canvas.gameObject().GetComponent<ListPopupManager>() == nullptr) {
+        canvas.gameObject().AddComponent<ListPopupManager>();
+    }
+    return canvas;
 }
 
 ButtonEffectLogic* SideButton(const std::string& name, Side side, int slot, const std::string& label,

@@ -18,9 +18,6 @@ class Transform;
 
 namespace UIKit {
 
-// The reference canvas is 720 x 1280, y up from the bottom.
-constexpr float kCanvasWidth = 720.0f;
-constexpr float kCanvasHeight = 1280.0f;
 // Popups draw over the HUD (sort order 0) and under the notices and loading panels.
 constexpr int kPopupSortingOrder = 10;
 
@@ -79,6 +76,8 @@ enum class Side { Left, Right };
 // The in-game canvas a minigame scene's popups and side buttons live on (made on first use in each scene;
 // sort order kPopupSortingOrder).
 Transform& GameCanvas();
+// The in-game canvas with the popup manager that keeps one of its popups open at a time (added on first call).
+Transform& PopupCanvas();
 // A round side button with a label under it in slot `slot` of a column (0 at the top, under the counters).
 // Slots in use: left 0 settings, 1 timed rewards, 2 lucky spin, 3 free rewards; right 0 pet bag, 1 skin shop,
 // 2 wing shop, 3 teleport.

@@ -10,7 +10,6 @@
 #include "game/Data/PetItem.h"
 #include "game/Data/VezezIvuDido_DataController.h"
 #include "game/MoneyCalculation/MoneyController.h"
-#include "game/PurchasableZone/InteractPosHolder.h"
 #include "game/PurchasableZone/PetPurchasableManager.h"
 #include "game/PurchasableZone/PetPurchasableZone.h"
 #include "game/PurchasableZone/SkinPurchasableManager.h"
@@ -21,7 +20,6 @@
 #include "game/PurchasableZone/WingPurchasableManager.h"
 #include "game/PurchasableZone/WingPurchasableZone.h"
 #include "game/SkinsAndWings/PlayerDataSetter.h"
-#include "game/UI/ListPopupManager.h"
 #include "scenes/prefabs/SceneGameState.h"
 #include "scenes/prefabs/UIKit.h"
 #include "scenes/prefabs/models/ModelObject.h"
@@ -35,23 +33,9 @@
 
 namespace {
 
-// Lays the scene's one layout out at the start, where no map set-up does.
-class FirstMapZones : public Component {
-public:
-    Ref<InteractPosHolder> m_map;
-    Ref<SkinPurchasableManager> m_skins;
-    Ref<WingPurchasableManager> m_wings;
-    Ref<PetPurchasableManager> m_pets;
-
-    void Start() override {
-        if (!m_map) {
-            return;
-        }
-        m_skins->SetMap(*m_map);
-        m_wings->SetMap(*m_map);
-        m_pets->SetMap(*m_map);
-    }
-};
+// The items the zones show until the map set-up gives them their map's.
+constexpr int kFirstWingId = 3;
+constexpr int kFirstPetId = 4;
 
 // Walks the player into the skin zone once the map is laid out.
 class SkinPopupOpener : public Component {
@@ -91,12 +75,6 @@ Zone* BuildZone(const char* name, Transform& manager, int tiers,
     return zone;
 }
 
-Transform* Spot(const char* name, InteractPosHolder& map, const Vector3& at) {
-    GameObject* spot = GameObject::Create(name, &map.transform());
-    spot->transform().SetPosition(at);
-    return &spot->transform();
-}
-
 // The popup's picture, name and the line under it.
 struct Face {
     Image* icon = nullptr;
@@ -126,6 +104,14 @@ constexpr float kButtonsY = 70.0f;
 const Vector2 kPopupSize(540.0f, 620.0f);
 const Vector2 kButtonSize(210.0f, 90.0f);
 
+// The buy button, captioned `buy`, beside the one that puts the offer off, at the foot of the popup's card.
+template <class Popup>
+void BuyOrLater(Popup& popup, Transform& card, const char* buy) {
+    popup.m_buyButton = UIKit::PushButton("Buy", card, {0.5f, 0.0f}, {-120.0f, kButtonsY}, kButtonSize, buy);
+    popup.m_cancelButton =
+        UIKit::PushButton("Cancel", card, {0.5f, 0.0f}, {120.0f, kButtonsY}, kButtonSize, "LATER", "ui.muted");
+}
+
 UnlockSkinPopup* BuildSkinPopup(MoneyController* coins) {
     UIKit::PopupFrame frame;
     auto* popup =
@@ -140,9 +126,7 @@ UnlockSkinPopup* BuildSkinPopup(MoneyController* coins) {
     popup->m_adAmount = ads;
     popup->m_moneyPrice = PriceLine("Money Buy", *frame.card, "coin");
     popup->m_moneyBuy = &popup->m_moneyPrice->transform().parent()->gameObject();
-    popup->m_buyButton = UIKit::PushButton("Buy", *frame.card, {0.5f, 0.0f}, {-120.0f, kButtonsY}, kButtonSize, "GET");
-    popup->m_cancelButton =
-        UIKit::PushButton("Cancel", *frame.card, {0.5f, 0.0f}, {120.0f, kButtonsY}, kButtonSize, "LATER", "ui.muted");
+    BuyOrLater(*popup, *frame.card, "GET");
     popup->m_moneyController = coins;
     return popup;
 }
@@ -156,9 +140,7 @@ UnlockWingPopup* BuildWingPopup(MoneyController* gems) {
     popup->m_wingName = face.name;
     popup->m_textAnim = face.rainbow;
     popup->m_wingPrice = PriceLine("Gem Price", *frame.card, "gem");
-    popup->m_buyButton = UIKit::PushButton("Buy", *frame.card, {0.5f, 0.0f}, {-120.0f, kButtonsY}, kButtonSize, "BUY");
-    popup->m_cancelButton =
-        UIKit::PushButton("Cancel", *frame.card, {0.5f, 0.0f}, {120.0f, kButtonsY}, kButtonSize, "LATER", "ui.muted");
+    BuyOrLater(*popup, *frame.card, "BUY");
     popup->m_gemMoneyController = gems;
     return popup;
 }
@@ -190,27 +172,19 @@ WorldZones WorldZones::Build(const WorldZonesSettings& settings) {
     zones.state = &SceneGameState::Get();
     const std::shared_ptr<const SO_PetItemDataV2> pets = zones.state->m_petData;
 
-    zones.map = GameObject::Create(kMapName)->AddComponent<InteractPosHolder>();
-    zones.map->m_skinPos.emplace_back(Spot("Skin Spot", *zones.map, settings.skinAt));
-    zones.map->m_wingPos.emplace_back(Spot("Wing Spot", *zones.map, settings.wingAt));
-    zones.map->m_petPos.emplace_back(Spot("Pet Spot", *zones.map, settings.petAt));
-    zones.map->m_skinIds = {settings.skinId};
-    zones.map->m_wingsIds = {settings.wingId};
-    zones.map->m_petIds = {settings.petId};
-
     // The managers collect their zones when they wake, so the zones are built under them first.
     GameObject* skinRoot = GameObject::Create("Skin Zones");
     BuildZone<SkinPurchasableZone>(kSkinZoneName, skinRoot->transform(), 2, &ZoneModels::SkinFigure);
     zones.skins = skinRoot->AddComponent<SkinPurchasableManager>();
     GameObject* wingRoot = GameObject::Create("Wing Zones");
     BuildZone<WingPurchasableZone>(kWingZoneName, wingRoot->transform(), 2, &ZoneModels::Wings)
-        ->SetItemId(settings.wingId);
+        ->SetItemId(kFirstWingId);
     zones.wings = wingRoot->AddComponent<WingPurchasableManager>();
     GameObject* petRoot = GameObject::Create("Pet Zones");
     BuildZone<PetPurchasableZone>(kPetZoneName, petRoot->transform(), 3, [pets](int id) {
         const bool known = pets && id >= 0 && id < static_cast<int>(pets->m_petItems.size());
         return known ? PetModels::ForName(pets->m_petItems[static_cast<size_t>(id)].m_mesh) : PetModels::Build(id);
-    })->SetItemId(settings.petId);
+    })->SetItemId(kFirstPetId);
     zones.pets = petRoot->AddComponent<PetPurchasableManager>();
 
     zones.skinPopup = BuildSkinPopup(settings.coins);
@@ -226,18 +200,7 @@ WorldZones WorldZones::Build(const WorldZonesSettings& settings) {
     zones.wings->m_wingPopup = zones.wingPopup;
     zones.pets->m_petPopup = zones.petPopup;
 
-    if (settings.placeAtStart) {
-        auto* first = GameObject::Create("First Map Zones")->AddComponent<FirstMapZones>();
-        first->m_map = zones.map;
-        first->m_skins = zones.skins;
-        first->m_wings = zones.wings;
-        first->m_pets = zones.pets;
-    }
-
-    GameObject& canvas = UIKit::GameCanvas().gameObject();
-    if (canvas.GetComponent<ListPopupManager>() == nullptr) {
-        canvas.AddComponent<ListPopupManager>();
-    }
+    UIKit::PopupCanvas();
     return zones;
 }
 

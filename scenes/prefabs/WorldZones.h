@@ -1,11 +1,8 @@
 #pragma once
 // The world zones of a minigame map: a skin zone, a wing zone and a pet zone on pads with tier rings and the
-// item above, their managers, the map's layout they are placed by, and the three unlock popups on the in-game
-// canvas. In a scene without maps the zones take the one layout of the settings at the start.
+// item above, their managers, and the three unlock popups on the in-game canvas. The map set-up lays the zones
+// out.
 
-#include "engine/math/Math.h"
-
-class InteractPosHolder;
 class MoneyController;
 class PetPurchasableManager;
 class SkinPurchasableManager;
@@ -18,20 +15,9 @@ class WingPurchasableManager;
 struct WorldZonesSettings {
     MoneyController* coins = nullptr;
     MoneyController* gems = nullptr;
-    // Where each zone stands on the map.
-    Vector3 skinAt{0.0f};
-    Vector3 wingAt{4.0f, 0.0f, 0.0f};
-    Vector3 petAt{8.0f, 0.0f, 0.0f};
-    // The items the map shows.
-    int skinId = 4;
-    int wingId = 3;
-    int petId = 4;
-    // Off where the map set-up lays the zones out.
-    bool placeAtStart = true;
 };
 
 struct WorldZones {
-    static constexpr const char* kMapName = "Map Zones";
     static constexpr const char* kSkinZoneName = "Skin Zone";
     static constexpr const char* kWingZoneName = "Wing Zone";
     static constexpr const char* kPetZoneName = "Pet Zone";
@@ -46,7 +32,6 @@ struct WorldZones {
     static void OpenSkinPopupAtStart();
 
     VezezIvuDido_DataController* state = nullptr;
-    InteractPosHolder* map = nullptr;
     SkinPurchasableManager* skins = nullptr;
     WingPurchasableManager* wings = nullptr;
     PetPurchasableManager* pets = nullptr;
