@@ -12,7 +12,6 @@
 #include "game/AI/BotSpawner.h"
 #include "game/Eggs/EggPurchasableZone.h"
 #include "game/Eggs/EggsManager.h"
-#include "game/GameManager.h"
 #include "game/MoneyCalculation/CupScript.h"
 #include "game/MoneyCalculation/HeightMoneyController.h"
 #include "game/PurchasableZone/InteractPosHolder.h"
@@ -26,19 +25,12 @@
 
 void MapController::Awake() {
     FindTrussClimb();
-    const GameManager* manager = GameManager::Instance.get();
-    TrackingEvent::LogStartLv(manager != nullptr ? manager->MiniGameIndex() : -1);
+    TrackingEvent::LogStartLv(TrackingEvent::CurrentGame());
 }
 
 void MapController::FindTrussClimb() {
-    if (!m_player) {
-        return;
-    }
-    for (Component* component : m_player->gameObject().GetComponentsInChildren<Component>(true)) {
-        if (dynamic_cast<ISpeedChanger*>(component) != nullptr) {
-            m_trussClimb = component;
-            return;
-        }
+    if (m_player) {
+        m_trussClimb = StateRef<ISpeedChanger>::FindInChildren(m_player->gameObject());
     }
 }
 
@@ -47,7 +39,7 @@ ISpeedChanger* MapController::trussClimb() {
     if (!m_trussClimb) {
         FindTrussClimb();
     }
-    return dynamic_cast<ISpeedChanger*>(m_trussClimb.get());
+    return m_trussClimb.get();
 }
 
 void MapController::InitSwapMap(const std::shared_ptr<TeleportLocation>& map) {
@@ -58,12 +50,7 @@ void MapController::InitSwapMap(const std::shared_ptr<TeleportLocation>& map) {
         m_petSetter->StartInit();
     }
     Enter(map);
-    ResetPlayer(*map);
-    ResetEggs(*map);
-    ResetPets(*map);
-    ResetBots(*map);
-    ResetWings(*map);
-    ResetSkins(*map);
+    LayOut(*map, false);
 }
 
 void MapController::SwapMap(const std::shared_ptr<TeleportLocation>& map) {
@@ -74,12 +61,21 @@ void MapController::SwapMap(const std::shared_ptr<TeleportLocation>& map) {
         m_currentLocation->m_locationObject->SetActive(false);
     }
     Enter(map);
-    ResetPlayer(*map);
-    ResetBots(*map);
-    ResetEggs(*map);
-    ResetPets(*map);
-    ResetWings(*map);
-    ResetSkins(*map);
+    LayOut(*map, true);
+}
+
+void MapController::LayOut(const TeleportLocation& map, bool botsBeforeEggs) {
+    ResetPlayer(map);
+    if (botsBeforeEggs) {
+        ResetBots(map);
+    }
+    ResetEggs(map);
+    ResetPets(map);
+    if (!botsBeforeEggs) {
+        ResetBots(map);
+    }
+    ResetWings(map);
+    ResetSkins(map);
 }
 
 void MapController::Enter(const std::shared_ptr<TeleportLocation>& map) {

@@ -5,6 +5,8 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "game/Maps/TeleportLocation.h"
+#include "game/States/ISpeedChanger.h"
+#include "game/States/StateRef.h"
 
 #include <memory>
 
@@ -15,7 +17,6 @@ class EggsManager;
 class FollowCamera;
 class HeightMoneyController;
 class ICharacterMotor;
-class ISpeedChanger;
 class PetPurchasableManager;
 class SkinPurchasableManager;
 class Transform;
@@ -55,6 +56,8 @@ public:
 private:
     void FindTrussClimb();
     void Enter(const std::shared_ptr<TeleportLocation>& map);
+    // The map's player, eggs, pets, bots, wings and skins; a map swap respawns the bots before the eggs.
+    void LayOut(const TeleportLocation& map, bool botsBeforeEggs);
     void SetCupAndMultipliers(const TeleportLocation& map);
     void ResetPlayer(const TeleportLocation& map);
     void ResetEggs(const TeleportLocation& map);
@@ -63,5 +66,5 @@ private:
     void ResetWings(const TeleportLocation& map);
     void ResetSkins(const TeleportLocation& map);
 
-    Ref<Component> m_trussClimb;
+    StateRef<ISpeedChanger> m_trussClimb;
 };

@@ -2,6 +2,7 @@
 // A weak handle to a movement state seen through one of its interfaces: empty once the state is destroyed.
 
 #include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 
 template <typename Interface>
@@ -19,6 +20,16 @@ public:
             ref.m_interface = typed;
         }
         return ref;
+    }
+
+    // The first component on root or below it, inactive ones included, that implements the interface.
+    static StateRef FindInChildren(const GameObject& root) {
+        for (Component* component : root.GetComponentsInChildren<Component>(true)) {
+            if (StateRef found = FromComponent(component)) {
+                return found;
+            }
+        }
+        return {};
     }
 
     Interface* get() const { return m_state ? m_interface : nullptr; }

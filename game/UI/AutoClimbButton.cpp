@@ -4,10 +4,9 @@
 #include "character/StateMachine/States/BaseMovementKuboState.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
-#include "game/GameManager.h"
-#include "services/ads/AdsAdapter.h"
+#include "engine/core/WhileAlive.h"
+#include "game/PurchasableZone/UnlockPopupSteps.h"
 #include "services/analytics/TrackingEvent.h"
-#include "utilities/Data/Consts.h"
 #include "utilities/UI/ButtonEffectLogic.h"
 
 void AutoClimbButton::Start() {
@@ -49,21 +48,7 @@ void AutoClimbButton::SetAutoClimbState(bool state) {
 }
 
 void AutoClimbButton::WatchAdAndActivate() {
-    AdsAdapter* ads = AdsAdapter::Instance.get();
-    if (!ads) {
-        Consts::NotiAdsFail();
-        return;
-    }
-    const int level = GameManager::Instance ? GameManager::Instance->MiniGameIndex() : -1;
-    const Ref<AutoClimbButton> self = this;
-    ads->ShowRewardedVideo(
-        level,
-        [self] {
-            if (AutoClimbButton* button = self.get()) {
-                button->OnAdWatched();
-            }
-        },
-        [] { Consts::NotiAdsFail(); }, AdsAdapter::where::rw_climb_auto_climb);
+    UnlockPopupSteps::ShowRewarded(AdPlacement::rw_climb_auto_climb, WhileAlive(*this, [this] { OnAdWatched(); }));
 }
 
 void AutoClimbButton::SwitchAutoClimbState() { SetAutoClimbState(!m_autoClimbState); }

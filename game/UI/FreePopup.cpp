@@ -6,22 +6,17 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/Data/VezezIvuDido_DataController.h"
-#include "game/GameManager.h"
 #include "game/MoneyCalculation/MoneyController.h"
 #include "game/MoneyCalculation/MoneyUIView.h"
+#include "game/PurchasableZone/UnlockPopupSteps.h"
 #include "game/UI/RewardItemManager.h"
 #include "game/UI/RewardSprites.h"
-#include "services/ads/AdsAdapter.h"
 #include "services/analytics/TrackingEvent.h"
 #include "utilities/Data/Consts.h"
 #include "utilities/UI/ButtonEffectLogic.h"
 
 #include <cmath>
 #include <string>
-
-namespace {
-int Level() { return GameManager::Instance ? GameManager::Instance->MiniGameIndex() : -1; }
-}  // namespace
 
 int64_t FreePopup::OfferAmount(const RewardInfo& offer, double bestCoins) {
     if (offer.m_infoType.m_type == RewardType::COIN && bestCoins > kRichPlayerCoins) {
@@ -72,35 +67,26 @@ void FreePopup::Show() {
     // Over the side buttons and the popup whose purchase failed.
     transform().SetAsLastSibling();
     BasePopup::Show();
-    if (AdsAdapter* ads = AdsAdapter::Instance.get()) {
-        ads->ShowMrec();
-    }
+    UnlockPopupSteps::ShowMrec();
 }
 
 void FreePopup::Hide() {
     BasePopup::Hide();
-    if (AdsAdapter* ads = AdsAdapter::Instance.get()) {
-        ads->HideMrec(true);
-        ads->ShowInterstitial(Level(), AdsAdapter::where::inter_free_popup, false, nullptr, nullptr, false);
-    }
+    UnlockPopupSteps::CloseWithInterstitial(AdPlacement::inter_free_popup);
 }
 
 void FreePopup::Reward() {
-    AdsAdapter* ads = AdsAdapter::Instance.get();
-    if (!ads || m_currentId < 0) {
+    if (m_currentId < 0) {
         Consts::NotiAdsFail();
         return;
     }
-    ads->ShowRewardedVideo(
-        Level(),
-        WhileAlive(*this,
-                   [this] {
-                       const bool coins = m_offer.m_infoType.m_type == RewardType::COIN;
-                       TrackingEvent::LogFirebase(std::string(kRewardEvent) + (coins ? Consts::coins : Consts::gems));
-                       if (m_rewardManager) {
-                           m_rewardManager->AssignReward(m_offer);
-                       }
-                       Hide();
-                   }),
-        [] { Consts::NotiAdsFail(); }, AdsAdapter::where::rw_climb_free);
+    UnlockPopupSteps::ShowRewarded(AdPlacement::rw_climb_free, WhileAlive(*this, [this] {
+                                       const bool coins = m_offer.m_infoType.m_type == RewardType::COIN;
+                                       TrackingEvent::LogFirebase(std::string(kRewardEvent) +
+                                                                  (coins ? Consts::coins : Consts::gems));
+                                       if (m_rewardManager) {
+                                           m_rewardManager->AssignReward(m_offer);
+                                       }
+                                       Hide();
+                                   }));
 }

@@ -8,15 +8,13 @@
 #include "engine/ui/Text.h"
 #include "game/Data/IdleGameBase_PrefData.h"
 #include "game/Data/VezezIvuDido_DataController.h"
-#include "game/GameManager.h"
 #include "game/MoneyCalculation/MoneyController.h"
 #include "game/MoneyCalculation/MoneyUIView.h"
+#include "game/PurchasableZone/UnlockPopupSteps.h"
 #include "game/UI/ArrowSpin.h"
 #include "game/UI/RewardItemManager.h"
 #include "game/UI/RewardSprites.h"
-#include "services/ads/AdsAdapter.h"
 #include "services/analytics/TrackingEvent.h"
-#include "utilities/Data/Consts.h"
 #include "utilities/Manager/AudioManager.h"
 #include "utilities/UI/ButtonEffectLogic.h"
 #include "utilities/UI/UINotify.h"
@@ -70,7 +68,6 @@ void LuckySpin::Awake() {
 }
 
 void LuckySpin::InitRewards() {
-    m_slotAmounts = static_cast<int>(m_rewards.size());
     const size_t entries = m_rewardData ? m_rewardData->m_rewards.size() : 0;
     for (size_t i = 0; i < m_rewards.size() && i < entries; ++i) {
         const RewardInfo& info = m_rewardData->m_rewards[i];
@@ -150,24 +147,15 @@ void LuckySpin::AdSpin() {
     if (m_isSpinning) {
         return;
     }
-    AdsAdapter* ads = AdsAdapter::Instance.get();
-    if (!ads) {
-        Consts::NotiAdsFail();
-        return;
-    }
-    const int level = GameManager::Instance ? GameManager::Instance->MiniGameIndex() : -1;
-    ads->ShowRewardedVideo(
-        level,
-        WhileAlive(*this,
-                   [this] {
-                       // A second ad that ends while the first spin still turns must not restart the wheel.
-                       if (m_isSpinning) {
-                           return;
-                       }
-                       TrackingEvent::LogFirebase(kAdSpinEvent);
-                       StartSpin();
-                   }),
-        [] { Consts::NotiAdsFail(); }, AdsAdapter::where::rw_climb_free_spin);
+    UnlockPopupSteps::ShowRewarded(AdPlacement::rw_climb_free_spin, WhileAlive(*this, [this] {
+                                       // A second ad that ends while the first spin still turns must not restart the
+                                       // wheel.
+                                       if (m_isSpinning) {
+                                           return;
+                                       }
+                                       TrackingEvent::LogFirebase(kAdSpinEvent);
+                                       StartSpin();
+                                   }));
 }
 
 void LuckySpin::GetMoreSpins() {
@@ -182,7 +170,7 @@ void LuckySpin::GetMoreSpins() {
 std::vector<int> LuckySpin::Chances() const {
     std::vector<int> chances;
     const size_t entries = m_rewardData ? m_rewardData->m_rewards.size() : 0;
-    for (size_t i = 0; i < static_cast<size_t>(m_slotAmounts) && i < entries; ++i) {
+    for (size_t i = 0; i < m_rewards.size() && i < entries; ++i) {
         chances.push_back(m_rewardData->m_rewards[i].m_chance);
     }
     return chances;
@@ -197,8 +185,8 @@ void LuckySpin::StartSpin() {
     if (m_arrow) {
         m_arrow->StartHit();
     }
-    m_targetAngle =
-        static_cast<float>(TargetAngle(m_selected, m_slotAmounts, Random::Range(kFewestRounds, kMostRounds + 1)));
+    m_targetAngle = static_cast<float>(
+        TargetAngle(m_selected, static_cast<int>(m_rewards.size()), Random::Range(kFewestRounds, kMostRounds + 1)));
     if (!m_spinPanel) {
         DeliverReward();
         return;

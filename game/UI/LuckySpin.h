@@ -47,7 +47,6 @@ public:
     Ref<MoneyController> m_gemController;
     Ref<ArrowSpin> m_arrow;
 
-    int m_slotAmounts = 0;
     bool m_isSpinning = false;
     int m_selected = 0;
 

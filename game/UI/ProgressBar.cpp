@@ -14,8 +14,7 @@ void ProgressBar::Awake() {
     for (SimpleAIScript* bot : FindObjectsOfType<SimpleAIScript>(true)) {
         m_bots.emplace_back(bot);
     }
-    const Vector2 start = m_playerIcon ? dynamic_cast<RectTransform&>(m_playerIcon->transform()).anchoredPosition()
-                                       : Vector2(kIconX, 0.0f);
+    const Vector2 start = m_playerIcon ? m_playerIcon->rectTransform().anchoredPosition() : Vector2(kIconX, 0.0f);
     for (size_t i = 0; i < m_bots.size() && m_iconTemplate && m_iconParent; ++i) {
         GameObject* icon = Instantiate(m_iconTemplate, m_iconParent.get());
         if (icon == nullptr) {
@@ -84,8 +83,7 @@ void ProgressBar::LateUpdate() {
     }
     for (size_t i = 0; i < m_icons.size() && i < m_bots.size(); ++i) {
         if (m_icons[i] && m_bots[i]) {
-            dynamic_cast<RectTransform&>(m_icons[i]->transform())
-                .SetAnchoredPosition({kIconX, BarY(m_bots[i]->transform().position().y)});
+            m_icons[i]->rectTransform().SetAnchoredPosition({kIconX, BarY(m_bots[i]->transform().position().y)});
         }
     }
     if (!m_player) {
@@ -93,7 +91,7 @@ void ProgressBar::LateUpdate() {
     }
     const float height = m_player->transform().position().y;
     if (m_playerIcon) {
-        dynamic_cast<RectTransform&>(m_playerIcon->transform()).SetAnchoredPosition({kIconX, BarY(height)});
+        m_playerIcon->rectTransform().SetAnchoredPosition({kIconX, BarY(height)});
     }
     const int figure = FigureFor(height);
     if (figure != m_cachedHeight && m_playerHeight) {

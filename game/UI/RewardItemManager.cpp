@@ -123,8 +123,7 @@ void RewardItemManager::Show() {
     }
     const int now = static_cast<int>(std::ceil(Time::time()));
     if (now != m_nextTime) {
-        m_delayedAccumulation = now - m_nextTime;
-        CountSeconds(m_delayedAccumulation);
+        CountSeconds(now - m_nextTime);
         m_nextTime = now;
     }
 }

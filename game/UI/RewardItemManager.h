@@ -46,7 +46,6 @@ public:
 
     int m_trueInverseTime = kCycleSeconds;
     int m_nextTime = 0;
-    int m_delayedAccumulation = 0;
     std::array<int, kRewards> m_times{};
     std::array<Ref<RewardItemAddon>, kRewards> m_items;
     std::string m_rewardState;

@@ -5,8 +5,8 @@
 #include "engine/math/Math.h"
 #include "engine/ui/Slider.h"
 #include "game/GameManager.h"
+#include "game/PurchasableZone/UnlockPopupSteps.h"
 #include "game/UI/HomeUIController.h"
-#include "services/ads/AdsAdapter.h"
 #include "services/consent/CMPManager.h"
 #include "services/consent/UMP.h"
 #include "utilities/Data/DataController.h"
@@ -62,18 +62,12 @@ void SettingPopup::Awake() {
 
 void SettingPopup::Show() {
     BasePopup::Show();
-    if (AdsAdapter* ads = AdsAdapter::Instance.get()) {
-        ads->ShowMrec();
-    }
+    UnlockPopupSteps::ShowMrec();
 }
 
 void SettingPopup::Hide() {
     BasePopup::Hide();
-    if (AdsAdapter* ads = AdsAdapter::Instance.get()) {
-        ads->HideMrec(true);
-        const int level = GameManager::Instance ? GameManager::Instance->MiniGameIndex() : -1;
-        ads->ShowInterstitial(level, AdsAdapter::where::inter_setting_popup, false, nullptr, nullptr, false);
-    }
+    UnlockPopupSteps::CloseWithInterstitial(AdPlacement::inter_setting_popup);
 }
 
 void SettingPopup::BackHome() {

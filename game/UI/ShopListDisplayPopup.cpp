@@ -40,6 +40,8 @@ void ShopListDisplayPopup::DisplayData(const DisplayItem* item) {
     UpdateUnlockedStatus(shopItem);
 }
 
+void ShopListDisplayPopup::AssignItem(const ShopItem& shopItem) { OnItemAssigned.Invoke(shopItem); }
+
 void ShopListDisplayPopup::BuyItem(const ShopItem& item) {
     m_currentDisplay = &item;
     SetCurrentItem();

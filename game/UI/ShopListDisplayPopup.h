@@ -54,7 +54,8 @@ public:
     virtual void SetCurrentItem() = 0;
     virtual bool IsItemUnlocked(const ShopItem& shopItem) = 0;
     virtual bool IsItemSelected(const ShopItem& shopItem) = 0;
-    virtual void AssignItem(const ShopItem& shopItem) = 0;
+    // Puts the item on the player through OnItemAssigned; listeners read its index from the game state.
+    void AssignItem(const ShopItem& shopItem);
     void SetupButton(PurchasableItemButton& button, const ShopItem& shopItem, int id);
 
 protected:

@@ -5,13 +5,11 @@
 #include "engine/ui/TextAnimator.h"
 #include "game/Data/SO_ShopData.h"
 #include "game/Data/VezezIvuDido_DataController.h"
-#include "game/GameManager.h"
 #include "game/MoneyCalculation/HeightMoneyController.h"
+#include "game/PurchasableZone/UnlockPopupSteps.h"
 #include "game/UI/PurchasableItemButton.h"
 #include "game/UI/WingShopListDisplayPopup.h"
-#include "services/ads/AdsAdapter.h"
 #include "services/analytics/TrackingEvent.h"
-#include "utilities/Data/Consts.h"
 
 #include <algorithm>
 #include <string>
@@ -45,7 +43,6 @@ void SkinShopListDisplayPopup::InitList() {
 
 void SkinShopListDisplayPopup::DisplayData(const DisplayItem* item) {
     ShopListDisplayPopup::DisplayData(item);
-    m_useMoney = false;
     if (m_moneyBuy) {
         m_moneyBuy->SetActive(false);
     }
@@ -81,44 +78,31 @@ bool SkinShopListDisplayPopup::PayBeforeStep(const ShopItem& item) {
 
 void SkinShopListDisplayPopup::AttemptBuyItem() {
     PurchasableItemButton* button = DisplayedButton();
-    AdsAdapter* ads = AdsAdapter::Instance.get();
     if (button == nullptr || m_currentDisplay == nullptr) {
         return;
     }
-    if (ads == nullptr) {
-        Consts::NotiAdsFail();
-        return;
-    }
-    const int level = GameManager::Instance ? GameManager::Instance->MiniGameIndex() : -1;
     // The step goes to the skin the ad was watched for, even if the preview changed meanwhile.
     const Ref<SkinShopListDisplayPopup> self = this;
     const Ref<PurchasableItemButton> watchedFor = button;
     const ShopItem* skin = m_currentDisplay;
-    ads->ShowRewardedVideo(
-        level,
-        [self, watchedFor, skin] {
-            SkinShopListDisplayPopup* shop = self.get();
-            PurchasableItemButton* target = watchedFor.get();
-            if (shop == nullptr || target == nullptr) {
-                return;
-            }
-            // Paid only now: an ad that fails, is skipped or never shows costs nothing.
-            if (skin->m_itemPrice > 0 && !TakeCoins(skin->m_itemPrice)) {
-                return;
-            }
-            shop->StepButton(*target);
-            if (shop->IsItemUnlocked(*skin)) {
-                TrackingEvent::LogFirebase("rw_climb_buy_skin_in_shop_" + std::to_string(target->m_itemId));
-            }
-        },
-        [] { Consts::NotiAdsFail(); }, AdsAdapter::where::rw_climb_buy_skin);
+    UnlockPopupSteps::ShowRewarded(AdPlacement::rw_climb_buy_skin, [self, watchedFor, skin] {
+        SkinShopListDisplayPopup* shop = self.get();
+        PurchasableItemButton* target = watchedFor.get();
+        if (shop == nullptr || target == nullptr) {
+            return;
+        }
+        // Paid only now: an ad that fails, is skipped or never shows costs nothing.
+        if (skin->m_itemPrice > 0 && !TakeCoins(skin->m_itemPrice)) {
+            return;
+        }
+        shop->StepButton(*target);
+        if (shop->IsItemUnlocked(*skin)) {
+            TrackingEvent::LogFirebase("rw_climb_buy_skin_in_shop_" + std::to_string(target->m_itemId));
+        }
+    });
 }
 
-void SkinShopListDisplayPopup::OnItemBuying() {
-    if (!m_useMoney) {
-        ShowDisplayedProgress();
-    }
-}
+void SkinShopListDisplayPopup::OnItemBuying() { ShowDisplayedProgress(); }
 
 void SkinShopListDisplayPopup::ShowDisplayedProgress() {
     if (const PurchasableItemButton* button = DisplayedButton()) {
@@ -128,7 +112,7 @@ void SkinShopListDisplayPopup::ShowDisplayedProgress() {
 
 void SkinShopListDisplayPopup::SetAdText(int a, int b) {
     if (m_adAmount) {
-        m_adAmount->SetText("GET " + std::to_string(a) + "/" + std::to_string(b));
+        m_adAmount->SetText(UnlockPopupSteps::AdText(a, b));
     }
 }
 
@@ -147,5 +131,3 @@ bool SkinShopListDisplayPopup::IsItemSelected(const ShopItem& shopItem) {
     const VezezIvuDido_DataController* state = State();
     return state != nullptr && state->IsSkinSelected(shopItem);
 }
-
-void SkinShopListDisplayPopup::AssignItem(const ShopItem& shopItem) { OnItemAssigned.Invoke(shopItem); }

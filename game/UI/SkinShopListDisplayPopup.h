@@ -14,7 +14,6 @@ public:
     Ref<GameObject> m_moneyBuy;  // coin-payment panel
     Ref<GameObject> m_adWatch;   // ad panel
     Ref<Text> m_adAmount;
-    bool m_useMoney = false;
 
     void InitList() override;
     void DisplayData(const DisplayItem* item) override;
@@ -24,7 +23,6 @@ public:
     void SetCurrentItem() override;
     bool IsItemUnlocked(const ShopItem& shopItem) override;
     bool IsItemSelected(const ShopItem& shopItem) override;
-    void AssignItem(const ShopItem& shopItem) override;
 
     void SetAdText(int a, int b);
 

@@ -2,45 +2,28 @@
 
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/WhileAlive.h"
 #include "engine/physics/ICharacterMotor.h"
-#include "game/GameManager.h"
-#include "services/ads/AdsAdapter.h"
+#include "game/PurchasableZone/UnlockPopupSteps.h"
 #include "services/analytics/TrackingEvent.h"
-#include "utilities/Data/Consts.h"
 #include "utilities/UI/ButtonEffectLogic.h"
 
 namespace {
-int CurrentMinigame() { return GameManager::Instance ? GameManager::Instance->MiniGameIndex() : -1; }
-
 // The first climb that can tire on the object of the scene's (only) character motor or below it.
 StateRef<IAutoClimb> FindPlayerClimb() {
     const ICharacterMotor* motor = FindObjectOfType<ICharacterMotor>();
-    if (!motor) {
-        return {};
-    }
-    for (Component* component : motor->gameObject().GetComponentsInChildren<Component>(true)) {
-        if (StateRef<IAutoClimb> climb = StateRef<IAutoClimb>::FromComponent(component)) {
-            return climb;
-        }
-    }
-    return {};
+    return motor ? StateRef<IAutoClimb>::FindInChildren(motor->gameObject()) : StateRef<IAutoClimb>{};
 }
 }  // namespace
 
 void StaminaPopup::Show() {
     BasePopup::Show();
-    if (AdsAdapter* ads = AdsAdapter::Instance.get()) {
-        ads->ShowMrec();
-    }
+    UnlockPopupSteps::ShowMrec();
 }
 
 void StaminaPopup::Hide() {
     BasePopup::Hide();
-    if (AdsAdapter* ads = AdsAdapter::Instance.get()) {
-        ads->HideMrec(true);
-        ads->ShowInterstitial(CurrentMinigame(), AdsAdapter::where::inter_stamina_popup, false, nullptr, nullptr,
-                              false);
-    }
+    UnlockPopupSteps::CloseWithInterstitial(AdPlacement::inter_stamina_popup);
 }
 
 void StaminaPopup::Init() {
@@ -59,20 +42,7 @@ void StaminaPopup::Init() {
 }
 
 void StaminaPopup::RewardStamina() {
-    AdsAdapter* ads = AdsAdapter::Instance.get();
-    if (!ads) {
-        Consts::NotiAdsFail();
-        return;
-    }
-    const Ref<StaminaPopup> self = this;
-    ads->ShowRewardedVideo(
-        CurrentMinigame(),
-        [self] {
-            if (StaminaPopup* popup = self.get()) {
-                popup->OnRewarded();
-            }
-        },
-        [] { Consts::NotiAdsFail(); }, AdsAdapter::where::rw_climb_stamina);
+    UnlockPopupSteps::ShowRewarded(AdPlacement::rw_climb_stamina, WhileAlive(*this, [this] { OnRewarded(); }));
 }
 
 void StaminaPopup::OnRewarded() {

@@ -1,12 +1,11 @@
 #include "game/UI/StaminaSlidePopup.h"
 
 #include "engine/core/GameObject.h"
-#include "game/GameManager.h"
+#include "engine/core/WhileAlive.h"
+#include "game/PurchasableZone/UnlockPopupSteps.h"
 #include "game/States/SlideClimb.h"
 #include "game/UI/StaminaPopup.h"
-#include "services/ads/AdsAdapter.h"
 #include "services/analytics/TrackingEvent.h"
-#include "utilities/Data/Consts.h"
 #include "utilities/UI/ButtonEffectLogic.h"
 
 void StaminaSlidePopup::Awake() {
@@ -21,21 +20,7 @@ void StaminaSlidePopup::Awake() {
 }
 
 void StaminaSlidePopup::RewardStamina() {
-    AdsAdapter* ads = AdsAdapter::Instance.get();
-    if (!ads) {
-        Consts::NotiAdsFail();
-        return;
-    }
-    const int level = GameManager::Instance ? GameManager::Instance->MiniGameIndex() : -1;
-    const Ref<StaminaSlidePopup> self = this;
-    ads->ShowRewardedVideo(
-        level,
-        [self] {
-            if (StaminaSlidePopup* popup = self.get()) {
-                popup->OnRewarded();
-            }
-        },
-        [] { Consts::NotiAdsFail(); }, AdsAdapter::where::rw_climb_stamina);
+    UnlockPopupSteps::ShowRewarded(AdPlacement::rw_climb_stamina, WhileAlive(*this, [this] { OnRewarded(); }));
 }
 
 void StaminaSlidePopup::OnRewarded() {

@@ -88,6 +88,3 @@ bool WingShopListDisplayPopup::IsItemSelected(const ShopItem& shopItem) {
     DebugLogger::Log(*this, selected ? "wing selected" : "wing not selected");
     return selected;
 }
-
-// The player wears the saved current wing; listeners read its index from the game state.
-void WingShopListDisplayPopup::AssignItem(const ShopItem& shopItem) { OnItemAssigned.Invoke(shopItem); }

@@ -24,5 +24,4 @@ public:
     void SetCurrentItem() override;
     bool IsItemUnlocked(const ShopItem& shopItem) override;
     bool IsItemSelected(const ShopItem& shopItem) override;
-    void AssignItem(const ShopItem& shopItem) override;
 };
