@@ -32,6 +32,8 @@ public:
 
     // Scene values.
     float m_moveSpeed = 5.0f;
+    // How fast the bot turns toward m_rotDir.
+    float m_turnSpeed = 5.0f;
     // Must be above 0.
     float m_gravity = 20.0f;
     Ref<Animator> m_anim;

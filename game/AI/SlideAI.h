@@ -29,7 +29,6 @@ public:
 
     // Scene values.
     Ref<SlideData> m_slideData;
-    float m_turnSpeed = 5.0f;
     Ref<FloatieSwapper> m_swapper;
 
     std::vector<Ref<Transform>> m_waypoints;

@@ -23,7 +23,6 @@ public:
 
     // Scene values.
     Ref<BoxCollider> m_trussCollider;
-    float m_turnSpeed = 5.0f;
 
     bool m_isWandering = false;
     bool isClimbing() const { return m_climbing; }

@@ -10,6 +10,13 @@ std::shared_ptr<const SO_PetItemDataV2> SO_PetItemDataV2::Parse(std::string_view
     return Make(ParseTable<PetItem>(json, displayName));
 }
 
+const PetItem* SO_PetItemDataV2::At(int id) const {
+    if (id < 0 || id >= static_cast<int>(m_petItems.size())) {
+        return nullptr;
+    }
+    return &m_petItems[static_cast<size_t>(id)];
+}
+
 int SO_PetItemDataV2::IndexOf(const ShopItem* entry) const {
     for (size_t i = 0; i < m_petItems.size(); ++i) {
         if (&m_petItems[i] == entry) {

@@ -18,6 +18,8 @@ public:
 
     std::vector<PetItem> m_petItems;
 
+    // Pet `id`; null for an id outside the catalogue.
+    const PetItem* At(int id) const;
     // The id of an entry of this catalogue, found by identity; -1 for anything else.
     int IndexOf(const ShopItem* entry) const;
 

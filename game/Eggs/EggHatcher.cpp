@@ -2,14 +2,14 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
+#include "engine/core/WhileAlive.h"
 #include "game/Data/PetItem.h"
 #include "game/Data/VezezIvuDido_DataController.h"
-#include "game/GameManager.h"
 #include "game/MoneyCalculation/MoneyController.h"
 #include "game/Pet/PetBag.h"
+#include "game/PurchasableZone/UnlockPopupSteps.h"
 #include "services/ads/AdsAdapter.h"
 #include "services/analytics/TrackingEvent.h"
-#include "utilities/Data/Consts.h"
 #include "utilities/UI/UINotify.h"
 
 int EggHatcher::PickPosition(int roll, const std::vector<int>& chances) {
@@ -90,26 +90,12 @@ void EggHatcher::AutoHatch() {
         }
         return;
     }
-    AdsAdapter* ads = AdsAdapter::Instance.get();
-    if (!ads) {
-        Consts::NotiAdsFail();
-        return;
-    }
-    const int level = GameManager::Instance ? GameManager::Instance->MiniGameIndex() : -1;
-    const Ref<EggHatcher> self = this;
-    ads->ShowRewardedVideo(
-        level,
-        [self] {
-            EggHatcher* hatcher = self.get();
-            if (!hatcher) {
-                return;
-            }
-            TrackingEvent::LogFirebase(kAutoHatchEvent);
-            hatcher->m_autoHatch = true;
-            hatcher->OnAutoHatchChanged.Invoke(true);
-            hatcher->Hatch();
-        },
-        [] { Consts::NotiAdsFail(); }, AdsAdapter::where::rw_climb_auto_hatch_egg);
+    UnlockPopupSteps::ShowRewarded(AdsAdapter::where::rw_climb_auto_hatch_egg, WhileAlive(*this, [this] {
+                                       TrackingEvent::LogFirebase(kAutoHatchEvent);
+                                       m_autoHatch = true;
+                                       OnAutoHatchChanged.Invoke(true);
+                                       Hatch();
+                                   }));
 }
 
 void EggHatcher::StopAutoHatch() {
@@ -130,12 +116,13 @@ void EggHatcher::RevealDone() {
         return;
     }
     m_rehatchHandle.Kill();
-    const Ref<EggHatcher> self = this;
-    m_rehatchHandle = Tween::DelayedCall(kReHatchSeconds, [self] {
-                          if (EggHatcher* hatcher = self.get(); hatcher && hatcher->m_autoHatch) {
-                              hatcher->Hatch();
-                          }
-                      }).SetLink(gameObject());
+    m_rehatchHandle = Tween::DelayedCall(kReHatchSeconds, WhileAlive(*this,
+                                                                     [this] {
+                                                                         if (m_autoHatch) {
+                                                                             Hatch();
+                                                                         }
+                                                                     }))
+                          .SetLink(gameObject());
 }
 
 bool EggHatcher::ReceivePet(int id) {
@@ -150,10 +137,7 @@ bool EggHatcher::ReceivePet(int id) {
 
 const PetItem* EggHatcher::CataloguePet(int id) const {
     const VezezIvuDido_DataController* data = m_dataController.get();
-    if (!data || !data->m_petData || id < 0 || id >= static_cast<int>(data->m_petData->m_petItems.size())) {
-        return nullptr;
-    }
-    return &data->m_petData->m_petItems[static_cast<size_t>(id)];
+    return data && data->m_petData ? data->m_petData->At(id) : nullptr;
 }
 
 void EggHatcher::Deliver(int id, const PetItem& pet) {

@@ -9,18 +9,31 @@
 
 #include <algorithm>
 
+void EggPriceTag::Start() {
+    m_rect = dynamic_cast<RectTransform*>(&transform());
+    m_graphics.clear();
+    for (Graphic* graphic : gameObject().GetComponentsInChildren<Graphic>(true)) {
+        m_graphics.emplace_back(graphic);
+    }
+}
+
 void EggPriceTag::LateUpdate() {
     const Transform* target = m_target.get();
     const Camera* camera = Camera::main();
     const Canvas* canvas = m_canvas.get();
-    auto* rect = dynamic_cast<RectTransform*>(&transform());
+    RectTransform* rect = m_rect.get();
     if (!target || !camera || !canvas || !rect) {
         return;
     }
     const Vector3 screen = camera->WorldToScreenPoint(target->position() + m_offset);
     const bool visible = screen.z > 0.0f && target->gameObject().activeInHierarchy();
-    for (Graphic* graphic : gameObject().GetComponentsInChildren<Graphic>(true)) {
-        graphic->SetEnabled(visible);
+    if (m_shown != visible) {
+        m_shown = visible;
+        for (const Ref<Graphic>& graphic : m_graphics) {
+            if (graphic) {
+                graphic->SetEnabled(visible);
+            }
+        }
     }
     const float scale = canvas->scaleFactor();
     if (visible && scale > 0.0f) {

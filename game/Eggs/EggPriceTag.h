@@ -6,7 +6,12 @@
 #include "engine/core/Ref.h"
 #include "engine/math/Math.h"
 
+#include <optional>
+#include <vector>
+
 class Canvas;
+class Graphic;
+class RectTransform;
 class Transform;
 
 class EggPriceTag : public Component {
@@ -17,5 +22,12 @@ public:
     Vector3 m_offset{0.0f, 2.2f, 0.0f};
     Ref<Canvas> m_canvas;
 
+    void Start() override;
     void LateUpdate() override;
+
+private:
+    // The label's parts, gathered once; they are switched only when the stand goes in or out of view.
+    Ref<RectTransform> m_rect;
+    std::vector<Ref<Graphic>> m_graphics;
+    std::optional<bool> m_shown;
 };

@@ -21,15 +21,6 @@ void EggTutorialObject::Start() {
     }
 }
 
-void EggTutorialObject::OnDestroy() {
-    if (IStateChangeEvents* state = m_state.get()) {
-        state->OnStateChanged().RemoveListener(m_stateToken);
-    }
-    if (EggPurchasableZone* egg = m_firstEgg.get()) {
-        egg->OnUnlockDone.RemoveListener(m_eggToken);
-    }
-}
-
 void EggTutorialObject::CheckEnableGuideLine(bool b) {
     const MoneyController* coins = m_coins.get();
     if (b || m_tutorialOn || !coins || coins->m_totalMoney < kCoinsNeeded) {
@@ -37,7 +28,7 @@ void EggTutorialObject::CheckEnableGuideLine(bool b) {
     }
     m_tutorialOn = true;
     if (GuideLine* line = m_guideLine.get()) {
-        line->SetDes(m_target1.get(), m_target2.get(), false);
+        line->SetDes(m_target1.get(), m_target2.get());
         line->gameObject().SetActive(true);
     }
     if (IStateChangeEvents* state = m_state.get()) {

@@ -29,7 +29,6 @@ public:
     Ref<Transform> m_target2;
 
     void Start() override;
-    void OnDestroy() override;
 
     // The state was entered (true) or left (false).
     void CheckEnableGuideLine(bool b);

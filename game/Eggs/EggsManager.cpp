@@ -5,16 +5,16 @@
 #include "game/Eggs/EggHatcher.h"
 #include "game/Eggs/EggPurchasableZone.h"
 #include "game/Eggs/HatchEggPopup.h"
+#include "game/PurchasableZone/ZoneLayout.h"
 
 #include <string>
 
 void EggsManager::Awake() {
-    m_eggs.clear();
-    int index = 0;
-    for (EggPurchasableZone* stand : gameObject().GetComponentsInChildren<EggPurchasableZone>(true)) {
-        stand->m_petData = index++;
-        stand->OnUnlockDone.AddListener(*this, [this](int egg) { OpenPopup(egg); });
-        m_eggs.emplace_back(stand);
+    m_eggs = ZoneLayout::Collect<EggPurchasableZone>(gameObject());
+    for (size_t i = 0; i < m_eggs.size(); ++i) {
+        EggPurchasableZone& stand = *m_eggs[i];
+        stand.m_petData = static_cast<int>(i);
+        stand.OnUnlockDone.AddListener(*this, [this](int egg) { OpenPopup(egg); });
     }
 }
 

@@ -2,10 +2,9 @@
 
 #include "engine/core/Transform.h"
 
-void GuideLine::SetDes(Transform* st, Transform* ed, bool fixedY) {
+void GuideLine::SetDes(Transform* st, Transform* ed) {
     m_start = st;
     m_end = ed;
-    m_fixedY = fixedY;
     LateUpdate();
 }
 

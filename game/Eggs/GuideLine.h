@@ -20,13 +20,11 @@ public:
     Ref<Transform> m_end;
     float m_width = 0.35f;
 
-    // fixedY is kept for callers and changes nothing.
-    void SetDes(Transform* st, Transform* ed, bool fixedY);
+    void SetDes(Transform* st, Transform* ed);
     void LateUpdate() override;
 
     const std::array<Vector3, 2>& points() const { return m_points; }
 
 private:
     std::array<Vector3, 2> m_points{};
-    bool m_fixedY = false;
 };

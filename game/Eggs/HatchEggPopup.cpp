@@ -22,6 +22,7 @@
 #include "game/Eggs/PetChanceItem.h"
 #include "game/MoneyCalculation/MoneyUIView.h"
 #include "game/Pet/PetRenderer.h"
+#include "game/PurchasableZone/UnlockPopupSteps.h"
 #include "utilities/Manager/AudioManager.h"
 #include "utilities/UI/ButtonEffectLogic.h"
 
@@ -77,12 +78,7 @@ void HatchEggPopup::OnDisable() {
     if (m_playingAnim) {
         m_handle.Kill();
         m_exitHandle.Kill();
-        m_playingAnim = false;
-        SetContainerState(false);
-        if (Image* backdrop = m_petHatchBackground.get()) {
-            backdrop->gameObject().SetActive(false);
-        }
-        m_bgAnim.Pause();
+        LeaveReveal();
     }
 }
 
@@ -114,8 +110,7 @@ bool HatchEggPopup::SetCurrentPetPool(int data, const MeshInfo* eggGraphic) {
 
 void HatchEggPopup::ReceivePet(int id) {
     const VezezIvuDido_DataController* data = VezezIvuDido_DataController::Instance.get();
-    if (!m_hatcher || !data || !data->m_petData || id < 0 ||
-        id >= static_cast<int>(data->m_petData->m_petItems.size())) {
+    if (!m_hatcher || !data || !data->m_petData || !data->m_petData->At(id)) {
         Debug::LogError("HatchEggPopup: no pet " + std::to_string(id) + " to give");
         return;
     }
@@ -205,10 +200,8 @@ void HatchEggPopup::RefreshCells() {
             continue;
         }
         const int id = hatcher->CellPetId(static_cast<int>(k));
-        std::string icon;
-        if (data && data->m_petData && id >= 0 && id < static_cast<int>(data->m_petData->m_petItems.size())) {
-            icon = data->m_petData->m_petItems[static_cast<size_t>(id)].m_displayIcon;
-        }
+        const PetItem* pet = data && data->m_petData ? data->m_petData->At(id) : nullptr;
+        const std::string icon = pet ? pet->m_displayIcon : std::string();
         cell->SetPetUnlocked(hatcher->CellUnlocked(static_cast<int>(k)));
         cell->SetPetChanceItem(icon, hatcher->CellChance(static_cast<int>(k)));
     }
@@ -246,10 +239,8 @@ void HatchEggPopup::PetRevealAnim(bool fromHatch) {
     m_fromHatch = fromHatch;
     if (Image* backdrop = m_petHatchBackground.get()) {
         backdrop->gameObject().SetActive(true);
-        const VezezIvuDido_DataController* data = VezezIvuDido_DataController::Instance.get();
-        if (data && data->m_rarityData &&
-            pet->m_rarityIndex < static_cast<int>(data->m_rarityData->m_rarityColors.size())) {
-            const Color color = data->m_rarityData->m_rarityColors[static_cast<size_t>(pet->m_rarityIndex)].m_color;
+        if (const RarityColor* rarity = RarityOf(*pet)) {
+            const Color color = rarity->m_color;
             backdrop->SetColor(Color(color.r, color.g, color.b, kBackdropAlpha));
         }
         m_bgAnim.Kill();
@@ -285,26 +276,20 @@ void HatchEggPopup::PetRevealAnim(bool fromHatch) {
 }
 
 void HatchEggPopup::ShowTexts(const PetItem& pet) {
-    const VezezIvuDido_DataController* data = VezezIvuDido_DataController::Instance.get();
-    const RarityColor* rarity =
-        data && data->m_rarityData && pet.m_rarityIndex < static_cast<int>(data->m_rarityData->m_rarityColors.size())
-            ? &data->m_rarityData->m_rarityColors[static_cast<size_t>(pet.m_rarityIndex)]
-            : nullptr;
+    const RarityColor* rarity = RarityOf(pet);
     const std::string rarityName = rarity ? rarity->m_rarity : std::string();
-    if (pet.m_rarityIndex >= kTopRarity && m_nameAnimator && m_rarityAnimator) {
-        m_rarityAnimator->SetText("<rainb>" + rarityName + "</rainb>");
-        m_nameAnimator->SetText("<rainb>" + pet.m_itemName + "</rainb>");
-        return;
+    // Both lines go rainbow together or not at all.
+    const bool rainbow = pet.m_rarityIndex >= kTopRarity && m_nameAnimator && m_rarityAnimator;
+    UnlockPopupSteps::ShowName(pet.m_itemName, rainbow, m_nameText.get(), m_nameAnimator.get());
+    UnlockPopupSteps::ShowName(rarityName, rainbow, m_rarityText.get(), m_rarityAnimator.get());
+    if (Text* label = m_rarityText.get(); label && rarity && !rainbow) {
+        label->SetColor(rarity->m_color);
     }
-    if (Text* name = m_nameText.get()) {
-        name->SetText(pet.m_itemName);
-    }
-    if (Text* label = m_rarityText.get()) {
-        label->SetText(rarityName);
-        if (rarity) {
-            label->SetColor(rarity->m_color);
-        }
-    }
+}
+
+const RarityColor* HatchEggPopup::RarityOf(const PetItem& pet) {
+    const VezezIvuDido_DataController* data = VezezIvuDido_DataController::Instance.get();
+    return data && data->m_rarityData ? data->m_rarityData->At(pet.m_rarityIndex) : nullptr;
 }
 
 void HatchEggPopup::DoneHatchAction() {
@@ -317,15 +302,19 @@ void HatchEggPopup::DoneHatchAction() {
 }
 
 void HatchEggPopup::FinishExit() {
+    LeaveReveal();
+    if (!m_fromHatch) {
+        gameObject().SetActive(false);
+    }
+}
+
+void HatchEggPopup::LeaveReveal() {
     SetContainerState(false);
     m_playingAnim = false;
     if (Image* backdrop = m_petHatchBackground.get()) {
         backdrop->gameObject().SetActive(false);
     }
     m_bgAnim.Pause();
-    if (!m_fromHatch) {
-        gameObject().SetActive(false);
-    }
 }
 
 void HatchEggPopup::SetContainerState(bool hatching) {

@@ -8,6 +8,7 @@
 
 #include "engine/core/Ref.h"
 #include "engine/tween/Tween.h"
+#include "game/Data/SO_Rarity.h"
 #include "game/Eggs/EggHatcher.h"
 #include "utilities/UI/BasePopup.h"
 
@@ -32,7 +33,7 @@ struct MeshInfo;
 class HatchEggPopup : public BasePopup {
 public:
     static constexpr const char* kEggState = "Egg";
-    static constexpr int kTopRarity = 4;
+    static constexpr int kTopRarity = SO_Rarity::kTopRarity;
     static constexpr float kBackdropAlpha = 0.8f;
     static constexpr float kTurnSeconds = 0.2f;
     static constexpr float kSlideUpSeconds = 0.2f;
@@ -97,6 +98,9 @@ private:
     void ShowTexts(const PetItem& pet);
     void DoneHatchAction();
     void FinishExit();
+    // Back to the egg view with the reveal's backdrop off; the popup stays as it is.
+    void LeaveReveal();
+    static const RarityColor* RarityOf(const PetItem& pet);
     void SetContainerState(bool hatching);
     static void Activate(const Ref<GameObject>& object, bool active);
     void ShowDoneButton(bool shown);

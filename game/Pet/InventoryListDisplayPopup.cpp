@@ -5,16 +5,16 @@
 #include "engine/ui/TextAnimator.h"
 #include "game/Data/InventoryPetItem.h"
 #include "game/Data/PetItem.h"
+#include "game/Data/SO_Rarity.h"
 #include "game/MoneyCalculation/MoneyUIView.h"
 #include "game/Pet/InventoryPetDisplayButton.h"
 #include "game/Pet/PetBag.h"
+#include "game/PurchasableZone/UnlockPopupSteps.h"
 #include "utilities/UI/ButtonEffectLogic.h"
 
 #include <fmt/format.h>
 
 namespace {
-constexpr int kTopRarity = 4;
-
 void OnClick(const Ref<ButtonEffectLogic>& button, Object& owner, std::function<void()> action) {
     if (button) {
         button->onClick.AddListener(owner, std::move(action));
@@ -71,16 +71,9 @@ void InventoryListDisplayPopup::InitList() {
             *this, [this](InventoryPetDisplayButton* clicked) { SetCurrentButton(*clicked); });
         m_buttonList.emplace_back(button);
     }
-    m_bag->OnChanged.AddListener(*this, [this] {
-        if (!m_loading) {
-            Refresh();
-        }
-    });
-    // One refresh for the whole load instead of one per stored stack.
-    m_loading = true;
+    m_bag->OnChanged.AddListener(*this, [this] { Refresh(); });
+    // The load raises one change at its end, which draws the whole list.
     m_bag->InitList();
-    m_loading = false;
-    Refresh();
 }
 
 void InventoryListDisplayPopup::DisplayData(const DisplayItem* item) {
@@ -90,11 +83,8 @@ void InventoryListDisplayPopup::DisplayData(const DisplayItem* item) {
     }
     ListDisplayPopup::DisplayData(item);
     const std::string& name = stack->m_petItem->m_itemName;
-    if (stack->m_petItem->m_rarityIndex == kTopRarity && m_textAnim) {
-        m_textAnim->SetText(fmt::format(fmt::runtime(RAINBOW_NAME), name));
-    } else {
-        SetText(m_name, name);
-    }
+    UnlockPopupSteps::ShowName(name, stack->m_petItem->m_rarityIndex == SO_Rarity::kTopRarity, m_name.get(),
+                               m_textAnim.get());
 }
 
 void InventoryListDisplayPopup::SetCurrentButton(const InventoryPetDisplayButton& button) {

@@ -18,7 +18,6 @@ class TextAnimator;
 class InventoryListDisplayPopup : public ListDisplayPopup {
 public:
     static constexpr const char* CRAFT_TEXT = "Craft to Big({0} / 3)";
-    static constexpr const char* RAINBOW_NAME = "<rainb>{0}</rainb>";
 
     // From the scene.
     Ref<PetBag> m_bag;
@@ -63,5 +62,4 @@ private:
 
     std::vector<Ref<InventoryPetDisplayButton>> m_buttonList;
     Ref<TextAnimator> m_textAnim;
-    bool m_loading = false;
 };

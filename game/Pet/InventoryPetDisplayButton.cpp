@@ -28,14 +28,10 @@ void InventoryPetDisplayButton::SetButtonGraphic(const DisplayItem* item) {
     }
     gameObject().SetActive(true);
     const PetItem& pet = *m_petItemData->m_petItem;
-    if (m_bg && m_rarityData) {
-        const auto& rarities = m_rarityData->m_rarityColors;
-        if (pet.m_rarityIndex >= 0 && pet.m_rarityIndex < static_cast<int>(rarities.size())) {
-            // The slot sprite is drawn over the rarity's colour, so the colour shows where no picture is.
-            const auto& rarity = rarities[static_cast<size_t>(pet.m_rarityIndex)];
-            m_bg->SetSprite(Sprite{rarity.m_buttonSprite, 128, 128});
-            m_bg->SetColor(rarity.m_color);
-        }
+    if (const RarityColor* rarity = m_bg && m_rarityData ? m_rarityData->At(pet.m_rarityIndex) : nullptr) {
+        // The slot sprite is drawn over the rarity's colour, so the colour shows where no picture is.
+        m_bg->SetSprite(Sprite{rarity->m_buttonSprite, 128, 128});
+        m_bg->SetColor(rarity->m_color);
     }
     const int level = m_petItemData->m_level;
     if (m_levelText) {

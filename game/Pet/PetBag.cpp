@@ -9,6 +9,7 @@
 #include <algorithm>
 
 void PetBag::InitList() {
+    const ChangeBatch batch(*this);
     m_buttonList.clear();
     for (PetBagSlot& slot : m_slots) {
         slot = PetBagSlot{};
@@ -172,6 +173,7 @@ void PetBag::CraftCurrentPet() {
         return;
     }
     const PetItemStruct key{stack.m_petItem, stack.m_level};
+    const ChangeBatch batch(*this);
     RemovePetItem(key, kCraftAmount, false);
     AddPetItem({key.m_petItem, key.m_level + 1}, true, 1);
     AutoSortAndEquipPet();
@@ -190,6 +192,7 @@ void PetBag::RemoveCurrentPet() {
         return;
     }
     const InventoryPetItem& stack = *selected->m_petItemData;
+    const ChangeBatch batch(*this);
     RemovePetItem({stack.m_petItem, stack.m_level}, 1);
     AutoSortAndEquipPet();
     SetCurrentButton(0);
@@ -199,6 +202,21 @@ void PetBag::SwitchLockCurrentPet() {
     if (PetBagSlot* selected = Selected()) {
         selected->m_isLocked = !selected->m_isLocked;
         Changed();
+    }
+}
+
+void PetBag::Changed() {
+    if (m_changeDepth > 0) {
+        m_changePending = true;
+        return;
+    }
+    OnChanged.Invoke();
+}
+
+PetBag::ChangeBatch::~ChangeBatch() {
+    if (--m_bag.m_changeDepth == 0 && m_bag.m_changePending) {
+        m_bag.m_changePending = false;
+        m_bag.OnChanged.Invoke();
     }
 }
 

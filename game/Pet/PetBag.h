@@ -34,8 +34,8 @@ public:
     Ref<MoneyController> m_moneyController;
     Ref<PetAssigner> m_petAssigner;
     Ref<VezezIvuDido_DataController> m_dataController;
-    // Raised after every change of the slots, the equip and lock marks, the selection or the new-pet mark, so
-    // the popup's view follows adds from elsewhere (hatching, rewards) too.
+    // Raised once at the end of every action that changed the slots, the equip and lock marks, the selection or
+    // the new-pet mark, so the popup's view follows adds from elsewhere (hatching, rewards) too.
     Event<> OnChanged;
 
     // Builds the slots and loads the stored amounts, then equips the best three. Once per scene.
@@ -79,7 +79,19 @@ private:
     int WeakestEquipSlot() const;
     void Store(const InventoryPetItem& stack);
     PetBagSlot* Selected() const;
-    void Changed() { OnChanged.Invoke(); }
+    void Changed();
+
+    // Holds OnChanged back until the outermost action that opened one ends, so an action redraws the view once.
+    class ChangeBatch {
+    public:
+        explicit ChangeBatch(PetBag& bag) : m_bag(bag) { ++m_bag.m_changeDepth; }
+        ~ChangeBatch();
+        ChangeBatch(const ChangeBatch&) = delete;
+        ChangeBatch& operator=(const ChangeBatch&) = delete;
+
+    private:
+        PetBag& m_bag;
+    };
 
     std::array<PetBagSlot, kSlots> m_slots{};                           // made once, reused for the life of the scene
     std::vector<PetBagSlot*> m_buttonList;                              // display order: filled slots first
@@ -90,4 +102,6 @@ private:
     bool m_currentButtonEmpty = true;
     int m_currentEquipped = 0;
     bool m_redDot = false;
+    int m_changeDepth = 0;
+    bool m_changePending = false;
 };

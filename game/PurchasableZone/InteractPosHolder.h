@@ -18,7 +18,4 @@ public:
     std::vector<int> m_petIds;
     std::vector<int> m_wingsIds;
     std::vector<int> m_skinIds;
-    // Authored, read by nothing.
-    Ref<Transform> m_portalPos;
-    std::vector<Ref<Transform>> m_shopPos;
 };

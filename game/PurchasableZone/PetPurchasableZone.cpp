@@ -9,11 +9,7 @@
 
 const PetItem* PetPurchasableZone::Pet() const {
     const VezezIvuDido_DataController* data = VezezIvuDido_DataController::Instance.get();
-    if (data == nullptr || !data->m_petData || ItemId() < 0 ||
-        ItemId() >= static_cast<int>(data->m_petData->m_petItems.size())) {
-        return nullptr;
-    }
-    return &data->m_petData->m_petItems[static_cast<size_t>(ItemId())];
+    return data != nullptr && data->m_petData ? data->m_petData->At(ItemId()) : nullptr;
 }
 
 void PetPurchasableZone::InitPetZone() {

@@ -7,6 +7,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/TextAnimator.h"
 #include "game/Data/PetItem.h"
+#include "game/Data/SO_Rarity.h"
 #include "game/Data/VezezIvuDido_DataController.h"
 #include "game/Eggs/EggHatcher.h"
 #include "game/GameManager.h"
@@ -59,7 +60,7 @@ bool UnlockPetPopup::SetPetData(PetPurchasableZone& zone) {
     if (m_petImage) {
         m_petImage->SetSprite(Sprite{pet->m_displayIcon, 128, 128});
     }
-    UnlockPopupSteps::ShowName(pet->m_itemName, pet->m_rarityIndex == kRainbowRarity, m_petName.get(),
+    UnlockPopupSteps::ShowName(pet->m_itemName, pet->m_rarityIndex == SO_Rarity::kTopRarity, m_petName.get(),
                                m_textAnim.get());
     if (m_petPrice) {
         m_petPrice->SetText(std::to_string(pet->m_gemPrice));
@@ -130,10 +131,10 @@ void UnlockPetPopup::Deliver(int id) {
     }
     VezezIvuDido_DataController* data = VezezIvuDido_DataController::Instance.get();
     PetBag* bag = Bag();
-    if (data == nullptr || bag == nullptr || !data->m_petData ||
-        id >= static_cast<int>(data->m_petData->m_petItems.size()) || id < 0) {
+    const PetItem* pet = data && data->m_petData ? data->m_petData->At(id) : nullptr;
+    if (pet == nullptr || bag == nullptr) {
         return;
     }
     data->SetPetUnlock(id, true);
-    bag->AddPetItem({&data->m_petData->m_petItems[static_cast<size_t>(id)], 0}, true, 1);
+    bag->AddPetItem({pet, 0}, true, 1);
 }

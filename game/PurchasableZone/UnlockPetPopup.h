@@ -19,8 +19,6 @@ struct PetItem;
 
 class UnlockPetPopup : public BasePopup {
 public:
-    static constexpr int kRainbowRarity = 4;
-
     // From the scene.
     Ref<Image> m_petImage;
     Ref<Text> m_petName;

@@ -12,9 +12,8 @@ namespace RewardSprites {
 Sprite Of(RewardType type, const std::string& typeSprite, int petId) {
     if (type == RewardType::PET) {
         const VezezIvuDido_DataController* data = VezezIvuDido_DataController::Instance.get();
-        if (data && data->m_petData && petId >= 0 && petId < static_cast<int>(data->m_petData->m_petItems.size())) {
-            return Sprite{data->m_petData->m_petItems[static_cast<size_t>(petId)].m_displayIcon, kSpriteSide,
-                          kSpriteSide};
+        if (const PetItem* pet = data && data->m_petData ? data->m_petData->At(petId) : nullptr) {
+            return Sprite{pet->m_displayIcon, kSpriteSide, kSpriteSide};
         }
     }
     return Sprite{typeSprite, kSpriteSide, kSpriteSide};
