@@ -74,8 +74,6 @@ protected:
     DateTime now;
 
 private:
-    void ForgetProcessState();
-
     std::unique_ptr<Engine> m_engine;
     AppEnvironment m_environment;
     bool m_thumbDown = false;

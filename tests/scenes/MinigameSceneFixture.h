@@ -36,22 +36,7 @@ protected:
         ASSERT_TRUE(normal && motor && coins);
     }
 
-    // Steps frames of dt until condition holds (true) or seconds have passed (false).
-    bool RunUntil(const std::function<bool()>& condition, double seconds, double dt = 1.0 / 60.0) {
-        for (double t = 0.0; t < seconds; t += dt) {
-            Step(dt);
-            if (condition()) {
-                return true;
-            }
-        }
-        return false;
-    }
     bool In(const BaseMovementKuboState* state) const { return controller->currentState() == state; }
-    // How often a clip has played so far.
-    static int Played(const char* clip) {
-        const AudioSystem* audio = AudioSystem::Find();
-        return audio && audio->recording() ? audio->recording()->CountOf(clip) : 0;
-    }
 
     KuboStateController* controller = nullptr;
     NormalMovement* normal = nullptr;

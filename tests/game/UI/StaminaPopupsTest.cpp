@@ -33,8 +33,6 @@ protected:
     void TearDown() override {
         TrackingEvent::SetObserver(nullptr);
         ClimbFixture::TearDown();
-        GameManager::Instance = nullptr;
-        AdsAdapter::Instance = nullptr;
     }
 
     void StartClimb(ClimbRig& rig, BoxCollider* truss) {

@@ -125,10 +125,6 @@ protected:
         }
         return shown;
     }
-    int Played(const char* clip) const {
-        const AudioSystem* audio = AudioSystem::Find();
-        return audio && audio->recording() ? audio->recording()->CountOf(clip) : 0;
-    }
 
     UINotify* notify = nullptr;
     AudioManager* audio = nullptr;

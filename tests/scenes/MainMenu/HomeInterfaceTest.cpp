@@ -34,10 +34,7 @@ protected:
         popup = dynamic_cast<SettingPopup*>(home->settingPopup.get());
         ASSERT_NE(popup, nullptr);
     }
-    void TearDown() override {
-        HomeUIController::Instance = nullptr;
-        EngineFixture::TearDown();
-    }
+    void TearDown() override { EngineFixture::TearDown(); }
     void Open(const char* scene) {
         SceneManager::LoadScene(scene);
         Step();
