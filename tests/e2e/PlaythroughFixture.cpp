@@ -81,10 +81,7 @@ void PlaythroughFixture::Quit() {
     // The last engine to end puts the process-wide state (services, caches, flags) back, as a new process finds it.
     m_engine.reset();
     m_environment = {};
-    controller = nullptr;
-    normal = nullptr;
-    motor = nullptr;
-    coins = nullptr;
+    ForgetPlayer();
 }
 
 bool PlaythroughFixture::RunUntil(const std::function<bool()>& condition, double seconds) {
@@ -156,10 +153,7 @@ void PlaythroughFixture::Enter(int minigame, const std::string& scene) {
         << "never entered " << scene;
     // The loading panel fades out over the scene.
     Frames(120);
-    controller = FindObjectOfType<KuboStateController>();
-    normal = controller->GetComponent<NormalMovement>();
-    motor = controller->GetComponent<ICharacterMotor>();
-    coins = HeightMoneyController::Instance.get();
+    FindPlayer();
     ASSERT_TRUE(normal && motor && coins);
     ASSERT_EQ(GameManager::Instance->miniGameIndex, minigame);
     ASSERT_EQ(IdleGameBase_PrefData::m_currentMinigame, minigame);
