@@ -1,10 +1,16 @@
 #include "game/Data/IdleGameBase_PrefData.h"
 
+#include "engine/core/ProcessStatics.h"
 #include "engine/prefs/PlayerPrefs.h"
 
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+
+namespace {
+// A new launch reads the first minigame's keys until a minigame is entered.
+const bool kMinigameReset = ProcessStatics::Register([] { IdleGameBase_PrefData::m_currentMinigame = 0; });
+}  // namespace
 
 std::string IdleGameBase_PrefData::Key(std::string_view baseName, int minigame) {
     std::string key(baseName);

@@ -1,6 +1,7 @@
 #include "game/Data/VezezIvuDido_DataController.h"
 
 #include "engine/core/DateTime.h"
+#include "engine/core/ProcessStatics.h"
 #include "game/Data/IdleGameBase_PrefData.h"
 #include "game/GameManager.h"
 #include "utilities/Manager/AudioManager.h"
@@ -11,7 +12,22 @@ using Prefs = IdleGameBase_PrefData;
 
 namespace {
 bool Owned(const std::string& list, int index) { return Prefs::ItemAt(list, index) == '1'; }
+
+// A new launch has no minigame's state cached yet.
+const bool kCacheReset = ProcessStatics::Register(&VezezIvuDido_DataController::ResetStatics);
 }  // namespace
+
+void VezezIvuDido_DataController::ResetStatics() {
+    m_currentMap = 0;
+    m_spinsLeft = 0;
+    m_maxCoins = 0;
+    m_userOfflineTime = 0;
+    _userCurWing = 0;
+    _userWingList.clear();
+    _userCurSkin = 0;
+    _userSkinList.clear();
+    m_petUnlockState.clear();
+}
 
 void VezezIvuDido_DataController::SetCurrentMap(int map) {
     m_currentMap = map;

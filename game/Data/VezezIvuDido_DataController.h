@@ -86,6 +86,8 @@ public:
     static void SetUserSkinList(std::string list);
     static const std::string& PetUnlockState() { return m_petUnlockState; }
     static void SetPetUnlockState(std::string list);
+    // The cached state back to its launch values, as a new process finds it (a run's end).
+    static void ResetStatics();
 
     void SetMapUnlock(int map);
     bool IsMapUnlocked(int map) const;

@@ -1,8 +1,20 @@
 #include "services/consent/CMPManager.h"
 
 #include "engine/audio/AudioListener.h"
+#include "engine/core/ProcessStatics.h"
 #include "engine/core/Time.h"
 #include "services/consent/UMP.h"
+
+namespace {
+// A new launch runs the consent flow afresh.
+void ForgetFlow() {
+    CMPManager::Initialized = false;
+    CMPManager::RequireCmp = false;
+    CMPManager::Pause = false;
+    CMPManager::Answer = ConsentAnswer::Unknown;
+}
+const bool kFlowReset = ProcessStatics::Register(&ForgetFlow);
+}  // namespace
 
 void CMPManager::Awake() { Instance = this; }
 

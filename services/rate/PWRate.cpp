@@ -2,6 +2,7 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/Debug.h"
+#include "engine/core/ProcessStatics.h"
 #include "services/rate/RateManager.h"
 #include "services/startup/InitGame.h"
 #include "utilities/Data/DataController.h"
@@ -17,6 +18,9 @@ bool IsWithin(const GameObject& object, const GameObject& ancestor) {
     }
     return false;
 }
+
+// A new launch has no rating popup up.
+const bool kPopupReset = ProcessStatics::Register([] { PWRate::PopupShowing = false; });
 }  // namespace
 
 void PWRate::Awake() {

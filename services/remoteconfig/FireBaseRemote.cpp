@@ -1,11 +1,14 @@
 #include "services/remoteconfig/FireBaseRemote.h"
 
 #include "engine/core/Debug.h"
+#include "engine/core/ProcessStatics.h"
 #include "platform/analytics/PlatformAnalytics.h"
 #include "platform/device/PlatformNetwork.h"
 
 namespace {
 bool Online() { return Platform::Network()->IsReachable(); }
+// A new launch asks for the configuration again.
+const bool kLaunchReset = ProcessStatics::Register(&FireBaseRemote::ResetLaunchState);
 }  // namespace
 
 void FireBaseRemote::Awake() {

@@ -3,6 +3,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/ProcessStatics.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/WhileAlive.h"
 #include "engine/tween/UITweens.h"
@@ -19,6 +20,9 @@
 #include <chrono>
 
 namespace {
+// A new launch goes through start-up again.
+const bool kLaunchReset = ProcessStatics::Register(&InitGame::ResetLaunchState);
+
 constexpr int kTargetFrameRate = 60;
 constexpr float kHeldProgress = 0.9f;
 constexpr float kBarWaitFill = 0.9f;

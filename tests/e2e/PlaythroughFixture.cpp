@@ -6,8 +6,6 @@
 #include "engine/core/SceneManager.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "game/Data/IdleGameBase_PrefData.h"
-#include "game/Data/VezezIvuDido_DataController.h"
-#include "game/Effects/ParticleManager.h"
 #include "game/GameManager.h"
 #include "game/UI/HomeUIController.h"
 #include "game/UI/MiniGameButton.h"
@@ -15,13 +13,7 @@
 #include "platform/Platform.h"
 #include "scenes/BuildList.h"
 #include "scenes/prefabs/TouchControls.h"
-#include "services/ads/AdsAdapter.h"
-#include "services/consent/CMPManager.h"
-#include "services/rate/PWRate.h"
-#include "services/remoteconfig/FireBaseRemote.h"
-#include "services/startup/InitGame.h"
-#include "tests/game/GameStatics.h"
-#include "utilities/Data/DataController.h"
+#include "tests/support/EngineFixture.h"
 
 #include <chrono>
 #include <fstream>
@@ -56,12 +48,10 @@ void PlaythroughFixture::SetUp() {
 
 void PlaythroughFixture::TearDown() {
     Quit();
-    ForgetProcessState();
     Debug::SetEcho(true);
 }
 
 void PlaythroughFixture::Launch() {
-    ForgetProcessState();
     AppOptions options;
     options.headless = true;
     options.dataDir = folder.path().string();
@@ -88,40 +78,14 @@ void PlaythroughFixture::Quit() {
     Application::Quit();
     Step();
     Application::RaiseQuit();
+    // The last engine to end puts the process-wide state (services, caches, flags) back, as a new process finds it.
     m_engine.reset();
-    Platform::Shutdown();
     m_environment = {};
-    controller = nullptr;
-    normal = nullptr;
-    motor = nullptr;
-    coins = nullptr;
-}
-
-// A new process starts with none of the last one's statics.
-void PlaythroughFixture::ForgetProcessState() {
-    InitGame::ResetLaunchState();
-    FireBaseRemote::ResetLaunchState();
-    PWRate::Instance = nullptr;
-    PWRate::PopupShowing = false;
-    CMPManager::Instance = nullptr;
-    CMPManager::Initialized = false;
-    CMPManager::RequireCmp = false;
-    CMPManager::Pause = false;
-    CMPManager::Answer = ConsentAnswer::Unknown;
-    DataController::ResetCache();
-    ResetGameStatics();
-    HomeUIController::Instance = nullptr;
-    DateTime::SetNowSource(nullptr);
+    ForgetPlayer();
 }
 
 bool PlaythroughFixture::RunUntil(const std::function<bool()>& condition, double seconds) {
-    for (double t = 0.0; t < seconds; t += kFrame) {
-        Step();
-        if (condition()) {
-            return true;
-        }
-    }
-    return false;
+    return StepUntil(*m_engine, condition, seconds, kFrame);
 }
 
 bool PlaythroughFixture::RunUntilAnswered(const std::function<bool()>& condition, double seconds) {
@@ -189,10 +153,7 @@ void PlaythroughFixture::Enter(int minigame, const std::string& scene) {
         << "never entered " << scene;
     // The loading panel fades out over the scene.
     Frames(120);
-    controller = FindObjectOfType<KuboStateController>();
-    normal = controller->GetComponent<NormalMovement>();
-    motor = controller->GetComponent<ICharacterMotor>();
-    coins = HeightMoneyController::Instance.get();
+    FindPlayer();
     ASSERT_TRUE(normal && motor && coins);
     ASSERT_EQ(GameManager::Instance->miniGameIndex, minigame);
     ASSERT_EQ(IdleGameBase_PrefData::m_currentMinigame, minigame);

@@ -12,6 +12,7 @@
 #include "engine/ui/EventSystem.h"
 #include "game/MoneyCalculation/HeightMoneyController.h"
 #include "platform/dialogs/HeadlessDialogPresenter.h"
+#include "tests/support/PlayerParts.h"
 #include "tests/support/TempFolder.h"
 #include "utilities/UI/ButtonEffectLogic.h"
 
@@ -21,7 +22,7 @@
 #include <memory>
 #include <string>
 
-class PlaythroughFixture : public ::testing::Test {
+class PlaythroughFixture : public ::testing::Test, protected PlayerParts {
 protected:
     static constexpr uint32_t kSeed = 2501;
     static constexpr double kFrame = 1.0 / 60.0;
@@ -61,12 +62,6 @@ protected:
 
     // From the home screen: taps the minigame's entry and waits for its scene and player.
     void Enter(int minigame, const std::string& scene);
-    // The player's parts in the open minigame scene.
-    KuboStateController* controller = nullptr;
-    NormalMovement* normal = nullptr;
-    ICharacterMotor* motor = nullptr;
-    HeightMoneyController* coins = nullptr;
-    bool In(const BaseMovementKuboState* state) const { return controller && controller->currentState() == state; }
     bool Grounded() const { return motor && motor->GroundingStatus.IsStableOnGround; }
 
     TempFolder folder;
@@ -74,8 +69,6 @@ protected:
     DateTime now;
 
 private:
-    void ForgetProcessState();
-
     std::unique_ptr<Engine> m_engine;
     AppEnvironment m_environment;
     bool m_thumbDown = false;

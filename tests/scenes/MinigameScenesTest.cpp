@@ -16,7 +16,7 @@
 #include "scenes/ClimbAndJump/ClimbAndJump.h"
 #include "scenes/FlyToSpace/FlyToSpace.h"
 #include "scenes/Slide/Slide.h"
-#include "tests/support/EngineFixture.h"
+#include "tests/scenes/MinigameSceneFixture.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -24,12 +24,8 @@
 
 namespace {
 
-class MinigameScenesTest : public EngineFixture {
+class MinigameScenesTest : public MinigameSceneFixture {
 protected:
-    void SetUp() override {
-        EngineFixture::SetUp();
-        BuildList::Install();
-    }
     static std::vector<std::string> Errors() {
         std::vector<std::string> errors;
         for (const LogEntry& entry : Debug::History()) {

@@ -6,7 +6,11 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
+
+// Steps the engine by frames of dt until condition holds (true) or seconds of game time have passed (false).
+bool StepUntil(Engine& engine, const std::function<bool()>& condition, double seconds, double dt = 1.0 / 60.0);
 
 class EngineFixture : public ::testing::Test {
 protected:
@@ -17,6 +21,11 @@ protected:
     // One frame of the given length (default 1/60 s).
     void Step(double seconds = 1.0 / 60.0) { m_engine->Step(seconds); }
     void Frames(int count, double secondsPerFrame = 1.0 / 60.0) { m_engine->RunFrames(count, secondsPerFrame); }
+    bool RunUntil(const std::function<bool()>& condition, double seconds, double dt = 1.0 / 60.0) {
+        return StepUntil(*m_engine, condition, seconds, dt);
+    }
+    // How often a clip has played so far on the recording sound backend (0 without one).
+    static int Played(const char* clip);
     bool Logged(std::string_view fragment, LogLevel level = LogLevel::Error) const {
         return Debug::Contains(fragment, level);
     }

@@ -3,8 +3,7 @@
 #include "engine/core/Debug.h"
 #include "engine/window/MixerAudioBackend.h"
 #include "tests/support/EngineFixture.h"
-
-#include <unistd.h>
+#include "tests/support/TempFolder.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -69,8 +68,8 @@ TEST_F(AudioDeviceLoaderTest, AudibleVoicesAreHeardAndMutedOrPausedOnesNeverAre)
     };
     const Case cases[] = {
         {"audible", false, false, true}, {"muted", true, false, false}, {"paused", false, true, false}};
-    const std::filesystem::path file =
-        std::filesystem::temp_directory_path() / ("skytruss-mixed-" + std::to_string(::getpid()) + ".raw");
+    const TempFolder folder;
+    const std::filesystem::path file = folder.File("mixed.raw");
     setenv("SDL_AUDIODRIVER", "disk", 1);
     setenv("SDL_DISKAUDIOFILE", file.c_str(), 1);
     for (const Case& test : cases) {
@@ -97,7 +96,6 @@ TEST_F(AudioDeviceLoaderTest, AudibleVoicesAreHeardAndMutedOrPausedOnesNeverAre)
         EXPECT_EQ(heard, test.heard);
     }
     unsetenv("SDL_DISKAUDIOFILE");
-    std::filesystem::remove(file);
 }
 
 TEST_F(AudioDeviceLoaderTest, AMissingLibraryIsLoggedOnceAndLeavesSoundSilent) {

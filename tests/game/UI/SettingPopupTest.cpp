@@ -41,8 +41,6 @@ protected:
     void TearDown() override {
         ClimbFixture::TearDown();
         CMPManager::RequireCmp = false;
-        GameManager::Instance = nullptr;
-        AdsAdapter::Instance = nullptr;
     }
     static void Tap(const Ref<ButtonEffectLogic>& button) { button->onClick.Invoke(); }
 

@@ -33,20 +33,8 @@ protected:
     void TearDown() override {
         TrackingEvent::SetObserver(nullptr);
         ClimbFixture::TearDown();
-        GameManager::Instance = nullptr;
-        AdsAdapter::Instance = nullptr;
     }
 
-    void StartClimb(ClimbRig& rig, BoxCollider* truss) {
-        rig.Stand();
-        rig.motor->SetRotation(Quat::identity);
-        StepPhysics();
-        rig.input().moveInputVector = Vector3(0, 0, 1);
-        rig.Hit(truss, Vec3::back);
-        StepPhysics();
-        ASSERT_TRUE(rig.In(rig.climb));
-        rig.Fly();
-    }
     void LeaveClimb(ClimbRig& rig) {
         rig.input().JumpDown = true;
         StepPhysics(2);

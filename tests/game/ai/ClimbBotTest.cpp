@@ -47,16 +47,6 @@ protected:
         bot->m_gravity = 20.0f;
     }
 
-    bool RunUntil(const std::function<bool()>& condition, double seconds, double dt) {
-        for (double t = 0.0; t < seconds; t += dt) {
-            Step(dt);
-            if (condition()) {
-                return true;
-            }
-        }
-        return false;
-    }
-
     // Something walks into the bot: a wall put where its trigger is.
     void Touch() {
         GameObject* wall = GameObject::Create("Wall");

@@ -50,16 +50,6 @@ protected:
         return &marker->transform();
     }
 
-    bool RunUntil(const std::function<bool()>& condition, double seconds, double dt) {
-        for (double t = 0.0; t < seconds; t += dt) {
-            Step(dt);
-            if (condition()) {
-                return true;
-            }
-        }
-        return false;
-    }
-
     bool FloatieSeated() const { return swapper->m_floatie->parent() == sitting; }
 
     SlideData* data = nullptr;

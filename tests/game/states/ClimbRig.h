@@ -105,6 +105,18 @@ protected:
 
     void StepPhysics(int frames = 1) { Frames(frames, kStep); }
 
+    // Walks the rig into the truss head-on with the stick forward; the climb starts in the frame after the hit.
+    void StartClimb(ClimbRig& rig, BoxCollider* truss) {
+        rig.Stand();
+        rig.motor->SetRotation(Quat::identity);
+        StepPhysics();
+        rig.input().moveInputVector = Vector3(0, 0, 1);
+        rig.Hit(truss, Vec3::back);
+        StepPhysics();
+        ASSERT_TRUE(rig.In(rig.climb));
+        rig.Fly();
+    }
+
     BoxCollider* MakeBox(const char* name, const Vector3& center, const Vector3& size, int layer) {
         GameObject* box = GameObject::Create(name);
         box->transform().SetPosition(center);
@@ -124,10 +136,6 @@ protected:
             shown.push_back(notify->txtNotifies[static_cast<size_t>(i)]->text());
         }
         return shown;
-    }
-    int Played(const char* clip) const {
-        const AudioSystem* audio = AudioSystem::Find();
-        return audio && audio->recording() ? audio->recording()->CountOf(clip) : 0;
     }
 
     UINotify* notify = nullptr;

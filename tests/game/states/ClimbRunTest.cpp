@@ -41,13 +41,7 @@ protected:
     }
 
     bool RunUntil(const std::function<bool()>& condition, double seconds) {
-        for (double t = 0.0; t < seconds; t += kStep) {
-            StepPhysics();
-            if (condition()) {
-                return true;
-            }
-        }
-        return false;
+        return ClimbFixture::RunUntil(condition, seconds, kStep);
     }
     bool In(const BaseMovementKuboState* state) const { return controller->currentState() == state; }
     KuboInputHolder& input() const { return *brain->InputHolder(); }

@@ -10,17 +10,6 @@ namespace {
 
 class TrussClimbTest : public ClimbFixture {
 protected:
-    // Walks the rig into the truss head-on with the stick forward; the climb starts in the frame after the hit.
-    void StartClimb(ClimbRig& rig, BoxCollider* truss) {
-        rig.Stand();
-        rig.motor->SetRotation(Quat::identity);
-        StepPhysics();
-        rig.input().moveInputVector = Vector3(0, 0, 1);
-        rig.Hit(truss, Vec3::back);
-        StepPhysics();
-        ASSERT_TRUE(rig.In(rig.climb));
-        rig.Fly();
-    }
     std::vector<GameObject*> MakeTrails(ClimbRig& rig, int count) {
         std::vector<GameObject*> trails;
         for (int i = 0; i < count; ++i) {

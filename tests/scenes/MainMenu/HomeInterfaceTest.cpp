@@ -11,7 +11,7 @@
 #include "game/UI/UIHome.h"
 #include "scenes/BuildList.h"
 #include "scenes/ClimbAndJump/ClimbAndJump.h"
-#include "tests/support/EngineFixture.h"
+#include "tests/scenes/MinigameSceneFixture.h"
 #include "utilities/Data/DataController.h"
 #include "utilities/Data/PrefData.h"
 #include "utilities/UI/ButtonEffectLogic.h"
@@ -20,28 +20,18 @@
 
 namespace {
 
-class HomeInterfaceTest : public EngineFixture {
+class HomeInterfaceTest : public MinigameSceneFixture {
 protected:
     void SetUp() override {
-        EngineFixture::SetUp();
-        BuildList::Install();
+        MinigameSceneFixture::SetUp();
         GameObject* cache = GameObject::Create("Settings Cache");
         cache->AddComponent<DataController>();
         DontDestroyOnLoad(cache);
-        Open(BuildList::kMenuScene);
+        LoadScene(BuildList::kMenuScene);
         home = HomeUIController::Instance.get();
         ASSERT_NE(home, nullptr);
         popup = dynamic_cast<SettingPopup*>(home->settingPopup.get());
         ASSERT_NE(popup, nullptr);
-    }
-    void TearDown() override {
-        HomeUIController::Instance = nullptr;
-        EngineFixture::TearDown();
-    }
-    void Open(const char* scene) {
-        SceneManager::LoadScene(scene);
-        Step();
-        Step();
     }
     static void Tap(const Ref<ButtonEffectLogic>& button) {
         ASSERT_TRUE(button);

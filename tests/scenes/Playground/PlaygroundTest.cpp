@@ -33,17 +33,6 @@ protected:
         ASSERT_TRUE(normal && climbing && death && motor && joystick);
     }
 
-    // Frames until the condition holds; false when it never did within the time.
-    bool RunUntil(const std::function<bool()>& condition, double seconds) {
-        for (double t = 0.0; t < seconds; t += 1.0 / 60.0) {
-            Step();
-            if (condition()) {
-                return true;
-            }
-        }
-        return false;
-    }
-
     bool In(const BaseMovementKuboState* state) const { return controller->currentState() == state; }
 
     KuboStateController* controller = nullptr;
