@@ -11,7 +11,6 @@
 #include "game/MoneyCalculation/HeightMoneyController.h"
 #include "services/ads/AdsAdapter.h"
 #include "services/analytics/TrackingEvent.h"
-#include "tests/game/GameStatics.h"
 #include "tests/support/EngineFixture.h"
 #include "utilities/Data/DataController.h"
 
@@ -38,7 +37,11 @@ protected:
         ResetGameState();
     }
 
-    static void ResetGameState() { ResetGameStatics(); }
+    // The game's key suffix and cached game state at launch values, as a new process would find them.
+    static void ResetGameState() {
+        IdleGameBase_PrefData::m_currentMinigame = 0;
+        VezezIvuDido_DataController::ResetStatics();
+    }
 
     DateTime now;
     std::vector<std::string> events;
