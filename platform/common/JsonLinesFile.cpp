@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <chrono>
 #include <cstring>
+#include <ctime>
 #include <fcntl.h>
 #include <fmt/chrono.h>
 #include <limits>
@@ -111,7 +112,11 @@ bool JsonLinesFile::MakeRoom(int& fd, size_t bytes, std::string& error) {
 }
 
 std::string JsonLinesFile::Timestamp() {
-    const auto now = std::chrono::system_clock::now();
-    const auto millis = std::chrono::floor<std::chrono::milliseconds>(now);
-    return fmt::format("{:%Y-%m-%dT%H:%M:%S}Z", millis);
+    // Broken down by hand: this fmt formats a time point in local time and drops what is below a second.
+    const auto now = std::chrono::floor<std::chrono::milliseconds>(std::chrono::system_clock::now());
+    const auto seconds = std::chrono::floor<std::chrono::seconds>(now);
+    const std::time_t time = std::chrono::system_clock::to_time_t(seconds);
+    std::tm utc{};
+    ::gmtime_r(&time, &utc);
+    return fmt::format("{:%Y-%m-%dT%H:%M:%S}.{:03}Z", utc, (now - seconds).count());
 }

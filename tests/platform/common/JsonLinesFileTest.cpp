@@ -3,9 +3,13 @@
 #include "tests/support/EngineFixture.h"
 #include "tests/support/TempFolder.h"
 
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
 #include <fcntl.h>
 #include <fstream>
 #include <future>
+#include <optional>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -145,6 +149,35 @@ TEST_F(JsonLinesFileTest, AnalyticsKeepsItsFileAndThePreviousOneWithinTheLimit) 
         EXPECT_EQ(nlohmann::json::parse(lines.back())["event"], "ad_impression");
     }
     EXPECT_EQ(Debug::History().size(), 0u);
+}
+
+// Read in another time zone, the stamp is still UTC, to the millisecond.
+TEST(JsonLinesTimestamp, IsUtcWithMilliseconds) {
+    const char* const zone = std::getenv("TZ");
+    const std::optional<std::string> saved = zone ? std::optional<std::string>{zone} : std::nullopt;
+    ::setenv("TZ", "EST5", 1);
+    ::tzset();
+    const std::time_t before = std::time(nullptr);
+    const std::string stamp = JsonLinesFile::Timestamp();
+    const std::time_t after = std::time(nullptr);
+    saved ? ::setenv("TZ", saved->c_str(), 1) : ::unsetenv("TZ");
+    ::tzset();
+
+    std::tm parsed{};
+    int millis = -1;
+    char zulu = 0;
+    ASSERT_EQ(std::sscanf(stamp.c_str(), "%4d-%2d-%2dT%2d:%2d:%2d.%3d%c", &parsed.tm_year, &parsed.tm_mon,
+                          &parsed.tm_mday, &parsed.tm_hour, &parsed.tm_min, &parsed.tm_sec, &millis, &zulu),
+              8)
+        << stamp;
+    EXPECT_EQ(stamp.size(), 24u) << stamp;
+    EXPECT_EQ(zulu, 'Z');
+    EXPECT_GE(millis, 0);
+    parsed.tm_year -= 1900;
+    parsed.tm_mon -= 1;
+    const std::time_t read = ::timegm(&parsed);
+    EXPECT_GE(read, before) << stamp;
+    EXPECT_LE(read, after) << stamp;
 }
 
 }  // namespace
