@@ -19,7 +19,9 @@ std::string Failed(std::string_view step, const std::filesystem::path& path, int
 // that silently came out short must never take the old file's place.
 std::optional<std::string> WriteTemporary(const std::filesystem::path& temporary, const std::string& text,
                                           const WholeFileCalls& calls) {
-    const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOCTTY, 0666);
+    // A fresh file: a leftover in its place (a link, a FIFO) is neither written through nor waited on.
+    ::unlink(temporary.c_str());
+    const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOCTTY, 0666);
     if (fd < 0) {
         return Failed("create", temporary, errno);
     }

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 #include <iterator>
 #include <optional>
+#include <sys/stat.h>
 
 namespace {
 
@@ -96,6 +97,22 @@ TEST(WholeFile, ShortWritesAreCarriedOnUntilTheWholeTextIsDown) {
     const std::string text(5000, 'n');
     ASSERT_FALSE(WholeFile::Write(file, text, byteByByte));
     EXPECT_EQ(Read(file), text);
+}
+
+// A temporary left in the way by an earlier run is replaced, never written through or waited on.
+TEST(WholeFile, ALeftoverTemporaryIsReplacedNotFollowed) {
+    const TempFolder folder;
+    const auto file = folder.File("consent.json");
+    const auto temporary = folder.File("consent.json.tmp");
+    const auto target = folder.File("elsewhere");
+    std::ofstream{target} << "untouched";
+    std::filesystem::create_symlink(target, temporary);
+    ASSERT_FALSE(WholeFile::Write(file, "{\"consent\": true}\n"));
+    EXPECT_EQ(Read(target), "untouched");
+    ASSERT_EQ(::mkfifo(temporary.c_str(), 0600), 0);
+    ASSERT_FALSE(WholeFile::Write(file, "{\"consent\": false}\n"));
+    EXPECT_EQ(Read(file), "{\"consent\": false}\n");
+    EXPECT_FALSE(std::filesystem::exists(temporary));
 }
 
 }  // namespace
