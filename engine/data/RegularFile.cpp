@@ -41,8 +41,19 @@ std::string KindError(mode_t mode) {
 
 std::string TooLarge(size_t maxBytes) { return fmt::format("is larger than the limit of {} bytes", maxBytes); }
 
-// The status of what fd names; an error when it is no regular file within the limit.
-std::optional<std::string> CheckOpen(int fd, size_t maxBytes) {
+std::string OpenError(int error) {
+    return error == ENOENT ? std::string{"cannot be read (it does not exist)"}
+                           : fmt::format("cannot be read ({})", std::strerror(error));
+}
+
+// Non-blocking, so a FIFO without a writer cannot stall the open.
+int OpenForReading(const std::filesystem::path& path) {
+    return ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+}
+
+}  // namespace
+
+std::optional<std::string> RegularFile::CheckOpen(int fd, size_t maxBytes) {
     struct stat status {};
     if (::fstat(fd, &status) != 0) {
         return fmt::format("cannot be read ({})", std::strerror(errno));
@@ -55,18 +66,6 @@ std::optional<std::string> CheckOpen(int fd, size_t maxBytes) {
     }
     return std::nullopt;
 }
-
-std::string OpenError(int error) {
-    return error == ENOENT ? std::string{"cannot be read (it does not exist)"}
-                           : fmt::format("cannot be read ({})", std::strerror(error));
-}
-
-// Non-blocking, so a FIFO without a writer cannot stall the open.
-int OpenForReading(const std::filesystem::path& path) {
-    return ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
-}
-
-}  // namespace
 
 RegularFileText RegularFile::Read(const std::filesystem::path& path, size_t maxBytes) {
     RegularFileText result;

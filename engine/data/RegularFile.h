@@ -18,4 +18,6 @@ public:
     static RegularFileText Read(const std::filesystem::path& path, size_t maxBytes);
     // Nullopt when path names a regular file of at most maxBytes; else what is wrong with it.
     static std::optional<std::string> Check(const std::filesystem::path& path, size_t maxBytes);
+    // The same for a file already open, for reading or writing: what fd names.
+    static std::optional<std::string> CheckOpen(int fd, size_t maxBytes);
 };

@@ -88,6 +88,19 @@ bool IntegrityOk(sqlite3* db, std::string& error, bool& damaged) {
     return true;
 }
 
+// The file as an SQLite URI that reads it without locks or journals; '?', '#' and '%' in the name are escaped.
+std::string ImmutableUri(const std::filesystem::path& path) {
+    std::string uri = path.is_absolute() ? "file://" : "file:";
+    for (const char c : path.string()) {
+        if (c == '?' || c == '#' || c == '%') {
+            uri += fmt::format("%{:02X}", static_cast<unsigned char>(c));
+        } else {
+            uri += c;
+        }
+    }
+    return uri + "?immutable=1";
+}
+
 // The journal files belong to the bad database; left behind, SQLite would replay them into the new one.
 void MoveSidecars(const std::filesystem::path& from, const std::filesystem::path& to) {
     for (const char* suffix : {"-wal", "-shm", "-journal"}) {
@@ -183,10 +196,11 @@ std::shared_ptr<PreferencesStore> PreferencesStore::TryOpenFile(const std::files
 
 std::shared_ptr<PreferencesStore> PreferencesStore::OpenLeavingInPlace(const std::filesystem::path& path,
                                                                        const std::string& error) {
-    if (auto store = TryOpenReadOnly(path)) {
+    std::string note;
+    if (auto store = TryOpenReadOnly(path, note)) {
         Debug::LogWarning(fmt::format("Preferences file {} cannot be written ({}); the game runs on what it holds, "
-                                      "and changes made now will not be saved",
-                                      path.string(), error));
+                                      "and changes made now will not be saved{}",
+                                      path.string(), error, note));
         return store;
     }
     std::error_code ec;
@@ -202,9 +216,28 @@ std::shared_ptr<PreferencesStore> PreferencesStore::OpenLeavingInPlace(const std
     return OpenInMemory();
 }
 
-std::shared_ptr<PreferencesStore> PreferencesStore::TryOpenReadOnly(const std::filesystem::path& path) {
+std::shared_ptr<PreferencesStore> PreferencesStore::TryOpenReadOnly(const std::filesystem::path& path,
+                                                                    std::string& note) {
+    if (auto store = TryOpenReadOnlyAs(path, path.string(), SQLITE_OPEN_READONLY)) {
+        return store;
+    }
+    // A WAL database needs its shared-memory index even to be read, and a read-only folder or a full disk
+    // cannot give it one. Read as immutable, the file needs no index (and takes no lock): nothing else can
+    // write it now anyway. Its -wal, if any, is not read.
+    auto store = TryOpenReadOnlyAs(path, ImmutableUri(path), SQLITE_OPEN_READONLY | SQLITE_OPEN_URI);
+    std::error_code ec;
+    std::filesystem::path wal = path;
+    wal += "-wal";
+    if (store && std::filesystem::file_size(wal, ec) > 0 && !ec) {
+        note = fmt::format("; the changes still waiting in {} are not read", wal.string());
+    }
+    return store;
+}
+
+std::shared_ptr<PreferencesStore> PreferencesStore::TryOpenReadOnlyAs(const std::filesystem::path& path,
+                                                                      const std::string& name, int flags) {
     sqlite3* raw = nullptr;
-    const int rc = sqlite3_open_v2(path.c_str(), &raw, SQLITE_OPEN_READONLY, nullptr);
+    const int rc = sqlite3_open_v2(name.c_str(), &raw, flags, nullptr);
     Database db{raw};
     std::string error;
     bool damaged = false;

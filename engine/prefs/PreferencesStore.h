@@ -79,7 +79,11 @@ private:
     };
 
     static std::shared_ptr<PreferencesStore> TryOpenFile(const std::filesystem::path& path, OpenFailure& failure);
-    static std::shared_ptr<PreferencesStore> TryOpenReadOnly(const std::filesystem::path& path);
+    // A store that reads the file and drops every set; note says what of the file it cannot show.
+    static std::shared_ptr<PreferencesStore> TryOpenReadOnly(const std::filesystem::path& path, std::string& note);
+    // name: the path or an SQLite URI of it, as flags say.
+    static std::shared_ptr<PreferencesStore> TryOpenReadOnlyAs(const std::filesystem::path& path,
+                                                               const std::string& name, int flags);
     static std::shared_ptr<PreferencesStore> OpenLeavingInPlace(const std::filesystem::path& path,
                                                                 const std::string& error);
     static std::shared_ptr<PreferencesStore> Recover(const std::filesystem::path& path, const std::string& error);

@@ -1,6 +1,6 @@
 #pragma once
-// Analytics on the desktop: every event is one JSON line of analytics.jsonl with its typed
-// parameters in the order given; the dependency check passes after a short latency.
+// Analytics on the desktop: every event is one JSON line of analytics.jsonl (kept to a size, see
+// JsonLinesFile) with its typed parameters in the order given; the dependency check passes after a short latency.
 
 #include "platform/analytics/IAnalytics.h"
 #include "platform/common/JsonLinesFile.h"

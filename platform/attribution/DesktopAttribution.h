@@ -1,5 +1,6 @@
 #pragma once
-// Attribution on the desktop: events and ad-revenue records as JSON lines of attribution.jsonl.
+// Attribution on the desktop: events and ad-revenue records as JSON lines of attribution.jsonl (kept to a
+// size, see JsonLinesFile).
 
 #include "platform/attribution/IAttribution.h"
 #include "platform/common/JsonLinesFile.h"

@@ -7,6 +7,7 @@
 #include "platform/remoteconfig/DesktopRemoteConfig.h"
 #include "platform/remoteconfig/ScriptedRemoteConfig.h"
 #include "tests/support/EngineFixture.h"
+#include "tests/support/FullDisk.h"
 
 #include <fstream>
 #include <thread>
@@ -189,6 +190,23 @@ TEST_F(PlatformFilesTest, NotificationScheduleUpdateAndCancelSurviveARestart) {
         notifications.CancelAllNotifications();
     }
     EXPECT_TRUE(DesktopNotifications(File("notifications.json"), clock).notifications().empty());
+}
+
+TEST_F(PlatformFilesTest, AScheduleThatCannotBeSavedKeepsTheSavedOneAndSaysSo) {
+    {
+        DesktopNotifications notifications{File("notifications.json")};
+        notifications.SendNotification(Notification{"skytruss", "kept", "", "", true, {}}, "channel_id");
+    }
+    {
+        DesktopNotifications notifications{File("notifications.json")};
+        const FullDisk full;
+        notifications.SendNotification(Notification{"skytruss", "lost", "", "", true, {}}, "channel_id");
+    }
+    EXPECT_TRUE(Logged("[Notifications] cannot save the schedule: cannot write"));
+    const DesktopNotifications reread{File("notifications.json")};
+    ASSERT_EQ(reread.notifications().size(), 1u);
+    EXPECT_EQ(reread.notifications()[0].notification.text, "kept");
+    EXPECT_FALSE(std::filesystem::exists(File("notifications.json.tmp")));
 }
 
 TEST_F(PlatformFilesTest, ACorruptScheduleIsMovedAsideAndLogged) {

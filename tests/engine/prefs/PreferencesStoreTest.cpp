@@ -1,3 +1,4 @@
+#include "tests/support/FullDisk.h"
 #include "tests/support/TempFolder.h"
 
 #include "engine/core/Debug.h"
@@ -305,6 +306,58 @@ TEST_F(PreferencesStoreTest, AReadOnlyStoreIsReadWarnedAboutOnceAndNeverMovedAsi
         fs::remove(File());
     }
 }
+
+// A healthy WAL store that nothing may be written beside: it still needs its shared-memory index to be
+// read, which such a place cannot give.
+struct UnwritablePlace {
+    const char* name;
+    bool needsUnprivileged;  // root writes into read-only folders
+    // Makes the folder unwritable; what it returns undoes that.
+    std::function<std::function<void()>(const fs::path& folder)> make;
+};
+
+void PrintTo(const UnwritablePlace& place, std::ostream* out) { *out << place.name; }
+
+class UnwritablePlaceTest : public PreferencesStoreTest, public ::testing::WithParamInterface<UnwritablePlace> {};
+
+TEST_P(UnwritablePlaceTest, AHealthyStoreThereIsReadWithItsProgressAndNothingIsWritten) {
+    if (GetParam().needsUnprivileged && ::geteuid() == 0) {
+        GTEST_SKIP() << "root writes into read-only folders; the full-disk case covers this path for root";
+    }
+    MakeStore(File(), true);
+    const std::string bytes = ReadFile(File());
+    const std::function<void()> undo = GetParam().make(m_folder.path());
+    std::shared_ptr<PreferencesStore> store = PreferencesStore::Open(File());
+    ASSERT_FALSE(store->IsInMemory());
+    EXPECT_TRUE(store->IsReadOnly());
+    EXPECT_EQ(store->GetInt("coins"), 42);
+    store->SetInt("coins", 1);
+    EXPECT_EQ(store->GetInt("coins"), 42);
+    store.reset();
+    undo();
+
+    EXPECT_EQ(ReadFile(File()), bytes);
+    EXPECT_TRUE(AsideFiles().empty());
+    ASSERT_EQ(Debug::History().size(), 1u);
+    EXPECT_TRUE(Debug::Contains("cannot be written", LogLevel::Warning));
+    EXPECT_EQ(PreferencesStore::Open(File())->GetInt("coins"), 42);
+}
+
+INSTANTIATE_TEST_SUITE_P(Places, UnwritablePlaceTest,
+                         ::testing::Values(UnwritablePlace{"ReadOnlyFolder", true,
+                                                           [](const fs::path& folder) -> std::function<void()> {
+                                                               fs::permissions(folder, fs::perms::owner_read |
+                                                                                           fs::perms::owner_exec);
+                                                               return [folder] {
+                                                                   fs::permissions(folder, fs::perms::owner_all);
+                                                               };
+                                                           }},
+                                           UnwritablePlace{"FullDisk", false,
+                                                           [](const fs::path&) -> std::function<void()> {
+                                                               auto full = std::make_shared<FullDisk>();
+                                                               return [full]() mutable { full.reset(); };
+                                                           }}),
+                         [](const auto& info) { return std::string{info.param.name}; });
 
 TEST_F(PreferencesStoreTest, NoAsideNameIsFoundInAFolderThatCannotBeExamined) {
     std::string error;

@@ -3,6 +3,7 @@
 #include "platform/consent/DesktopConsentService.h"
 #include "platform/dialogs/HeadlessDialogPresenter.h"
 #include "tests/platform/RealTimeFixture.h"
+#include "tests/support/FullDisk.h"
 #include "tests/support/TempFolder.h"
 
 #include <atomic>
@@ -76,6 +77,29 @@ TEST_F(ConsentTest, AnAnswerFileThatCannotBeReadAsksAgainAndSaysWhatHappenedToIt
         EXPECT_EQ(std::filesystem::exists(file), !c.movedAside) << c.name;
         Debug::ClearHistory();
     }
+}
+
+// An answer that cannot be stored must not cost the one already given: the next start reads it.
+TEST_F(ConsentTest, AnAnswerThatCannotBeStoredLeavesTheStoredOneAndSaysSo) {
+    const TempFolder folder;
+    const auto file = folder.File("consent.json");
+    std::ofstream{file} << "{\"consent\": true}\n";
+    auto dialogs = std::make_shared<HeadlessDialogPresenter>();
+    {
+        auto consent = std::make_shared<DesktopConsentService>(file, dialogs, DesktopConsentSettings{0.0, true});
+        std::atomic<bool> dismissed{false};
+        const FullDisk full;
+        consent->Ask("Privacy options", [&](std::optional<FormError>) { dismissed.store(true); });
+        ASSERT_TRUE(StepUntil([&] { return dialogs->isShowing(); }));
+        EXPECT_TRUE(dialogs->Press("Do not consent"));
+        ASSERT_TRUE(StepUntil([&] { return dismissed.load(); }));
+        EXPECT_EQ(consent->consentGiven(), false);
+    }
+    EXPECT_TRUE(Logged("[Consent] cannot store the answer: cannot write"));
+    EXPECT_TRUE(Logged("consent.json is left as it was"));
+    auto again = std::make_shared<DesktopConsentService>(file, dialogs, DesktopConsentSettings{0.0, true});
+    EXPECT_EQ(again->consentGiven(), true);
+    EXPECT_FALSE(std::filesystem::exists(folder.File("consent.json.tmp")));
 }
 
 }  // namespace
