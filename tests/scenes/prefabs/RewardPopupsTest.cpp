@@ -337,6 +337,17 @@ TEST_F(RewardPopupsTest, BuyingSpinsTakesGemsOrOpensTheFreeGemOffer) {
     EXPECT_EQ(spin.m_amountLeftText->text(), "11");
     EXPECT_EQ(hud.gems->m_totalMoney, 0);
     EXPECT_TRUE(Sent(LuckySpin::kBuySpinEvent));
+
+    // Bought while a stored spin turns: that spin leaves the count when it pays, the bought ones stay.
+    hud.gems->AddToTotalMoney(RewardPopups::kGemCostOfTenSpins, true);
+    spin.m_spin->onClick.Invoke();
+    ASSERT_TRUE(spin.m_isSpinning);
+    spin.m_getMoreSpins->onClick.Invoke();
+    EXPECT_EQ(spin.m_amountLeftText->text(), "20");
+    FinishTurn();
+    EXPECT_FALSE(spin.m_isSpinning);
+    EXPECT_EQ(Prefs::SpinsLeft(), 20);
+    EXPECT_EQ(spin.m_amountLeftText->text(), "20");
 }
 
 TEST_F(RewardPopupsTest, ASpinCutShortIsStillPaid) {
