@@ -382,6 +382,12 @@ bool PreferencesStore::Execute(sqlite3_stmt& statement, std::string_view what) {
     if (m_readOnly) {
         return false;  // said once when the store was opened
     }
+    if (InAction() && sqlite3_get_autocommit(m_db.get()) != 0) {
+        // SQLite already took the action back after a failed write; a later part of it written on its
+        // own would be kept without the rest.
+        m_actionFailed = true;
+        return false;
+    }
     if (sqlite3_step(&statement) != SQLITE_DONE) {
         Debug::LogError(fmt::format("Cannot {}: {}", what, LastError(m_db.get())));
         m_actionFailed = m_actionFailed || InAction();

@@ -35,7 +35,7 @@ public:
     // was before the action. Reads inside see the action's own writes. An action left by an exception
     // takes back the writes made within it; a write that fails inside an action takes back the whole
     // outermost action, since a part of it must never be kept. Outside any action each write commits
-    // at once. Actions on a read-only store do nothing.
+    // at once. Actions on a read-only store do nothing. The store must outlive its actions.
     class Action {
     public:
         explicit Action(PreferencesStore& store);
@@ -69,7 +69,8 @@ public:
     float GetFloat(std::string_view key, float defaultValue = 0.0f) const;
     std::string GetString(std::string_view key, std::string_view defaultValue = {}) const;
 
-    // Each set is its own transaction; a later set of another type replaces the value.
+    // Each set is its own transaction, or part of the open action's; a later set of another type replaces
+    // the value.
     void SetInt(std::string_view key, int32_t value);
     void SetFloat(std::string_view key, float value);
     void SetString(std::string_view key, std::string_view value);
