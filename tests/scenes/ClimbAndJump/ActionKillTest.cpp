@@ -116,7 +116,7 @@ protected:
     void SetUp() override {
         MinigameSceneFixture::SetUp();
         // The scene stamps the offline marker with the wall clock: every child must write the same one.
-        DateTime::SetNowSource([] { return DateTime::FromParts(2026, 3, 10, 12, 0, 0); });
+        DateTime::SetNowSource([this] { return now; });
     }
     void TearDown() override {
         DateTime::SetNowSource(nullptr);
@@ -214,6 +214,7 @@ protected:
     }
 
     TempFolder m_folder;
+    DateTime now = DateTime::FromParts(2026, 3, 10, 12, 0, 0);
 };
 
 TEST_F(ActionKillTest, EveryActionIsKeptWholeOrNotAtAll) {
@@ -300,6 +301,14 @@ TEST_F(ActionKillTest, EveryActionIsKeptWholeOrNotAtAll) {
              ASSERT_NE(spin, nullptr);
              spin->Show();
              Tap(spin->m_getMoreSpins);
+         }},
+        {"the offline spin bonus", [] {},
+         [this] {
+             // Back after two days away: two spins, and the marker moved on by the days they pay for.
+             now = now.AddDays(2);
+             ASSERT_NE(State::Instance, nullptr);
+             State::Instance->OnApplicationPause(false);
+             ASSERT_EQ(State::SpinsLeft(), 3);
          }},
         {"a pet crafted",
          [] {
