@@ -6,7 +6,10 @@
 #include "game/UI/HomeUIController.h"
 #include "services/ads/AdsAdapter.h"
 #include "services/rate/PWRate.h"
+#include "utilities/Data/SO_MiniGameData.h"
 #include "utilities/Yielder.h"
+
+#include <algorithm>
 
 namespace {
 constexpr float kHeldProgress = 0.9f;
@@ -32,6 +35,21 @@ void GameManager::PlayMiniGame(const std::string& nameScene, int index) {
     miniGameIndex = index;
     IdleGameBase_PrefData::m_currentMinigame = index;
     LoadScene(nameScene);
+}
+
+int GameManager::EnterMiniGameScene(const std::string& sceneName, const SO_MiniGameData& registry) {
+    const auto& list = registry.miniGameList;
+    const auto found =
+        std::find_if(list.begin(), list.end(), [&](const MiniGameData& entry) { return entry.sceneName == sceneName; });
+    if (found == list.end()) {
+        return -1;
+    }
+    const int index = static_cast<int>(found - list.begin());
+    if (GameManager* manager = Instance.get()) {
+        manager->miniGameIndex = index;
+    }
+    IdleGameBase_PrefData::m_currentMinigame = index;
+    return index;
 }
 
 void GameManager::BackToMenu() {

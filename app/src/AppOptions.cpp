@@ -34,7 +34,11 @@ CLI::Validator NumberIn(double low, double high, bool whole, const std::string& 
 std::string SceneList(const std::vector<std::string>& scenes) { return fmt::format("{}", fmt::join(scenes, ", ")); }
 
 void Describe(CLI::App& app, AppOptions& options, const OptionContext& context) {
-    app.add_option("--data-dir", options.dataDir, "Folder for the saved game data (default: $XDG_DATA_HOME/skytruss)");
+    // An empty name would quietly mean the default folder, which is not what was asked for.
+    app.add_option("--data-dir", options.dataDir, "Folder for the saved game data (default: $XDG_DATA_HOME/skytruss)")
+        ->check(CLI::Validator(
+            [](std::string& text) -> std::string { return text.empty() ? "must name a folder, not be empty" : ""; }, "",
+            ""));
     app.add_flag("--headless", options.headless, "Run without a window on the stepped clock and print a summary");
     app.add_option("--seconds", options.seconds, "Simulated seconds of a headless run (0 to 1000000)")
         ->check(NumberIn(0.0, kMaximumSeconds, false, "a number of seconds"));

@@ -1,10 +1,11 @@
 #include "app/src/HeadlessRun.h"
 
+#include "app/src/FirstScene.h"
 #include "engine/core/Application.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
+#include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
-#include "scenes/BuildList.h"
 
 #include <fmt/format.h>
 
@@ -24,12 +25,7 @@ HeadlessSummary RunHeadless(const AppOptions& options) {
     const auto wallStart = std::chrono::steady_clock::now();
     HeadlessSummary summary;
     Engine engine;
-    BuildList::Install();
-    if (options.scene.empty()) {
-        SceneManager::LoadScene(0);
-    } else {
-        SceneManager::LoadScene(options.scene);
-    }
+    LoadFirstScene(options);
     const int frames = std::max(1, static_cast<int>(options.seconds / kFrameSeconds + 0.5));
     for (int i = 0; i < frames; ++i) {
         engine.Step(kFrameSeconds);

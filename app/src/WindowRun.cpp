@@ -1,9 +1,9 @@
 #include "app/src/WindowRun.h"
 
+#include "app/src/FirstScene.h"
 #include "engine/core/Application.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
-#include "scenes/BuildList.h"
 
 #include <cstdlib>
 
@@ -94,16 +94,6 @@ bool WindowAvailable() { return false; }
 #if SKYTRUSS_HAS_WINDOW
 namespace {
 constexpr double kFixedFrame = 1.0 / 60.0;
-
-void LoadFirstScene(const AppOptions& options) {
-    BuildList::Install();
-    if (!options.scene.empty()) {
-        SceneManager::LoadScene(options.scene);
-    } else {
-        // A launch starts where the phone's does: the start-up scene, with the consent form on a first launch.
-        SceneManager::LoadScene(0);
-    }
-}
 
 }  // namespace
 

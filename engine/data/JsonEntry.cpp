@@ -93,6 +93,13 @@ float JsonEntry::AsFloat() const {
     return static_cast<float>(number);
 }
 
+double JsonEntry::AsDouble() const {
+    if (!m_value->is_number()) {
+        Fail(Expected("a number", *m_value));
+    }
+    return m_value->get<double>();
+}
+
 std::string JsonEntry::AsString() const {
     if (!m_value->is_string()) {
         Fail(Expected("a string", *m_value));
@@ -155,6 +162,8 @@ std::vector<JsonEntry> JsonEntry::AsArray() const {
 int JsonEntry::Int(std::string_view field) const { return Field(field).AsInt(); }
 
 float JsonEntry::Float(std::string_view field) const { return Field(field).AsFloat(); }
+
+double JsonEntry::Double(std::string_view field) const { return Field(field).AsDouble(); }
 
 std::string JsonEntry::String(std::string_view field) const { return Field(field).AsString(); }
 

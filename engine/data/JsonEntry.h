@@ -19,6 +19,8 @@ public:
     // Required fields of an object entry: missing, null or of the wrong type throws DataAssetError.
     int Int(std::string_view field) const;
     float Float(std::string_view field) const;
+    // The number as written, to double precision (Float rounds it to the nearest float).
+    double Double(std::string_view field) const;
     std::string String(std::string_view field) const;
     bool Bool(std::string_view field) const;
     // [x, y, z] or {"x": .., "y": .., "z": ..}.
@@ -39,6 +41,7 @@ public:
     // The entry's own value, for arrays of plain values.
     int AsInt() const;
     float AsFloat() const;
+    double AsDouble() const;
     std::string AsString() const;
     bool AsBool() const;
     ::Vector3 AsVector3() const;

@@ -54,6 +54,8 @@ V ReadValue(const JsonEntry& entry, std::string_view name) {
         return static_cast<V>(entry.Int(name));
     } else if constexpr (std::is_integral_v<V>) {
         return static_cast<V>(entry.Int(name));
+    } else if constexpr (std::is_same_v<V, double>) {
+        return entry.Double(name);
     } else if constexpr (std::is_floating_point_v<V>) {
         return static_cast<V>(entry.Float(name));
     } else if constexpr (std::is_same_v<V, std::string>) {
@@ -75,6 +77,8 @@ V ReadElement(const JsonEntry& element) {
         return static_cast<V>(element.AsInt());
     } else if constexpr (std::is_integral_v<V>) {
         return static_cast<V>(element.AsInt());
+    } else if constexpr (std::is_same_v<V, double>) {
+        return element.AsDouble();
     } else if constexpr (std::is_floating_point_v<V>) {
         return static_cast<V>(element.AsFloat());
     } else if constexpr (std::is_same_v<V, std::string>) {

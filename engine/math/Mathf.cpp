@@ -9,6 +9,13 @@ float Clamp(float value, float min, float max) { return value < min ? min : (val
 
 int Clamp(int value, int min, int max) { return value < min ? min : (value > max ? max : value); }
 
+int AddSaturated(int value, int64_t delta) {
+    constexpr int64_t low = std::numeric_limits<int>::min();
+    constexpr int64_t high = std::numeric_limits<int>::max();
+    // Clamping delta first keeps the 64-bit sum itself from overflowing.
+    return static_cast<int>(std::clamp(value + std::clamp(delta, low - high, high - low), low, high));
+}
+
 float Clamp01(float value) { return Clamp(value, 0.0f, 1.0f); }
 
 float Lerp(float a, float b, float t) { return a + (b - a) * Clamp01(t); }

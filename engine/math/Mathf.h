@@ -1,6 +1,7 @@
 #pragma once
 // Scalar helpers in the engine's style: clamping, interpolation, angles in degrees, rounding.
 
+#include <cstdint>
 #include <limits>
 
 namespace Mathf {
@@ -14,6 +15,9 @@ inline constexpr float Infinity = std::numeric_limits<float>::infinity();
 
 float Clamp(float value, float min, float max);
 int Clamp(int value, int min, int max);
+// value + delta held at the ends of the int range instead of wrapping: counters read back from storage may
+// already stand at a limit.
+int AddSaturated(int value, int64_t delta);
 float Clamp01(float value);
 float Lerp(float a, float b, float t);
 float LerpUnclamped(float a, float b, float t);

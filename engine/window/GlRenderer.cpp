@@ -5,7 +5,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/data/AssetPaths.h"
-#include "engine/data/RegularFile.h"
 #include "engine/render/BlobShadow.h"
 #include "engine/render/Light.h"
 #include "engine/render/Mesh.h"
@@ -19,6 +18,7 @@
 #include "engine/ui/UI.h"
 #include "engine/window/BlobShadowDisc.h"
 #include "engine/window/MipChain.h"
+#include "engine/window/PictureFile.h"
 #include "engine/window/SpriteDrawBuilder.h"
 #include "engine/window/TextAtlas.h"
 #include "engine/window/UiDrawBuilder.h"
@@ -26,15 +26,11 @@
 #include <epoxy/gl.h>
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/type_ptr.hpp>
-#include <stb_image.h>
 
 #include <algorithm>
 #include <cmath>
 
 namespace {
-// Sprites are small pictures; the limit also keeps the size within stb_image's int.
-constexpr size_t kMaximumPictureBytes = 64u << 20;
-
 const char* kMeshVertex = R"(#version 330 core
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
@@ -337,15 +333,17 @@ unsigned GlRenderer::TextureFor(const std::string& name) {
         return found->second;
     }
     unsigned texture = 0;
-    int width = 0, height = 0, channels = 0;
-    const std::filesystem::path path = AssetPaths::File("sprites/" + name + ".png");
-    const RegularFileText file = RegularFile::Read(path, kMaximumPictureBytes);
-    if (!file.text && !file.missing) {
-        Debug::LogWarning(fmt::format("Picture {} {}", path.string(), file.error));
+    GLint largestTexture = 0;
+    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &largestTexture);
+    const int largestSide =
+        largestTexture > 0 ? std::min<int>(PictureFile::kLargestSide, largestTexture) : PictureFile::kLargestSide;
+    const PictureFile::Decoded picture = PictureFile::Read(AssetPaths::File("sprites/" + name + ".png"), largestSide);
+    if (!picture.error.empty()) {
+        Debug::LogWarning(picture.error);
     }
-    const auto* bytes = file.text ? reinterpret_cast<const stbi_uc*>(file.text->data()) : nullptr;
-    const int size = file.text ? static_cast<int>(file.text->size()) : 0;
-    if (unsigned char* pixels = bytes ? stbi_load_from_memory(bytes, size, &width, &height, &channels, 4) : nullptr) {
+    if (const unsigned char* pixels = picture.pixels.get()) {
+        const int width = picture.width;
+        const int height = picture.height;
         glGenTextures(1, &texture);
         glBindTexture(GL_TEXTURE_2D, texture);
         glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
@@ -355,7 +353,6 @@ unsigned GlRenderer::TextureFor(const std::string& name) {
             glTexImage2D(GL_TEXTURE_2D, ++level, GL_RGBA, mip.width, mip.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
                          mip.pixels.data());
         }
-        stbi_image_free(pixels);
     }
     // A missing texture is looked up once; the surface shows its plain colour.
     m_textures.emplace(name, texture);

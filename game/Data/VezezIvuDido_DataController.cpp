@@ -2,6 +2,7 @@
 
 #include "engine/core/DateTime.h"
 #include "engine/core/ProcessStatics.h"
+#include "engine/math/Mathf.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "game/Data/IdleGameBase_PrefData.h"
 #include "game/GameManager.h"
@@ -256,7 +257,7 @@ void VezezIvuDido_DataController::UpdateOfflineTime() {
     m_userOfflineTime = static_cast<int>(std::clamp<int64_t>(minutes, INT32_MIN, kOfflineCapMinutes));
     if (minutes >= kMinutesPerDay) {
         const int64_t days = std::min<int64_t>(minutes, kOfflineCapMinutes) / kMinutesPerDay;
-        SetSpinsLeft(m_spinsLeft + static_cast<int>(days));
+        SetSpinsLeft(Mathf::AddSaturated(m_spinsLeft, days));
         const DateTime moved = minutes > kOfflineCapMinutes ? now : marker->AddDays(days);
         Prefs::SetUser_LastTime(moved.ToString());
     } else if (minutes <= -kMinutesPerDay) {

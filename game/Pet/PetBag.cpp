@@ -1,5 +1,6 @@
 #include "game/Pet/PetBag.h"
 
+#include "engine/math/Mathf.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "game/Data/PetItem.h"
 #include "game/Data/VezezIvuDido_DataController.h"
@@ -56,7 +57,7 @@ void PetBag::AddPetItem(PetItemStruct item, bool saving, int amountPlus) {
     }
     auto [it, created] = m_petItemDict.try_emplace(item, *item.m_petItem, item.m_level, 0);
     InventoryPetItem& stack = it->second;
-    stack.m_amount += amountPlus;
+    stack.m_amount = Mathf::AddSaturated(stack.m_amount, amountPlus);
     for (int i = 0; i < amountPlus && m_currentIndex < static_cast<int>(m_buttonList.size()); ++i) {
         SetButtonGraphic(*m_buttonList[static_cast<size_t>(m_currentIndex)], &stack);
         ++m_currentIndex;
@@ -74,7 +75,7 @@ void PetBag::RemovePetItem(PetItemStruct item, int amount, bool skipLocked) {
         return;
     }
     InventoryPetItem& stack = it->second;
-    stack.m_amount = std::max(0, stack.m_amount - amount);
+    stack.m_amount = std::max(0, Mathf::AddSaturated(stack.m_amount, -int64_t{amount}));
     std::vector<PetBagSlot*> taken;
     for (int position = 0; position < m_currentIndex && static_cast<int>(taken.size()) < amount; ++position) {
         PetBagSlot* slot = m_buttonList[static_cast<size_t>(position)];

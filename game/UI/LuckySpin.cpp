@@ -4,6 +4,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Transform.h"
 #include "engine/core/WhileAlive.h"
+#include "engine/math/Mathf.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -168,7 +169,7 @@ void LuckySpin::GetMoreSpins() {
         return;
     }
     TrackingEvent::LogFirebase(kBuySpinEvent);
-    VezezIvuDido_DataController::SetSpinsLeft(SpinsLeft() + kSpinsPerPurchase);
+    VezezIvuDido_DataController::SetSpinsLeft(Mathf::AddSaturated(SpinsLeft(), kSpinsPerPurchase));
     WriteSpinsLeft();
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/core/Debug.h"
 #include "engine/core/Time.h"
+#include "engine/math/Mathf.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "game/Data/IdleGameBase_PrefData.h"
 #include "game/Effects/ParticleManager.h"
@@ -13,6 +14,7 @@
 #include "services/analytics/TrackingEvent.h"
 #include "utilities/Manager/AudioManager.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -86,7 +88,8 @@ void RewardItemManager::Init() {
         m_items[static_cast<size_t>(i)] = item;
     }
     m_rewardState = IdleGameBase_PrefData::RewardState();
-    m_trueInverseTime = IdleGameBase_PrefData::RewardTime();
+    // Far below zero every reward is due just the same; the floor keeps the sums below from overflowing.
+    m_trueInverseTime = std::max(IdleGameBase_PrefData::RewardTime(), kClockFloor);
     for (int i = 0; i < kRewards; ++i) {
         const char state = IdleGameBase_PrefData::ItemAt(m_rewardState, i);
         RewardItemAddon& item = *m_items[static_cast<size_t>(i)];
@@ -138,7 +141,7 @@ void RewardItemManager::Update() {
 }
 
 void RewardItemManager::CountSeconds(int seconds) {
-    m_trueInverseTime -= seconds;
+    m_trueInverseTime = std::max(Mathf::AddSaturated(m_trueInverseTime, -int64_t{seconds}), kClockFloor);
     for (int k = 0; k < kRewards; ++k) {
         SetTimeOnItem(k, m_times[static_cast<size_t>(k)] - seconds);
     }

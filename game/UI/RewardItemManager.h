@@ -28,6 +28,8 @@ class RewardItemManager : public BasePopup {
 public:
     static constexpr int kRewards = 12;
     static constexpr int kCycleSeconds = 3600;
+    // The lowest the cycle clock is kept at: a whole cycle overdue.
+    static constexpr int kClockFloor = -kCycleSeconds;
     static constexpr const char* kTakeRewardEvent = "climb_take_reward_";
     // Counted seconds at which each reward falls due.
     static constexpr std::array<int, kRewards> kDueMarks = {0,    150,  300,  450,  600,  900,

@@ -3,6 +3,8 @@
 #include "engine/core/Debug.h"
 #include "engine/core/MainThreadDispatcher.h"
 
+#include <fmt/format.h>
+
 #include <atomic>
 #include <thread>
 
@@ -33,3 +35,20 @@ void PlatformLog::Info(std::string text) { Write(LogLevel::Info, std::move(text)
 void PlatformLog::Warning(std::string text) { Write(LogLevel::Warning, std::move(text)); }
 
 void PlatformLog::Error(std::string text) { Write(LogLevel::Error, std::move(text)); }
+
+std::string PlatformLog::Escaped(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (c == '"' || c == '\\') {
+            out += '\\';
+            out += c;
+        } else if (byte >= 0x20 && byte < 0x7f) {
+            out += c;
+        } else {
+            out += fmt::format("\\x{:02x}", byte);
+        }
+    }
+    return out;
+}

@@ -3,6 +3,7 @@
 // carried to the main thread, which owns the log.
 
 #include <string>
+#include <string_view>
 
 class PlatformLog {
 public:
@@ -11,4 +12,7 @@ public:
     static void Info(std::string text);
     static void Warning(std::string text);
     static void Error(std::string text);
+    // Text from outside as it can be shown in a log line: printable ASCII as it is, a quote or backslash
+    // behind a backslash, and every other byte (control characters, escape codes, non-ASCII) as \xHH.
+    static std::string Escaped(std::string_view text);
 };

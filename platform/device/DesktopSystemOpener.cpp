@@ -29,7 +29,7 @@ DesktopSystemOpener::DesktopSystemOpener(std::shared_ptr<IProcessLauncher> launc
 
 bool DesktopSystemOpener::OpenURL(const std::string& url) {
     if (!IsOpenableWebAddress(url)) {
-        PlatformLog::Warning("Refused to open a web address that is not https: \"" + url + "\"");
+        PlatformLog::Warning("Refused to open a web address that is not https: \"" + PlatformLog::Escaped(url) + "\"");
         return false;
     }
     PlatformLog::Info("Opening " + url);

@@ -53,6 +53,14 @@ void NotificationSchedule::RegisterChannel(const NotificationChannel& channel) {
 }
 
 int NotificationSchedule::Send(const Notification& notification, const std::string& channelId) {
+    if (m_nextId > kLargestId) {
+        // The ids have run up to the top (a schedule kept for ages, or a file that says so): the next one is the
+        // lowest id no notification holds, so the id after it still fits and the file stays readable.
+        m_nextId = 1;
+        while (Status(m_nextId) != NotificationStatus::Unknown) {
+            ++m_nextId;
+        }
+    }
     const int id = m_nextId++;
     m_notifications.push_back(ScheduledNotification{id, channelId, notification});
     return id;

@@ -7,6 +7,8 @@ DesktopRemoteConfig::DesktopRemoteConfig(std::optional<std::filesystem::path> fi
                                          double latencySeconds)
     : m_file(std::move(file)), m_isOnline(std::move(isOnline)), m_latencySeconds(latencySeconds) {}
 
+bool DesktopRemoteConfig::SourceReachable() const { return (!m_isOnline || m_isOnline()) && m_file; }
+
 FetchOutcome DesktopRemoteConfig::Fetch() {
     if (m_isOnline && !m_isOnline()) {
         return std::string("the network is unreachable (offline)");

@@ -16,6 +16,7 @@ public:
 protected:
     FetchOutcome Fetch() override;
     void Schedule(std::function<void()> work) override;
+    bool SourceReachable() const override;
 
 private:
     const std::optional<std::filesystem::path> m_file;

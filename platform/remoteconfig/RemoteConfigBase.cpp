@@ -15,6 +15,7 @@ void RemoteConfigBase::FetchAsync(std::chrono::seconds, std::function<void(const
 }
 
 void RemoteConfigBase::Complete(const std::function<void(const FetchTask&)>& onComplete) {
+    const bool reachable = SourceReachable();
     FetchOutcome outcome = Fetch();
     FetchTask task{true, false};
     if (auto* values = std::get_if<RemoteValues>(&outcome)) {
@@ -24,7 +25,14 @@ void RemoteConfigBase::Complete(const std::function<void(const FetchTask&)>& onC
         const std::string& reason = std::get<std::string>(outcome);
         m_info = ConfigInfo{LastFetchStatus::Failure, reason};
         task.isFaulted = true;
-        PlatformLog::Error("[RemoteConfig] fetch failed: " + reason);
+        if (reachable) {
+            PlatformLog::Error("[RemoteConfig] fetch failed: " + reason);
+        } else if (reason != m_lastUnreachable) {
+            // Without a network or a server every fetch fails and the game runs on the stored values: expected, so
+            // a warning, and the same one is not repeated.
+            PlatformLog::Warning("[RemoteConfig] fetch failed: " + reason);
+            m_lastUnreachable = reason;
+        }
     }
     if (onComplete) {
         onComplete(task);

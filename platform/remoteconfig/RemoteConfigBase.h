@@ -26,6 +26,8 @@ protected:
     virtual FetchOutcome Fetch() = 0;
     // Runs the fetch's answer on the main thread after the stand-in's latency.
     virtual void Schedule(std::function<void()> work) = 0;
+    // False when there is nothing to ask (no network, no server): a failed fetch is then the expected outcome.
+    virtual bool SourceReachable() const { return true; }
 
 private:
     void Complete(const std::function<void(const FetchTask&)>& onComplete);
@@ -33,4 +35,5 @@ private:
     ConfigInfo m_info;
     std::optional<RemoteValues> m_fetched;
     RemoteValues m_activated;
+    std::string m_lastUnreachable;  // the unreachable source's failure last logged
 };

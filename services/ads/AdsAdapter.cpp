@@ -24,7 +24,9 @@
 #include "utilities/Data/PrefData.h"
 #include "utilities/UI/UINotify.h"
 
+#include <algorithm>
 #include <array>
+#include <cstdint>
 #include <string>
 
 namespace {
@@ -98,7 +100,9 @@ void AdsAdapter::SetData() {
     _onOffAdsBreak = PrefData::on_off_ads_break;
     _interCappingTime = PrefData::inter_capping_time;
     _inter2OnOff = PrefData::user_highly_engagement_on_off;
-    _userHighlyEngagementTime = PrefData::user_highly_engagement_time.Get() * 60;
+    // A value stored before the copy checked its range may not fit once turned into seconds.
+    _userHighlyEngagementTime = static_cast<int>(
+        std::clamp<int64_t>(int64_t{PrefData::user_highly_engagement_time.Get()} * 60, INT32_MIN, INT32_MAX));
     _lastTimeShowInter2 = static_cast<float>(_userHighlyEngagementTime);
     _userHighlyEngagementInterAdBreakCapping = PrefData::user_highly_engagement_inter_adbreak_capping;
     _waitInter2Time = static_cast<float>(PrefData::delay_call.Get()) / 1000.0f;

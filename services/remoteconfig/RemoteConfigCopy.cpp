@@ -17,7 +17,15 @@ using Target = std::variant<const PrefData::Bool*, const PrefData::Int*, const P
 struct Row {
     const char* remoteKey;
     Target target;
+    // Whole numbers only: the values the key can take. Durations run from 0 to a week in their unit, which keeps
+    // every later conversion (minutes to seconds, milliseconds to seconds) inside the int range.
+    int32_t lowest = INT32_MIN;
+    int32_t highest = INT32_MAX;
 };
+
+constexpr int32_t kWeekSeconds = 7 * 24 * 3600;
+constexpr int32_t kWeekMinutes = kWeekSeconds / 60;
+constexpr int32_t kWeekMilliseconds = kWeekSeconds * 1000;
 
 // The store key equals the remote key except for the two whose store keys end in a blank.
 const std::array<Row, 30>& Rows() {
@@ -27,23 +35,24 @@ const std::array<Row, 30>& Rows() {
         {"show_open_ads_first_open", &PrefData::show_open_ads_first_open},
         {"resume_ads", &PrefData::resume_ads},
         {"show_open_ads_resume", &PrefData::show_open_ads_resume},
-        {"open_ads_capping_time", &PrefData::open_ads_capping_time},
+        {"open_ads_capping_time", &PrefData::open_ads_capping_time, 0, kWeekSeconds},
         {"banner_ad_on_off", &PrefData::banner_ad_on_off},
         {"banner_size_option", &PrefData::banner_size_option},
         {"inter_ad_on_off", &PrefData::inter_ad_on_off},
-        {"no_inter_duration_1st_open", &PrefData::no_inter_duration_1st_open},
-        {"no_inter_duration_2nd_open", &PrefData::no_inter_duration_2nd_open},
-        {"inter_capping_time", &PrefData::inter_capping_time},
+        {"no_inter_duration_1st_open", &PrefData::no_inter_duration_1st_open, 0, kWeekSeconds},
+        {"no_inter_duration_2nd_open", &PrefData::no_inter_duration_2nd_open, 0, kWeekSeconds},
+        {"inter_capping_time", &PrefData::inter_capping_time, 0, kWeekSeconds},
         {"mrec_ad_on_off", &PrefData::mrec_ad_on_off},
         {"on_off_ads_break", &PrefData::on_off_ads_break},
-        {"ads_break_time", &PrefData::ads_break_time},
+        {"ads_break_time", &PrefData::ads_break_time, 0, kWeekSeconds},
         {"on_off_no_internet", &PrefData::on_off_no_internet},
         {"app_update_on_off", &PrefData::app_update_on_off},
         {"app_update_min_version", &PrefData::app_update_min_version},
         {"user_highly_engagement_on_off", &PrefData::user_highly_engagement_on_off},
-        {"user_highly_engagement_time", &PrefData::user_highly_engagement_time},
-        {"user_highly_engagement_inter_adbreak_capping", &PrefData::user_highly_engagement_inter_adbreak_capping},
-        {"delay_call", &PrefData::delay_call},
+        {"user_highly_engagement_time", &PrefData::user_highly_engagement_time, 0, kWeekMinutes},
+        {"user_highly_engagement_inter_adbreak_capping", &PrefData::user_highly_engagement_inter_adbreak_capping, 0,
+         kWeekSeconds},
+        {"delay_call", &PrefData::delay_call, 0, kWeekMilliseconds},
         {"open_ad_id", &PrefData::open_ad_id},
         {"banner_ad_id", &PrefData::banner_ad_id},
         {"mrec_ad_id", &PrefData::mrec_ad_id},
@@ -81,6 +90,10 @@ std::optional<std::string> CopyRow(const Row& row, const std::string& text) {
         const std::optional<int32_t> value = RemoteConfigCopy::ReadWhole(text);
         if (!value) {
             return "not a whole number of at most 64 bits";
+        }
+        if (*value < row.lowest || *value > row.highest) {
+            return "stored as " + std::to_string(*value) + ", outside " + std::to_string(row.lowest) + " to " +
+                   std::to_string(row.highest);
         }
         (*whole)->Set(*value);
     } else {

@@ -1,6 +1,7 @@
 #pragma once
 // Copies the fetched remote values into the preference keys, each in its stored encoding, skipping values that do
-// not fit their key (wrong type, a fraction or more than 64 bits for a whole number, an over-long text).
+// not fit their key (wrong type, a fraction or more than 64 bits for a whole number, a duration outside 0 to a week
+// once narrowed, an over-long text).
 
 #include <optional>
 #include <string>

@@ -6,6 +6,7 @@
 #include "engine/core/ProcessStatics.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/WhileAlive.h"
+#include "engine/math/Mathf.h"
 #include "engine/tween/UITweens.h"
 #include "engine/ui/Image.h"
 #include "platform/remoteconfig/PlatformRemoteConfig.h"
@@ -37,7 +38,7 @@ void InitGame::Awake() {
         Destroy(&gameObject());
         return;
     }
-    PrefData::count_open_app = PrefData::count_open_app + 1;
+    PrefData::count_open_app = Mathf::AddSaturated(PrefData::count_open_app, 1);
     Instance = this;
     DontDestroyOnLoad(&gameObject());
     Application::SetTargetFrameRate(kTargetFrameRate);

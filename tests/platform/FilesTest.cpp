@@ -9,6 +9,7 @@
 #include "tests/support/EngineFixture.h"
 #include "tests/support/FullDisk.h"
 
+#include <algorithm>
 #include <fstream>
 #include <thread>
 
@@ -95,14 +96,15 @@ TEST_F(PlatformFilesTest, MalformedOrMissingConfigurationFailsTheFetchWithAReaso
         std::optional<std::string> text;
         bool online;
         std::string reason;
+        LogLevel level;  // nothing to ask is the desktop's usual case: a warning, said once
     };
     const std::vector<Case> cases{
-        {std::string("{\"on_off_ads\": tru"), true, "not valid JSON"},
-        {std::string("[1, 2]"), true, "top level must be an object"},
-        {std::string("{\"on_off_ads\": [true]}"), true, "\"on_off_ads\" must be a truth value"},
-        {std::string("{\"interstitial_gap\": 1e400}"), true, "number overflow parsing '1e400'"},
-        {std::nullopt, true, "no configuration server"},
-        {std::string("{}"), false, "offline"},
+        {std::string("{\"on_off_ads\": tru"), true, "not valid JSON", LogLevel::Error},
+        {std::string("[1, 2]"), true, "top level must be an object", LogLevel::Error},
+        {std::string("{\"on_off_ads\": [true]}"), true, "\"on_off_ads\" must be a truth value", LogLevel::Error},
+        {std::string("{\"interstitial_gap\": 1e400}"), true, "number overflow parsing '1e400'", LogLevel::Error},
+        {std::nullopt, true, "no configuration server", LogLevel::Warning},
+        {std::string("{}"), false, "offline", LogLevel::Warning},
     };
     for (const Case& c : cases) {
         std::optional<std::filesystem::path> file;
@@ -112,13 +114,22 @@ TEST_F(PlatformFilesTest, MalformedOrMissingConfigurationFailsTheFetchWithAReaso
         }
         auto config = std::make_shared<DesktopRemoteConfig>(
             file, [online = c.online] { return online; }, 0.0);
-        std::optional<FetchTask> fetched;
-        config->FetchAsync(std::chrono::seconds(0), [&](const FetchTask& task) { fetched = task; });
-        Step();
-        ASSERT_TRUE(fetched.has_value());
-        EXPECT_TRUE(fetched->isFaulted);
-        EXPECT_EQ(config->info().lastFetchStatus, LastFetchStatus::Failure);
-        EXPECT_TRUE(Logged(c.reason)) << c.reason;
+        const auto mentions = [&c] {
+            return std::count_if(Debug::History().begin(), Debug::History().end(), [&c](const LogEntry& entry) {
+                return entry.message.find(c.reason) != std::string::npos;
+            });
+        };
+        const auto before = mentions();
+        for (int fetch = 0; fetch < 2; ++fetch) {
+            std::optional<FetchTask> fetched;
+            config->FetchAsync(std::chrono::seconds(0), [&](const FetchTask& task) { fetched = task; });
+            Step();
+            ASSERT_TRUE(fetched.has_value());
+            EXPECT_TRUE(fetched->isFaulted);
+            EXPECT_EQ(config->info().lastFetchStatus, LastFetchStatus::Failure);
+        }
+        EXPECT_TRUE(Logged(c.reason, c.level)) << c.reason;
+        EXPECT_EQ(mentions() - before, c.level == LogLevel::Warning ? 1 : 2) << c.reason;
     }
 }
 
@@ -248,6 +259,25 @@ TEST(SystemOpener, OnlyHttpsAddressesReachTheOpenerAsOneArgument) {
         (std::vector<std::string>{"xdg-open", "HTTPS://play.example/store/apps/details?id=com.skytruss&x=$(id)"}));
 }
 
+TEST_F(PlatformFilesTest, ARefusedWebAddressIsLoggedEscaped) {
+    DesktopSystemOpener opener{std::make_shared<RecordingLauncher>()};
+    const std::pair<std::string, std::string> cases[] = {
+        {"https://a\x1b[2J\x1b]0;owned\x07\nb", R"(https://a\x1b[2J\x1b]0;owned\x07\x0ab)"},
+        {"http://x\"y\\z", R"(http://x\"y\\z)"},
+        {"http://caf\xc3\xa9\r", R"(http://caf\xc3\xa9\x0d)"},
+        {std::string("http://nul\0end", 14), R"(http://nul\x00end)"},
+    };
+    for (const auto& [url, logged] : cases) {
+        EXPECT_FALSE(opener.OpenURL(url));
+        EXPECT_TRUE(Logged("not https: \"" + logged + "\"", LogLevel::Warning)) << logged;
+    }
+    for (const LogEntry& entry : Debug::History()) {
+        EXPECT_TRUE(std::none_of(entry.message.begin(), entry.message.end(), [](char c) {
+            return static_cast<unsigned char>(c) < 0x20;
+        })) << entry.message;
+    }
+}
+
 }  // namespace
 
 namespace {
@@ -272,6 +302,41 @@ TEST_F(PlatformFilesTest, AScheduleWithValuesBeyondTheirRangeIsRefusedAndMovedAs
         EXPECT_TRUE(notifications.notifications().empty()) << fields;
         EXPECT_TRUE(Logged("must be a whole number from")) << fields;
         EXPECT_FALSE(std::filesystem::exists(File("notifications.json"))) << "not moved aside: " << fields;
+    }
+}
+
+TEST_F(PlatformFilesTest, IdsAtTheTopOfTheirRangeLeaveRoomForTheNextSendsAndTheFileStaysReadable) {
+    const std::pair<const char*, size_t> cases[] = {
+        {R"({"nextId": 2147483647, "channels": [], "notifications": []})", 0},
+        {R"({"nextId": 1, "channels": [], "notifications": [{"fireTime": 0, "id": 2147483646, "channel": "c",
+            "title": "t", "text": "x", "smallIcon": "", "largeIcon": "", "showTimestamp": true}]})",
+         1},
+        {R"({"nextId": 2147483647, "channels": [], "notifications": [{"fireTime": 0, "id": 1, "channel": "c",
+            "title": "t", "text": "x", "smallIcon": "", "largeIcon": "", "showTimestamp": true}]})",
+         1},
+    };
+    for (const auto& [text, stored] : cases) {
+        std::filesystem::remove_all(m_folder);
+        std::filesystem::create_directories(m_folder);
+        Write("notifications.json", text);
+        std::vector<int> ids;
+        {
+            DesktopNotifications notifications{File("notifications.json")};
+            ASSERT_EQ(notifications.notifications().size(), stored) << text;
+            for (const auto& n : notifications.notifications()) {
+                ids.push_back(n.id);
+            }
+            for (int i = 0; i < 3; ++i) {
+                ids.push_back(notifications.SendNotification(Notification{"t", "x", "", "", false, {}}, "c"));
+            }
+        }
+        std::vector<int> unique = ids;
+        std::sort(unique.begin(), unique.end());
+        EXPECT_EQ(std::unique(unique.begin(), unique.end()), unique.end()) << text;
+        EXPECT_GT(unique.front(), 0) << text;
+        DesktopNotifications reread{File("notifications.json")};
+        EXPECT_EQ(reread.notifications().size(), stored + 3) << text;
+        EXPECT_TRUE(std::filesystem::exists(File("notifications.json"))) << "moved aside: " << text;
     }
 }
 

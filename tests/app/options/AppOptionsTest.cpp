@@ -46,6 +46,7 @@ TEST(AppOptionsTest, ValuesAndCombinationsThisRunCannotHonourExitWithTwoSayingWh
         {{"--seconds", "inf"}, true, "not \"inf\""},
         {{"--frames", "0"}, true, "--frames: must be a whole number of frames from 1 to 100000000, not \"0\""},
         {{"--frames", "2.5"}, true, "not \"2.5\""},
+        {{"--data-dir", ""}, true, "--data-dir: must name a folder, not be empty"},
         {{"--scene", "Nowhere"}, true, "there is no scene \"Nowhere\"; the scenes are Startup, Sandbox"},
         {{"--headless", "--frames", "5"}, true, "cannot be used with --headless"},
         {{"--headless", "--screenshot", "a.png"}, true, "cannot be used with --headless"},

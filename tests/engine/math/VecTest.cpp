@@ -106,6 +106,27 @@ TEST(Mathf, SmoothDampSettlesWithoutOvershoot) {
     EXPECT_NEAR(value, 10.0f, 1e-3f);
 }
 
+TEST(Mathf, AddSaturatedHoldsAtTheEndsOfTheIntRange) {
+    struct Case {
+        int value;
+        int64_t delta;
+        int sum;
+    };
+    const Case cases[] = {
+        {1, 2, 3},
+        {INT32_MAX, 1, INT32_MAX},
+        {INT32_MAX - 1, 5, INT32_MAX},
+        {INT32_MIN, -1, INT32_MIN},
+        {INT32_MIN, INT64_MIN, INT32_MIN},
+        {INT32_MAX, INT64_MAX, INT32_MAX},
+        {INT32_MIN, INT64_MAX, INT32_MAX},
+        {INT32_MAX, -1, INT32_MAX - 1},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(Mathf::AddSaturated(c.value, c.delta), c.sum) << c.value << " + " << c.delta;
+    }
+}
+
 TEST(Color, ParsesHexAndComparesExactly) {
     Color c;
     ASSERT_TRUE(Color::TryParseHex("#FF000080", c));

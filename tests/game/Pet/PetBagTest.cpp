@@ -319,6 +319,17 @@ TEST_F(PetBagTest, CopiesBeyondTheSlotsAreCountedAndStored) {
     EXPECT_EQ(Notices(), (std::vector<std::string>{UINotify::BAG_FULL}));
 }
 
+TEST_F(PetBagTest, AStoredCountAtTheTopOfItsRangeStaysThereWhenMoreAreAdded) {
+    const std::pair<int, int> cases[] = {{INT32_MAX, 1}, {INT32_MAX - 1, 5}, {INT32_MAX, INT32_MAX}};
+    int minigame = 0;
+    for (const auto& [stored, added] : cases) {
+        BuildBag({{0, stored}}, ++minigame);
+        bag->AddPetItem({Pet(0), 0}, true, added);
+        EXPECT_EQ(bag->stack({Pet(0), 0})->m_amount, INT32_MAX) << stored << " + " << added;
+        EXPECT_EQ(Prefs::GetPetAmount(0, 0), INT32_MAX) << stored << " + " << added;
+    }
+}
+
 TEST_F(PetBagTest, CopiesWithoutASlotTakeTheSlotsThatAreFreedStrongestFirst) {
     BuildBag();
     bag->AddPetItem({Pet(0), 0}, true, PetBag::kSlots);

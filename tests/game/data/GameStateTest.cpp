@@ -76,6 +76,29 @@ TEST_F(GameStateTest, OfflineDaysGrantSpinsAndMoveTheMarkerOnByThoseDays) {
     }
 }
 
+TEST_F(GameStateTest, StoredSpinsAtTheEndsOfTheirRangeStayThereInsteadOfWrapping) {
+    struct Case {
+        int stored;
+        int64_t minutesAgo;
+        int spins;
+    };
+    const Case cases[] = {
+        {INT32_MAX, 3 * 1440, INT32_MAX},
+        {INT32_MAX - 1, 3 * 1440, INT32_MAX},
+        {INT32_MIN, -2 * 1440, 0},
+        {INT32_MIN, 2 * 1440, INT32_MIN + 2},
+    };
+    for (const Case& c : cases) {
+        TearDown();
+        SetUp();
+        PlayerPrefs::SetInt("spins_0", c.stored);
+        SetMarker(now.AddMinutes(-c.minutesAgo));
+        CreateService();
+        EXPECT_EQ(Service::SpinsLeft(), c.spins) << c.stored << " " << c.minutesAgo;
+        EXPECT_EQ(Prefs::SpinsLeft(), c.spins) << c.stored << " " << c.minutesAgo;
+    }
+}
+
 TEST_F(GameStateTest, AFutureMarkerTakesItsDaysOnceAndNeverBelowZero) {
     PlayerPrefs::SetInt("spins_0", 5);
     SetMarker(now.AddDays(3));

@@ -37,6 +37,25 @@ TEST(ItemRecords, BagStackMultiplierFollowsItsLevel) {
     EXPECT_EQ(level2.m_amount, 3);
 }
 
+TEST(ItemRecords, MultipliersAndPricesReadAsWrittenToDoublePrecision) {
+    struct Case {
+        const char* text;
+        double value;
+    };
+    const Case cases[] = {{"1.1", 1.1}, {"0.3", 0.3}, {"123456789.25", 123456789.25}, {"1e300", 1e300}};
+    for (const Case& c : cases) {
+        const auto pets = SO_PetItemDataV2::Parse(
+            R"({"m_petItems": [{"name": "Pup", "adAmount": 3, "rarity": 1, "baseMultiplier": )" + std::string(c.text) +
+                "}]}",
+            "pets.json");
+        EXPECT_EQ(pets->m_petItems[0].m_baseMultiplier, c.value) << c.text;
+        const auto skins = SO_ShopData::Parse(R"({"m_shopItemData": [{"name": "s", "adAmount": 0, "price": )" +
+                                                  std::string(c.text) + "}]}",
+                                              "skins.json");
+        EXPECT_EQ(skins->m_shopItemData[0].m_itemPrice, c.value) << c.text;
+    }
+}
+
 TEST(ItemRecords, EqualRecordsAreDifferentKeys) {
     const auto pets = SO_PetItemDataV2::Parse(Pets(2, Pet()), "pets.json");
     std::unordered_map<const ShopItem*, int> ids;

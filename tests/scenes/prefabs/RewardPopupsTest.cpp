@@ -124,6 +124,23 @@ TEST_F(RewardPopupsTest, SetUpFromTheStoredClockAndStates) {
     }
 }
 
+TEST_F(RewardPopupsTest, AClockStoredFarBelowZeroHasEveryRewardDueAndCountsOnWithoutWrapping) {
+    for (const int clock : {INT32_MIN, INT32_MIN + 1, -100000}) {
+        SCOPED_TRACE(clock);
+        TearDown();
+        SetUp();
+        Prefs::SetRewardTime(clock);
+        Build();
+        EXPECT_EQ(Claimable(), Range(0, 11));
+        Open(*popups.rewards);
+        Pass(5.0);
+        Close(*popups.rewards);
+        EXPECT_EQ(Prefs::RewardTime(), popups.rewards->m_trueInverseTime);
+        EXPECT_LT(Prefs::RewardTime(), 0);
+        EXPECT_GE(Prefs::RewardTime(), -3600);
+    }
+}
+
 TEST_F(RewardPopupsTest, PlayTimeCountsFromTheScenesStartWhileOpenAndAtEachOpening) {
     // Ten minutes in the menu before the scene loads are not play time of this minigame.
     Build(600.0);

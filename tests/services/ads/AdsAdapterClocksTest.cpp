@@ -125,6 +125,17 @@ TEST_F(AdsAdapterClocksTest, AnAdBreakShowsItsOverlayThenTheInterstitialAndBring
     EXPECT_TRUE(Visible(AdFormat::MediumRectangle));
 }
 
+TEST_F(AdsAdapterClocksTest, AnEngagedUserThresholdStoredBeyondTheIntRangeInSecondsHoldsAtTheTop) {
+    const std::pair<int, int> cases[] = {{35791395, INT32_MAX}, {-35791395, INT32_MIN}, {5, 300}};
+    for (const auto& [minutes, seconds] : cases) {
+        TearDown();
+        SetUp();
+        PrefData::user_highly_engagement_time = minutes;  // stored by a build that did not check the range
+        Build();
+        EXPECT_EQ(parts.ads->_userHighlyEngagementTime, seconds) << minutes;
+    }
+}
+
 TEST_F(AdsAdapterClocksTest, TheEngagedUserBonusComesOnlyAfterTheThresholdAndItsGap) {
     PrefData::on_off_ads_break = false;  // breaks are asked for by hand below
     BuildStarted();

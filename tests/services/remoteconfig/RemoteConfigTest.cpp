@@ -46,7 +46,6 @@ TEST_F(RemoteConfigTest, AFetchIsCopiedInItsEncodingsUnderTheStoreKeys) {
     RemoteValues values = FullSet();
     values["ads_break_time"] = 60;
     values["open_ads_capping_time"] = (int64_t{1} << 32) + 10;  // the low 32 bits are kept
-    values["inter_capping_time"] = int64_t{1} << 31;
     values["delay_call"] = "  250 ";
     platform.remoteConfig->SetValues(values);
     Fetch();
@@ -56,7 +55,6 @@ TEST_F(RemoteConfigTest, AFetchIsCopiedInItsEncodingsUnderTheStoreKeys) {
     EXPECT_EQ(PlayerPrefs::GetInt("ads_break_time ", 0), 60);
     EXPECT_FALSE(PlayerPrefs::HasKey("ads_break_time"));
     EXPECT_EQ(PrefData::open_ads_capping_time.Get(), 10);
-    EXPECT_EQ(PrefData::inter_capping_time.Get(), INT32_MIN);
     EXPECT_EQ(PrefData::delay_call.Get(), 250);
     EXPECT_EQ(PlayerPrefs::GetInt("on_off_ads", 9), 0);
     EXPECT_EQ(PrefData::app_update_min_version.Get(), "unit-app_update_min_version");
@@ -115,6 +113,46 @@ TEST_F(RemoteConfigTest, HostileValuesChangeNoKeyTheyHaveNoValidValueFor) {
     EXPECT_EQ(PrefData::user_highly_engagement_time.Get(), 30);
     EXPECT_EQ(PrefData::ads_break_time.Get(), 7);  // the valid rest is copied
     EXPECT_TRUE(Logged("inter_capping_time", LogLevel::Warning));
+}
+
+TEST_F(RemoteConfigTest, DurationsOutsideZeroToAWeekAreRefusedAndTheStoredValueKept) {
+    struct Case {
+        const char* key;
+        nlohmann::json value;
+        int stored;  // what the key holds afterwards, from 3 before the fetch
+    };
+    const Case cases[] = {
+        {"user_highly_engagement_time", 35791395, 3},  // minutes: too many seconds for an int
+        {"user_highly_engagement_time", 10080, 10080},
+        {"user_highly_engagement_time", 10081, 3},
+        {"open_ads_capping_time", -1, 3},
+        {"open_ads_capping_time", 604800, 604800},
+        {"no_inter_duration_1st_open", 604801, 3},
+        {"no_inter_duration_2nd_open", INT32_MIN, 3},
+        {"inter_capping_time", int64_t{1} << 31, 3},          // narrowed to the lowest int
+        {"inter_capping_time", (int64_t{1} << 32) + 20, 20},  // narrowed into the range
+        {"ads_break_time", INT32_MAX, 3},
+        {"user_highly_engagement_inter_adbreak_capping", -45, 3},
+        {"delay_call", 604800001, 3},
+        {"delay_call", 0, 0},
+        {"banner_size_option", -7, -7},  // a choice, not a duration: any value means the standard size
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.key) + " = " + c.value.dump());
+        TearDown();
+        SetUp();
+        const std::string remoteKey = c.key;
+        const bool blank = remoteKey == "open_ads_capping_time" || remoteKey == "ads_break_time";
+        const std::string storeKey = blank ? remoteKey + " " : remoteKey;
+        PlayerPrefs::SetInt(storeKey, 3);
+        RemoteValues values = FullSet();
+        values[c.key] = c.value;
+        platform.remoteConfig->SetValues(values);
+        Fetch();
+        ASSERT_TRUE(InitGame::config_loaded);
+        EXPECT_EQ(PlayerPrefs::GetInt(storeKey, 0), c.stored);
+        EXPECT_EQ(Logged(std::string("left unchanged: ") + c.key, LogLevel::Warning), c.stored == 3);
+    }
 }
 
 TEST_F(RemoteConfigTest, AHostileFileFailsTheFetchWithoutTouchingTheStore) {

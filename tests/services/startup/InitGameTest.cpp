@@ -96,6 +96,17 @@ TEST_F(InitGameTest, ASecondDriverRemovesItselfAndStartsNoSecondFetch) {
     EXPECT_EQ(PrefData::count_open_app.Get(), 1);
 }
 
+TEST_F(InitGameTest, TheLaunchCountStopsAtTheTopOfItsRange) {
+    const std::pair<int, int> cases[] = {{INT32_MAX - 1, INT32_MAX}, {INT32_MAX, INT32_MAX}, {-3, -2}};
+    for (const auto& [stored, counted] : cases) {
+        TearDown();
+        SetUp();
+        PrefData::count_open_app = stored;
+        Launch();
+        EXPECT_EQ(PrefData::count_open_app.Get(), counted) << stored;
+    }
+}
+
 TEST_F(InitGameTest, TheAppOpenAdIsAskedForAtTheFirstTickAfterTheConfigurationIsSeen) {
     struct Case {
         int earlierLaunches;
