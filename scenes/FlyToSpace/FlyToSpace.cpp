@@ -1,25 +1,31 @@
 #include "scenes/FlyToSpace/FlyToSpace.h"
 
 #include "character/StateMachine/States/NormalMovement.h"
+#include "engine/camera/Camera.h"
+#include "engine/camera/FollowCamera.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/ui/Text.h"
 #include "game/Addons/SpaceLandingReceiveAddon.h"
 #include "game/FlyToSpace/SpaceBoosterSetter.h"
 #include "game/Initializer/FlyToSpaceStateMachineInitializer.h"
+#include "game/MoneyCalculation/HeightMoneyController.h"
 #include "game/MoneyCalculation/MoneyReceiveAnimator.h"
 #include "game/MoneyCalculation/MoneyUIView.h"
 #include "game/MoneyCalculation/SpaceMoneyController.h"
 #include "game/States/SpaceJump.h"
 #include "scenes/prefabs/EggStands.h"
 #include "scenes/prefabs/FlyToSpacePlayer.h"
+#include "scenes/prefabs/Maps.h"
 #include "scenes/prefabs/MinigameHud.h"
 #include "scenes/prefabs/MinigameStage.h"
 #include "scenes/prefabs/PetBagPopup.h"
 #include "scenes/prefabs/PlayerLook.h"
 #include "scenes/prefabs/RewardPopups.h"
 #include "scenes/prefabs/SettingsPopup.h"
+#include "scenes/prefabs/ShopPopups.h"
 #include "scenes/prefabs/TouchControls.h"
+#include "scenes/prefabs/WorldZones.h"
 #include "scenes/prefabs/models/ModelObject.h"
 #include "scenes/prefabs/models/PropModels.h"
 #include "scenes/prefabs/models/SceneLook.h"
@@ -139,6 +145,8 @@ void Build() {
     MinigameHudSettings hudSettings;
     hudSettings.heightPerCoin = kHeightPerCoin;
     const MinigameHud hud = MinigameHud::Build(hudSettings);
+    // No climb here for wings to speed up: the shop sells skins only.
+    ShopPopups::Build({.wingShop = false});
     GameObject* camera = MinigameStage::BuildCamera(kPlayerStart + Vector3(0.0f, 4.0f, -10.0f), 3000.0f);
     const FlyToSpacePlayer player = BuildPlayer(camera->transform(), respawn);
     MinigameFraming framing;
@@ -155,6 +163,16 @@ void Build() {
     MinigameStage::BuildControls(player.rig);
     RewardPopups::Build(hud);
     SettingsPopup::Build();
+    WorldZones::Build({.coins = hud.coins, .gems = hud.gems});
+    // The map set-up puts the player back at the start facing up the runway, as the scene opens.
+    Maps::Build({.table = "data/MapData_FlyToSpace.json",
+                 .player = player.rig.motor,
+                 .camera = camera->GetComponent<FollowCamera>(),
+                 .playerReset = kPlayerStart,
+                 .resetYaw = 0.0f,
+                 .cups = hud.cups,
+                 .groundSide = 0.0f,
+                 .zoneAt = kPlayerStart + Vector3(-8.0f, 0.0f, 9.0f)});
 }
 
 }  // namespace FlyToSpace
