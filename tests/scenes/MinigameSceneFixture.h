@@ -5,16 +5,20 @@
 #include "character/StateMachine/States/NormalMovement.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/RecordingAudioBackend.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/physics/ICharacterMotor.h"
+#include "engine/ui/Text.h"
 #include "game/MoneyCalculation/HeightMoneyController.h"
 #include "scenes/BuildList.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/PlayerParts.h"
+#include "utilities/UI/ButtonEffectLogic.h"
 
 #include <functional>
 #include <gtest/gtest.h>
 #include <string>
+#include <vector>
 
 class MinigameSceneFixture : public EngineFixture, protected PlayerParts {
 protected:
@@ -35,5 +39,31 @@ protected:
         FindPlayer();
         ASSERT_NE(controller, nullptr);
         ASSERT_TRUE(normal && motor && coins);
+    }
+
+    static bool ShowsText(const GameObject& object) {
+        for (const Text* label : object.GetComponentsInChildren<Text>()) {
+            if (!label->text().empty()) {
+                return true;
+            }
+        }
+        return false;
+    }
+
+    // The labels of an open popup that show nothing; a button's own caption may stay empty where faces of the
+    // button carry its words.
+    static std::vector<std::string> BlankLabels(const GameObject& popup) {
+        std::vector<std::string> blank;
+        for (const Text* label : popup.GetComponentsInChildren<Text>()) {
+            if (!label->text().empty()) {
+                continue;
+            }
+            const GameObject& owner = label->transform().parent()->gameObject();
+            if (owner.GetComponent<ButtonEffectLogic>() != nullptr && ShowsText(owner)) {
+                continue;
+            }
+            blank.push_back(owner.name() + "/" + label->gameObject().name());
+        }
+        return blank;
     }
 };

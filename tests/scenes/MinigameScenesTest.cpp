@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "game/Data/VezezIvuDido_DataController.h"
 #include "game/MoneyCalculation/HeightMoneyController.h"
 #include "game/Pet/PetBag.h"
@@ -16,7 +17,10 @@
 #include "scenes/ClimbAndJump/ClimbAndJump.h"
 #include "scenes/FlyToSpace/FlyToSpace.h"
 #include "scenes/Slide/Slide.h"
+#include "scenes/prefabs/UIKit.h"
 #include "tests/scenes/MinigameSceneFixture.h"
+#include "utilities/UI/BasePopup.h"
+#include "utilities/UI/ButtonEffectLogic.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -36,6 +40,7 @@ protected:
         return errors;
     }
 };
+
 
 TEST_F(MinigameScenesTest, EachSceneHasOneOfEachServiceAndBuildsWithoutErrors) {
     const std::vector<std::string> scenes{ClimbAndJump::kSceneName,
@@ -63,6 +68,38 @@ TEST_F(MinigameScenesTest, EachSceneHasOneOfEachServiceAndBuildsWithoutErrors) {
         if (const ProgressBar* bar = FindObjectOfType<ProgressBar>()) {
             ASSERT_TRUE(bar->m_playerRaceImage);
             EXPECT_EQ(bar->m_playerRaceImage->sprite().name.rfind("race_icon_", 0), 0u);
+        }
+    }
+}
+
+// Each popup a side button opens shows every one of its labels filled in.
+TEST_F(MinigameScenesTest, EveryPopupTheSideButtonsOpenShowsTextInEachLabel) {
+    for (const char* scene : {Slide::kSceneName, FlyToSpace::kSceneName}) {
+        SCOPED_TRACE(scene);
+        OpenScene(scene);
+        ASSERT_FALSE(HasFatalFailure());
+        std::vector<ButtonEffectLogic*> sideButtons;
+        for (ButtonEffectLogic* button : FindObjectsOfType<ButtonEffectLogic>()) {
+            // The side buttons stand straight on the in-game canvas, under the popups.
+            if (button->transform().parent() == &UIKit::GameCanvas()) {
+                sideButtons.push_back(button);
+            }
+        }
+        EXPECT_GE(sideButtons.size(), 7u);
+        for (ButtonEffectLogic* button : sideButtons) {
+            SCOPED_TRACE(button->gameObject().name());
+            button->onClick.Invoke();
+            Frames(30);
+            std::vector<BasePopup*> open;
+            for (BasePopup* popup : FindObjectsOfType<BasePopup>()) {
+                if (popup->isShow) {
+                    open.push_back(popup);
+                }
+            }
+            ASSERT_EQ(open.size(), 1u);
+            EXPECT_EQ(MinigameSceneFixture::BlankLabels(open.front()->gameObject()), std::vector<std::string>{});
+            open.front()->Hide();
+            Frames(30);
         }
     }
 }

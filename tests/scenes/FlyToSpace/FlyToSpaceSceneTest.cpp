@@ -4,23 +4,37 @@
 #include "engine/camera/FollowCamera.h"
 #include "engine/camera/LookAim.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/SceneManager.h"
 #include "engine/physics/ICharacterMotor.h"
 #include "engine/ui/EventSystem.h"
 #include "game/Camera/CameraSensSetter.h"
 #include "game/Data/IdleGameBase_PrefData.h"
+#include "utilities/Data/SO_MiniGameData.h"
+#include "game/GameManager.h"
 #include "game/MoneyCalculation/HeightMoneyController.h"
 #include "game/MoneyCalculation/SpaceMoneyController.h"
 #include "game/States/ClimbFall.h"
 #include "game/States/SpaceJump.h"
 #include "game/States/SpaceRun.h"
 #include "game/States/SpaceStand.h"
+#include "game/UI/HomeUIController.h"
+#include "game/UI/MiniGameButton.h"
+#include "game/UI/UIHome.h"
 #include "scenes/BuildList.h"
+#include "scenes/ClimbAndJump/ClimbAndJump.h"
+#include "scenes/Slide/Slide.h"
 #include "scenes/FlyToSpace/FlyToSpace.h"
 #include "scenes/prefabs/models/AvatarPose.h"
+#include "services/ads/ScriptedAdsAdapter.h"
+#include "services/analytics/TrackingEvent.h"
 #include "tests/scenes/MinigameSceneFixture.h"
 #include "utilities/Data/DataController.h"
+#include "utilities/UI/ButtonEffectLogic.h"
 
+#include <algorithm>
 #include <functional>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -52,7 +66,77 @@ protected:
     SpaceMoneyController* flight = nullptr;
 };
 
+// The app's lasting objects (the settings cache with the minigame list, the game manager, an ad layer that keeps
+// what it is asked for) and the home screen, from which the minigames are entered.
+class FromTheMenuTest : public MinigameSceneFixture {
+protected:
+    void SetUp() override {
+        MinigameSceneFixture::SetUp();
+        TrackingEvent::SetObserver([this](std::string_view name) { events.emplace_back(name); });
+        GameObject* app = GameObject::Create("App");
+        app->AddComponent<DataController>()->m_minigames = SO_MiniGameData::LoadDefault();
+        manager = app->AddComponent<GameManager>();
+        ads = app->AddComponent<ScriptedAdsAdapter>();
+        DontDestroyOnLoad(app);
+        LoadScene(BuildList::kMenuScene);
+    }
+    void TearDown() override {
+        TrackingEvent::SetObserver(nullptr);
+        MinigameSceneFixture::TearDown();
+    }
+
+    // Taps the minigame's entry on the home screen and waits until its scene runs.
+    void Enter(int minigame, const std::string& scene) {
+        ASSERT_TRUE(HomeUIController::Instance && HomeUIController::Instance->uiHome);
+        const UIHome& home = *HomeUIController::Instance->uiHome;
+        ASSERT_LT(static_cast<size_t>(minigame), home.miniGameButtons.size());
+        home.miniGameButtons[static_cast<size_t>(minigame)]->buttonMiniGame->onClick.Invoke();
+        ASSERT_TRUE(RunUntil([&] { return SceneManager::GetActiveScene().name == scene; }, 10.0)) << scene;
+        Frames(5);
+    }
+    void BackToMenu() {
+        manager->BackToMenu();
+        ASSERT_TRUE(RunUntil([] { return SceneManager::GetActiveScene().name == BuildList::kMenuScene; }, 10.0));
+        Frames(5);
+    }
+    int Logged(const std::string& name) const { return static_cast<int>(std::count(events.begin(), events.end(), name)); }
+    int StartInterstitials(int level) const {
+        return static_cast<int>(std::count_if(ads->interstitials.begin(), ads->interstitials.end(), [level](auto& r) {
+            return r.placement == AdsAdapter::where::inter_play_game && r.level == level;
+        }));
+    }
+
+    GameManager* manager = nullptr;
+    ScriptedAdsAdapter* ads = nullptr;
+    std::vector<std::string> events;
+};
+
 }  // namespace
+
+// Each visit from the menu logs its minigame's start once and asks for the start interstitial; a reload of the
+// scene without the menu in between asks again but logs nothing.
+TEST_F(FromTheMenuTest, EachMinigameEnteredFromTheMenuLogsItsStartAndAsksForTheStartInterstitial) {
+    const struct {
+        int minigame;
+        const char* scene;
+    } visits[] = {{0, ClimbAndJump::kSceneName}, {1, Slide::kSceneName}, {2, FlyToSpace::kSceneName}};
+    for (const auto& visit : visits) {
+        SCOPED_TRACE(visit.scene);
+        Enter(visit.minigame, visit.scene);
+        ASSERT_FALSE(HasFatalFailure());
+        EXPECT_EQ(Logged("start_game_" + std::to_string(visit.minigame)), 1);
+        EXPECT_EQ(StartInterstitials(visit.minigame), 1);
+        BackToMenu();
+        ASSERT_FALSE(HasFatalFailure());
+    }
+    Enter(2, FlyToSpace::kSceneName);
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_EQ(Logged("start_game_2"), 2);
+    SceneManager::LoadScene(FlyToSpace::kSceneName);
+    Frames(5);
+    EXPECT_EQ(Logged("start_game_2"), 2);
+    EXPECT_EQ(StartInterstitials(2), 3);
+}
 
 TEST_F(FlyToSpaceSceneTest, TheRunwayHasTwoBoostersAndTheRespawnPointAndTheCameraFollowsTheSensitivity) {
     for (const char* name : {FlyToSpace::kFirstBoosterName, FlyToSpace::kSecondBoosterName,

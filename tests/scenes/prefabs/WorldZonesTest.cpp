@@ -7,50 +7,71 @@
 #include "game/PurchasableZone/UnlockSkinPopup.h"
 #include "game/PurchasableZone/UnlockWingPopup.h"
 #include "game/PurchasableZone/WingPurchasableZone.h"
+#include "engine/ui/Text.h"
 #include "scenes/ClimbAndJump/ClimbAndJump.h"
+#include "scenes/FlyToSpace/FlyToSpace.h"
 #include "scenes/Slide/Slide.h"
 #include "scenes/prefabs/UIKit.h"
 #include "tests/scenes/MinigameSceneFixture.h"
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
+#include <vector>
 
 namespace {
 
 class WorldZonesTest : public MinigameSceneFixture {
 protected:
+    // Walks in, finds the popup up with every label filled in, and closes it.
     template <class Popup>
-    void WalkInto(BaseAdZone& zone) {
+    void WalkInto(BaseAdZone& zone, const std::function<void(Popup&)>& check = nullptr) {
         auto* popup = FindObjectOfType<Popup>(true);
         ASSERT_NE(popup, nullptr);
         EXPECT_FALSE(popup->isShow);
         motor->SetPosition(zone.transform().position() + Vector3(0.0f, 0.1f, 0.0f));
         EXPECT_TRUE(RunUntil([popup] { return popup->isShow; }, 0.5)) << zone.gameObject().name();
         EXPECT_TRUE(popup->transform().IsChildOf(UIKit::GameCanvas()));
+        Frames(30);
+        EXPECT_EQ(BlankLabels(popup->gameObject()), std::vector<std::string>{}) << zone.gameObject().name();
+        if (check) {
+            check(*popup);
+        }
         popup->Hide();
         motor->SetPosition(Vector3(0.0f, 0.1f, -30.0f));
         Step(1.0);
     }
 };
 
+// Fly-to-space has no climb for wings to speed up: its map shows no wing zone.
 TEST_F(WorldZonesTest, EachMinigameMapShowsASkinAWingAndAPetZoneThatOpenTheirPopups) {
-    for (const char* scene : {ClimbAndJump::kSceneName, Slide::kSceneName}) {
+    for (const char* scene : {ClimbAndJump::kSceneName, Slide::kSceneName, FlyToSpace::kSceneName}) {
+        SCOPED_TRACE(scene);
         OpenScene(scene);
+        const bool wings = std::string(scene) != FlyToSpace::kSceneName;
         auto* skin = FindObjectOfType<SkinPurchasableZone>();
         auto* wing = FindObjectOfType<WingPurchasableZone>();
         auto* pet = FindObjectOfType<PetPurchasableZone>();
-        ASSERT_TRUE(skin && wing && pet) << scene;
+        ASSERT_TRUE(skin && pet);
+        ASSERT_EQ(wing != nullptr, wings);
         // The scene's own game-state service, given the catalogues the zones read.
-        EXPECT_EQ(FindObjectsOfType<VezezIvuDido_DataController>(true).size(), 1u) << scene;
-        for (BaseAdZone* zone :
-             {static_cast<BaseAdZone*>(skin), static_cast<BaseAdZone*>(wing), static_cast<BaseAdZone*>(pet)}) {
-            EXPECT_TRUE(zone->m_meshFilter && zone->m_meshFilter->mesh()) << scene;
-            EXPECT_GE(zone->m_currentRing, 0) << scene;
+        EXPECT_EQ(FindObjectsOfType<VezezIvuDido_DataController>(true).size(), 1u);
+        for (BaseAdZone* zone : {static_cast<BaseAdZone*>(skin), static_cast<BaseAdZone*>(pet)}) {
+            EXPECT_TRUE(zone->m_meshFilter && zone->m_meshFilter->mesh());
+            EXPECT_GE(zone->m_currentRing, 0);
         }
         WalkInto<UnlockSkinPopup>(*skin);
-        WalkInto<UnlockWingPopup>(*wing);
-        WalkInto<UnlockPetPopup>(*pet);
+        if (wing != nullptr) {
+            WalkInto<UnlockWingPopup>(*wing);
+        }
+        // The ads button counts the ads watched towards the zone's pet.
+        WalkInto<UnlockPetPopup>(*pet, [pet](UnlockPetPopup& popup) {
+            ASSERT_TRUE(popup.m_petAdAmount && popup.m_petAdAmount->transform().IsChildOf(
+                                                   popup.m_buyWithAdsButton->transform()));
+            EXPECT_TRUE(popup.m_petAdAmount->gameObject().activeInHierarchy());
+            EXPECT_EQ(popup.m_petAdAmount->text(), "GET 0/" + std::to_string(pet->m_totalAdAmount));
+        });
     }
 }
 
