@@ -1,6 +1,6 @@
 // Every minigame scene, and each picture variant of one, is built with one of each scene-wide service (the game
-// state, the list popups' manager, the pet bag, the skin applier) and without an error in the log; the height bar
-// shows the player's race icon.
+// state, the list popups' manager, the pet bag, the skin applier, the confetti player) and without an error in the
+// log; the height bar shows the player's race icon.
 
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
@@ -8,6 +8,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/Data/VezezIvuDido_DataController.h"
+#include "game/Effects/ParticleManager.h"
 #include "game/MoneyCalculation/HeightMoneyController.h"
 #include "game/Pet/PetBag.h"
 #include "game/SkinsAndWings/PlayerDataSetter.h"
@@ -41,7 +42,6 @@ protected:
     }
 };
 
-
 TEST_F(MinigameScenesTest, EachSceneHasOneOfEachServiceAndBuildsWithoutErrors) {
     const std::vector<std::string> scenes{ClimbAndJump::kSceneName,
                                           ClimbAndJump::kMidClimbSceneName,
@@ -63,6 +63,8 @@ TEST_F(MinigameScenesTest, EachSceneHasOneOfEachServiceAndBuildsWithoutErrors) {
         EXPECT_EQ(FindObjectsOfType<ListPopupManager>(true).size(), 1u);
         EXPECT_EQ(FindObjectsOfType<PetBag>(true).size(), 1u);
         EXPECT_EQ(FindObjectsOfType<PlayerDataSetter>(true).size(), 1u);
+        ASSERT_EQ(FindObjectsOfType<ParticleManager>(true).size(), 1u);
+        EXPECT_TRUE(ParticleManager::Instance && ParticleManager::Instance->m_confetti);
         EXPECT_EQ(Errors(), std::vector<std::string>{});
         // The height bar, where the scene has one, shows the worn skin's portrait for the player.
         if (const ProgressBar* bar = FindObjectOfType<ProgressBar>()) {

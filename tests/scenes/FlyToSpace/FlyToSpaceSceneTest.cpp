@@ -9,7 +9,6 @@
 #include "engine/ui/EventSystem.h"
 #include "game/Camera/CameraSensSetter.h"
 #include "game/Data/IdleGameBase_PrefData.h"
-#include "utilities/Data/SO_MiniGameData.h"
 #include "game/GameManager.h"
 #include "game/MoneyCalculation/HeightMoneyController.h"
 #include "game/MoneyCalculation/SpaceMoneyController.h"
@@ -22,13 +21,14 @@
 #include "game/UI/UIHome.h"
 #include "scenes/BuildList.h"
 #include "scenes/ClimbAndJump/ClimbAndJump.h"
-#include "scenes/Slide/Slide.h"
 #include "scenes/FlyToSpace/FlyToSpace.h"
+#include "scenes/Slide/Slide.h"
 #include "scenes/prefabs/models/AvatarPose.h"
 #include "services/ads/ScriptedAdsAdapter.h"
 #include "services/analytics/TrackingEvent.h"
 #include "tests/scenes/MinigameSceneFixture.h"
 #include "utilities/Data/DataController.h"
+#include "utilities/Data/SO_MiniGameData.h"
 #include "utilities/UI/ButtonEffectLogic.h"
 
 #include <algorithm>
@@ -99,7 +99,9 @@ protected:
         ASSERT_TRUE(RunUntil([] { return SceneManager::GetActiveScene().name == BuildList::kMenuScene; }, 10.0));
         Frames(5);
     }
-    int Logged(const std::string& name) const { return static_cast<int>(std::count(events.begin(), events.end(), name)); }
+    int Logged(const std::string& name) const {
+        return static_cast<int>(std::count(events.begin(), events.end(), name));
+    }
     int StartInterstitials(int level) const {
         return static_cast<int>(std::count_if(ads->interstitials.begin(), ads->interstitials.end(), [level](auto& r) {
             return r.placement == AdsAdapter::where::inter_play_game && r.level == level;

@@ -9,8 +9,10 @@
 #include "engine/physics/ICharacterMotor.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/UIParticleEffect.h"
 #include "game/Camera/CameraSensSetter.h"
 #include "game/Data/IdleGameBase_PrefData.h"
+#include "game/Effects/ParticleManager.h"
 #include "game/MoneyCalculation/CupController.h"
 #include "game/MoneyCalculation/HeightMoneyController.h"
 #include "game/Slide/SlideData.h"
@@ -104,6 +106,8 @@ TEST_F(SlideSceneTest, AScriptedClimbToTheTopSlidesDownLandsAndKeepsThePayoutAcr
     // Over the top: the climb steps the player off into the slide volume, and the slide starts by itself.
     ASSERT_TRUE(RunUntil([&] { return In(slide); }, Slide::kMaxStamina)) << "never slid";
     ReleaseStick();
+    ASSERT_TRUE(ParticleManager::Instance && ParticleManager::Instance->m_confetti);
+    EXPECT_TRUE(ParticleManager::Instance->m_confetti->isPlaying()) << "the cup taken at the top celebrates";
     const double earned = coins->m_currentPotentialMoney;
     EXPECT_NEAR(earned, (Slide::kTopHeight + 0.5) / Slide::kHeightPerCoin, 1e-3);
     EXPECT_TRUE(GameObject::Find(SlidePlayer::kSlideEffectName)->activeSelf());

@@ -1,5 +1,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/render/MeshFilter.h"
+#include "engine/ui/Text.h"
 #include "game/Data/VezezIvuDido_DataController.h"
 #include "game/PurchasableZone/PetPurchasableZone.h"
 #include "game/PurchasableZone/SkinPurchasableZone.h"
@@ -7,7 +8,6 @@
 #include "game/PurchasableZone/UnlockSkinPopup.h"
 #include "game/PurchasableZone/UnlockWingPopup.h"
 #include "game/PurchasableZone/WingPurchasableZone.h"
-#include "engine/ui/Text.h"
 #include "scenes/ClimbAndJump/ClimbAndJump.h"
 #include "scenes/FlyToSpace/FlyToSpace.h"
 #include "scenes/Slide/Slide.h"
@@ -67,8 +67,8 @@ TEST_F(WorldZonesTest, EachMinigameMapShowsASkinAWingAndAPetZoneThatOpenTheirPop
         }
         // The ads button counts the ads watched towards the zone's pet.
         WalkInto<UnlockPetPopup>(*pet, [pet](UnlockPetPopup& popup) {
-            ASSERT_TRUE(popup.m_petAdAmount && popup.m_petAdAmount->transform().IsChildOf(
-                                                   popup.m_buyWithAdsButton->transform()));
+            ASSERT_TRUE(popup.m_petAdAmount &&
+                        popup.m_petAdAmount->transform().IsChildOf(popup.m_buyWithAdsButton->transform()));
             EXPECT_TRUE(popup.m_petAdAmount->gameObject().activeInHierarchy());
             EXPECT_EQ(popup.m_petAdAmount->text(), "GET 0/" + std::to_string(pet->m_totalAdAmount));
         });
