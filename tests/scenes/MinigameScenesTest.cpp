@@ -2,11 +2,17 @@
 // state, the list popups' manager, the pet bag, the skin applier, the confetti player) and without an error in the
 // log; the height bar shows the player's race icon.
 
+#include "engine/camera/Camera.h"
+#include "engine/camera/FollowCamera.h"
+#include "engine/camera/FramingBody.h"
+#include "engine/camera/LookAim.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/Camera/FollowTargetTouchController.h"
 #include "game/Data/VezezIvuDido_DataController.h"
 #include "game/Effects/ParticleManager.h"
 #include "game/MoneyCalculation/HeightMoneyController.h"
@@ -20,10 +26,13 @@
 #include "scenes/Slide/Slide.h"
 #include "scenes/prefabs/UIKit.h"
 #include "tests/scenes/MinigameSceneFixture.h"
+#include "utilities/Data/DataController.h"
 #include "utilities/UI/BasePopup.h"
 #include "utilities/UI/ButtonEffectLogic.h"
 
 #include <gtest/gtest.h>
+
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -103,6 +112,50 @@ TEST_F(MinigameScenesTest, EveryPopupTheSideButtonsOpenShowsTextInEachLabel) {
             open.front()->Hide();
             Frames(30);
         }
+    }
+}
+
+// The slide and fly-to-space cameras keep their distance (only a truss climb pulls the camera back) and turn with
+// a drag on the screen's touch area.
+TEST_F(MinigameScenesTest, TheCameraKeepsItsDistanceAndADragAcrossTheScreenTurnsIt) {
+    const struct {
+        const char* scene;
+        float distance;
+    } cases[] = {{Slide::kSceneName, 14.0f}, {FlyToSpace::kSceneName, 16.0f}};
+    // The app's settings cache, which holds the stored sensitivity the look speeds come from.
+    GameObject* cache = GameObject::Create("Settings Cache");
+    cache->AddComponent<DataController>();
+    DontDestroyOnLoad(cache);
+    for (const auto& scene : cases) {
+        SCOPED_TRACE(scene.scene);
+        OpenScene(scene.scene);
+        ASSERT_FALSE(HasFatalFailure());
+        const GameObject* area = GameObject::Find("Camera Touch Area");
+        ASSERT_NE(area, nullptr);
+        EXPECT_NE(area->GetComponent<FollowTargetTouchController>(), nullptr);
+        auto* follow = FindObjectOfType<FollowCamera>();
+        ASSERT_NE(follow, nullptr);
+        EXPECT_FLOAT_EQ(follow->GetFramingBody().CameraDistance, scene.distance);
+
+        const float yaw = follow->GetLookAim().HorizontalAxis.Value;
+        // Mid-screen, above the joystick's half and clear of the side buttons.
+        const Vector2 from(400.0f, 800.0f);
+        EventSystem::InjectPointerDown(0, from);
+        Step();
+        for (int i = 1; i <= 10; ++i) {
+            EventSystem::InjectPointerMove(0, from + Vector2(20.0f * static_cast<float>(i), 0.0f));
+            Step();
+        }
+        EventSystem::InjectPointerUp(0, from + Vector2(200.0f, 0.0f));
+        Frames(10);
+        // Each pixel dragged, past the first few that start the drag, turns the aim by the stored sensitivity's
+        // speed.
+        const float speed = follow->GetLookAim().HorizontalAxis.MaxSpeed;
+        EXPECT_GT(speed, 0.0f);
+        const float turn = std::abs(follow->GetLookAim().HorizontalAxis.Value - yaw);
+        EXPECT_GE(turn, 150.0f * speed);
+        EXPECT_LE(turn, 200.0f * speed + 1e-3f);
+        EXPECT_FLOAT_EQ(follow->GetFramingBody().CameraDistance, scene.distance);
     }
 }
 
