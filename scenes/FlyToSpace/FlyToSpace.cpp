@@ -172,7 +172,7 @@ void Build() {
                  .resetYaw = 0.0f,
                  .cups = hud.cups,
                  .groundSide = 0.0f,
-                 .zoneAt = kPlayerStart + Vector3(-8.0f, 0.0f, 9.0f)});
+                 .zoneAt = kPlayerStart + Vector3(-6.0f, 0.0f, 12.0f)});
 }
 
 }  // namespace FlyToSpace
