@@ -38,24 +38,39 @@
 
 namespace {
 
-class FlyToSpaceSceneTest : public MinigameSceneFixture {
+// The flight's states and wallet in the open scene, and the walk that starts a flight.
+class FlyToSpaceFixture : public MinigameSceneFixture {
 protected:
-    void SetUp() override {
-        MinigameSceneFixture::SetUp();
-        Open();
-    }
-
-    void Open() {
-        OpenScene(FlyToSpace::kSceneName);
-        if (HasFatalFailure()) {
-            return;
-        }
+    void FindFlight() {
+        FindPlayer();
+        ASSERT_TRUE(controller && normal && motor && coins);
         run = controller->GetComponent<SpaceRun>();
         launch = controller->GetComponent<SpaceJump>();
         fall = controller->GetComponent<ClimbFall>();
         stand = controller->GetComponent<SpaceStand>();
         flight = GameObject::Find(FlyToSpace::kSpaceWalletName)->GetComponent<SpaceMoneyController>();
         ASSERT_TRUE(run && launch && fall && stand && flight);
+    }
+
+    // A short push up the runway onto the first booster; the run carries on by itself.
+    void RunOntoTheBooster() {
+        ASSERT_TRUE(RunUntil([&] { return motor->GroundingStatus.IsStableOnGround; }, 1.0));
+        EventSystem::InjectPointerDown(0, kThumb);
+        Step();
+        EventSystem::InjectPointerMove(0, kThumb + Vector2(0.0f, 200.0f));
+        ASSERT_TRUE(RunUntil([&] { return In(run); }, 6.0)) << "never reached the first booster";
+    }
+    void ReleaseStick() { EventSystem::InjectPointerUp(0, kThumb + Vector2(0.0f, 200.0f)); }
+
+    // A whole flight, back to walking at the respawn point; what it earned.
+    double FlyOnce() {
+        RunOntoTheBooster();
+        ReleaseStick();
+        EXPECT_TRUE(RunUntil([&] { return In(launch); }, 8.0)) << "never reached the second booster";
+        EXPECT_TRUE(RunUntil([&] { return In(fall); }, 20.0)) << "the launch never turned into a fall";
+        const double earned = flight->m_currentPotentialMoney;
+        EXPECT_TRUE(RunUntil([&] { return In(normal); }, 20.0 + FlyToSpace::kRespawnTime)) << "never walked again";
+        return earned;
     }
 
     static constexpr Vector2 kThumb{200.0f, 300.0f};
@@ -66,12 +81,25 @@ protected:
     SpaceMoneyController* flight = nullptr;
 };
 
-// The app's lasting objects (the settings cache with the minigame list, the game manager, an ad layer that keeps
-// what it is asked for) and the home screen, from which the minigames are entered.
-class FromTheMenuTest : public MinigameSceneFixture {
+class FlyToSpaceSceneTest : public FlyToSpaceFixture {
 protected:
     void SetUp() override {
-        MinigameSceneFixture::SetUp();
+        FlyToSpaceFixture::SetUp();
+        Open();
+    }
+
+    void Open() {
+        LoadScene(FlyToSpace::kSceneName);
+        FindFlight();
+    }
+};
+
+// The app's lasting objects (the settings cache with the minigame list, the game manager, an ad layer that keeps
+// what it is asked for) and the home screen, from which the minigames are entered.
+class FromTheMenuTest : public FlyToSpaceFixture {
+protected:
+    void SetUp() override {
+        FlyToSpaceFixture::SetUp();
         TrackingEvent::SetObserver([this](std::string_view name) { events.emplace_back(name); });
         GameObject* app = GameObject::Create("App");
         app->AddComponent<DataController>()->m_minigames = SO_MiniGameData::LoadDefault();
@@ -82,7 +110,7 @@ protected:
     }
     void TearDown() override {
         TrackingEvent::SetObserver(nullptr);
-        MinigameSceneFixture::TearDown();
+        FlyToSpaceFixture::TearDown();
     }
 
     // Taps the minigame's entry on the home screen and waits until its scene runs.
@@ -140,6 +168,27 @@ TEST_F(FromTheMenuTest, EachMinigameEnteredFromTheMenuLogsItsStartAndAsksForTheS
     EXPECT_EQ(StartInterstitials(2), 3);
 }
 
+// The flight pays into fly-to-space's own stored coins, which the next visit finds.
+TEST_F(FromTheMenuTest, AFlightFromTheMenuIsStoredUnderFlyToSpacesKeys) {
+    using Prefs = IdleGameBase_PrefData;
+    Enter(2, FlyToSpace::kSceneName);
+    ASSERT_FALSE(HasFatalFailure());
+    FindFlight();
+    ASSERT_FALSE(HasFatalFailure());
+    const double earned = FlyOnce();
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_GT(earned, 1.0);
+    EXPECT_DOUBLE_EQ(Prefs::GetDouble(Prefs::m_coin, 2), earned);
+    for (const int other : {0, 1}) {
+        EXPECT_EQ(Prefs::GetDouble(Prefs::m_coin, other), 0.0) << other;
+    }
+    BackToMenu();
+    ASSERT_FALSE(HasFatalFailure());
+    Enter(2, FlyToSpace::kSceneName);
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_DOUBLE_EQ(HeightMoneyController::Instance->m_totalMoney, earned);
+}
+
 TEST_F(FlyToSpaceSceneTest, TheRunwayHasTwoBoostersAndTheRespawnPointAndTheCameraFollowsTheSensitivity) {
     for (const char* name : {FlyToSpace::kFirstBoosterName, FlyToSpace::kSecondBoosterName,
                              FlyToSpace::kRespawnPointName, "Jump Button", "Camera Touch Area", "Joystick"}) {
@@ -154,17 +203,12 @@ TEST_F(FlyToSpaceSceneTest, TheRunwayHasTwoBoostersAndTheRespawnPointAndTheCamer
 }
 
 TEST_F(FlyToSpaceSceneTest, AWalkOntoTheBoostersRunsLaunchesLandsAndPaysTheFlightIntoTheSavedCoins) {
-    ASSERT_TRUE(RunUntil([&] { return motor->GroundingStatus.IsStableOnGround; }, 1.0));
     const double before = IdleGameBase_PrefData::GetCoins();
-
-    // A short push up the runway onto the first booster; the run carries on by itself.
-    EventSystem::InjectPointerDown(0, kThumb);
-    Step();
-    EventSystem::InjectPointerMove(0, kThumb + Vector2(0.0f, 200.0f));
-    ASSERT_TRUE(RunUntil([&] { return In(run); }, 6.0)) << "never reached the first booster";
+    RunOntoTheBooster();
+    ASSERT_FALSE(HasFatalFailure());
     Frames(1);
     EXPECT_EQ(controller->GetComponentInChildren<AvatarPose>()->pose(), AvatarPose::Pose::SpaceRun);
-    EventSystem::InjectPointerUp(0, kThumb + Vector2(0.0f, 200.0f));
+    ReleaseStick();
     ASSERT_TRUE(RunUntil([&] { return In(launch); }, 8.0)) << "never reached the second booster";
     const float launchZ = motor->TransientPosition.z;
 
