@@ -1,5 +1,6 @@
 #pragma once
-// A scene loaded from the build list; for a minigame scene, with its player's parts found.
+// A scene loaded from the build list; for a minigame scene, with its player's parts found. The phone's vibrator
+// is a recording one.
 
 #include "character/StateMachine/KuboStateController.h"
 #include "character/StateMachine/States/NormalMovement.h"
@@ -8,19 +9,27 @@
 #include "engine/core/SceneManager.h"
 #include "engine/physics/ICharacterMotor.h"
 #include "game/MoneyCalculation/HeightMoneyController.h"
+#include "platform/Platform.h"
+#include "platform/device/ScriptedDevice.h"
 #include "scenes/BuildList.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/PlayerParts.h"
 
 #include <functional>
 #include <gtest/gtest.h>
+#include <memory>
 #include <string>
 
 class MinigameSceneFixture : public EngineFixture, protected PlayerParts {
 protected:
     void SetUp() override {
         EngineFixture::SetUp();
+        Platform::SetVibrator(device);
         BuildList::Install();
+    }
+    void TearDown() override {
+        Platform::Shutdown();
+        EngineFixture::TearDown();
     }
 
     // Loads the scene: two frames, the load, then the first Start.
@@ -36,4 +45,6 @@ protected:
         ASSERT_NE(controller, nullptr);
         ASSERT_TRUE(normal && motor && coins);
     }
+
+    std::shared_ptr<ScriptedDevice> device = std::make_shared<ScriptedDevice>();
 };
