@@ -1,5 +1,6 @@
 #pragma once
-// A scene loaded from the build list; for a minigame scene, with its player's parts found.
+// A scene loaded from the build list; for a minigame scene, with its player's parts found. The phone's vibrator
+// is a recording one.
 
 #include "character/StateMachine/KuboStateController.h"
 #include "character/StateMachine/States/NormalMovement.h"
@@ -10,6 +11,8 @@
 #include "engine/physics/ICharacterMotor.h"
 #include "engine/ui/Text.h"
 #include "game/MoneyCalculation/HeightMoneyController.h"
+#include "platform/Platform.h"
+#include "platform/device/ScriptedDevice.h"
 #include "scenes/BuildList.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/PlayerParts.h"
@@ -17,6 +20,7 @@
 
 #include <functional>
 #include <gtest/gtest.h>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -24,7 +28,12 @@ class MinigameSceneFixture : public EngineFixture, protected PlayerParts {
 protected:
     void SetUp() override {
         EngineFixture::SetUp();
+        Platform::SetVibrator(device);
         BuildList::Install();
+    }
+    void TearDown() override {
+        Platform::Shutdown();
+        EngineFixture::TearDown();
     }
 
     // Loads the scene: two frames, the load, then the first Start.
@@ -66,4 +75,6 @@ protected:
         }
         return blank;
     }
+
+    std::shared_ptr<ScriptedDevice> device = std::make_shared<ScriptedDevice>();
 };
