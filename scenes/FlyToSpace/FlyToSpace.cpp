@@ -14,6 +14,7 @@
 #include "game/MoneyCalculation/MoneyUIView.h"
 #include "game/MoneyCalculation/SpaceMoneyController.h"
 #include "game/States/SpaceJump.h"
+#include "scenes/prefabs/AvatarEffects.h"
 #include "scenes/prefabs/EggStands.h"
 #include "scenes/prefabs/FlyToSpacePlayer.h"
 #include "scenes/prefabs/Maps.h"
@@ -113,7 +114,7 @@ FlyToSpacePlayer BuildPlayer(Transform& camera, Transform& respawn) {
 }
 
 // The flight's wallet measures the launch, shows what it would pay in the potential label, and is paid into the
-// coin total on landing.
+// coin total on landing, with the ground crack at the player's feet.
 void BuildPayout(const FlyToSpacePlayer& player, const MinigameHud& hud) {
     GameObject* holder = GameObject::Create(kSpaceWalletName);
     auto* view = holder->AddComponent<MoneyUIView>();
@@ -130,6 +131,7 @@ void BuildPayout(const FlyToSpacePlayer& player, const MinigameHud& hud) {
     payout->m_stateIniter = player.graph;
     payout->m_spaceMoney = flight;
     payout->m_coinAnimator = hud.coinAnimator;
+    AvatarEffects::AddGroundCrack(*player.rig.object, payout->m_crackSetter);
 }
 
 }  // namespace

@@ -9,7 +9,10 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/physics/ICharacterMotor.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/tween/TweenAnimation.h"
 #include "engine/ui/Text.h"
+#include "game/Effects/PlayerGroundCrackSetter.h"
 #include "game/MoneyCalculation/HeightMoneyController.h"
 #include "platform/Platform.h"
 #include "platform/device/ScriptedDevice.h"
@@ -74,6 +77,24 @@ protected:
             blank.push_back(owner.name() + "/" + label->gameObject().name());
         }
         return blank;
+    }
+
+    // Just after a paying landing at `feet`: the crack opens on the ground there (at height 0, as in every minigame)
+    // with the dust, and the device has buzzed once more than `buzzesBefore` unless vibration is off.
+    void ExpectGroundCrackAt(const Vector3& feet, size_t buzzesBefore, bool vibration) const {
+        const auto* crack = controller ? controller->GetComponent<PlayerGroundCrackSetter>() : nullptr;
+        ASSERT_TRUE(crack && crack->m_crackAnim && crack->m_particle);
+        EXPECT_TRUE(crack->m_particle->isAlive());
+        EXPECT_TRUE(crack->m_crackAnim->IsPlaying());
+        const Transform& decal = crack->m_crackAnim->transform();
+        EXPECT_GT(decal.localScale().x, 0.5f);
+        EXPECT_NEAR(decal.position().x, feet.x, 0.3f);
+        EXPECT_NEAR(decal.position().z, feet.z, 0.3f);
+        EXPECT_NEAR(decal.position().y, PlayerGroundCrackSetter::kLift, 0.1f);
+        ASSERT_EQ(device->vibrations().size(), buzzesBefore + (vibration ? 1 : 0));
+        if (vibration) {
+            EXPECT_EQ(device->vibrations().back(), PlayerGroundCrackSetter::kVibrationMilliseconds);
+        }
     }
 
     std::shared_ptr<ScriptedDevice> device = std::make_shared<ScriptedDevice>();

@@ -62,14 +62,20 @@ protected:
     }
     void ReleaseStick() { EventSystem::InjectPointerUp(0, kThumb + Vector2(0.0f, 200.0f)); }
 
+    // From the run onto the second booster, up and down to the stand after landing; what the flight earned.
+    double LaunchAndLand() {
+        EXPECT_TRUE(RunUntil([&] { return In(launch); }, 8.0)) << "never reached the second booster";
+        EXPECT_TRUE(RunUntil([&] { return In(fall); }, 20.0)) << "the launch never turned into a fall";
+        const double earned = flight->m_currentPotentialMoney;
+        EXPECT_TRUE(RunUntil([&] { return In(stand); }, 20.0)) << "never landed";
+        return earned;
+    }
     // A whole flight, back to walking at the respawn point; what it earned.
     double FlyOnce() {
         RunOntoTheBooster();
         ReleaseStick();
-        EXPECT_TRUE(RunUntil([&] { return In(launch); }, 8.0)) << "never reached the second booster";
-        EXPECT_TRUE(RunUntil([&] { return In(fall); }, 20.0)) << "the launch never turned into a fall";
-        const double earned = flight->m_currentPotentialMoney;
-        EXPECT_TRUE(RunUntil([&] { return In(normal); }, 20.0 + FlyToSpace::kRespawnTime)) << "never walked again";
+        const double earned = LaunchAndLand();
+        EXPECT_TRUE(RunUntil([&] { return In(normal); }, FlyToSpace::kRespawnTime + 0.5)) << "never walked again";
         return earned;
     }
 
@@ -189,6 +195,29 @@ TEST_F(FromTheMenuTest, AFlightFromTheMenuIsStoredUnderFlyToSpacesKeys) {
     EXPECT_DOUBLE_EQ(HeightMoneyController::Instance->m_totalMoney, earned);
 }
 
+// Each landing of a flight cracks the ground where the player comes down, once, with a short buzz unless vibration
+// is off; walking on afterwards replays nothing.
+TEST_F(FlyToSpaceSceneTest, EachPayingLandingCracksTheGroundOnceAndBuzzesUnlessVibrationIsOff) {
+    for (const bool vibration : {true, false}) {
+        SCOPED_TRACE(vibration);
+        Open();
+        ASSERT_FALSE(HasFatalFailure());
+        DataController::SetSetting_Vibrate(vibration);
+        const size_t buzzes = device->vibrations().size();
+        RunOntoTheBooster();
+        ASSERT_FALSE(HasFatalFailure());
+        ReleaseStick();
+        EXPECT_GT(LaunchAndLand(), 1.0);
+        ASSERT_FALSE(HasFatalFailure());
+        Frames(10);
+        ASSERT_NO_FATAL_FAILURE(ExpectGroundCrackAt(motor->TransientPosition, buzzes, vibration));
+        ASSERT_TRUE(RunUntil([&] { return In(normal); }, FlyToSpace::kRespawnTime + 0.5));
+        Frames(60);
+        EXPECT_EQ(device->vibrations().size(), buzzes + (vibration ? 1 : 0));
+        EXPECT_FALSE(controller->GetComponent<PlayerGroundCrackSetter>()->m_crackAnim->IsPlaying());
+    }
+}
+
 TEST_F(FlyToSpaceSceneTest, TheRunwayHasTwoBoostersAndTheRespawnPointAndTheCameraFollowsTheSensitivity) {
     for (const char* name : {FlyToSpace::kFirstBoosterName, FlyToSpace::kSecondBoosterName,
                              FlyToSpace::kRespawnPointName, "Jump Button", "Camera Touch Area", "Joystick"}) {
@@ -211,11 +240,9 @@ TEST_F(FlyToSpaceSceneTest, AWalkOntoTheBoostersRunsLaunchesLandsAndPaysTheFligh
     ReleaseStick();
     ASSERT_TRUE(RunUntil([&] { return In(launch); }, 8.0)) << "never reached the second booster";
     const float launchZ = motor->TransientPosition.z;
-
-    ASSERT_TRUE(RunUntil([&] { return In(fall); }, 20.0)) << "the launch never turned into a fall";
-    const double earned = flight->m_currentPotentialMoney;
+    const double earned = LaunchAndLand();
+    ASSERT_FALSE(HasFatalFailure());
     EXPECT_NEAR(earned, FlyToSpace::kJumpUpSpeed * FlyToSpace::kJumpUpSpeed / 20.0 / FlyToSpace::kHeightPerCoin, 1.5);
-    ASSERT_TRUE(RunUntil([&] { return In(stand); }, 20.0)) << "never landed";
     EXPECT_NEAR(motor->TransientPosition.z - launchZ, 15.0f, 1.5f);
     Frames(5);
     EXPECT_DOUBLE_EQ(coins->m_totalMoney, before + earned);

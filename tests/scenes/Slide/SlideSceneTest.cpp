@@ -58,6 +58,17 @@ protected:
         PushStick();
         ASSERT_TRUE(RunUntil([&] { return In(climb); }, 4.0)) << "never reached the slope";
     }
+    // Mid-climb: the slide button puts the climber onto the slide.
+    void TapSlideButton(double dt = 1.0 / 60.0) {
+        Step(dt);
+        GameObject* button = GameObject::Find(Slide::kSlideButtonName);
+        ASSERT_NE(button, nullptr);
+        const Vector2 at = button->transform().position();
+        EventSystem::InjectPointerDown(1, at);
+        Step(dt);
+        EventSystem::InjectPointerUp(1, at);
+        ASSERT_TRUE(RunUntil([&] { return In(slide); }, 1.0, dt)) << "the button never started the slide";
+    }
     static const Transform* Part(const char* name) {
         const GameObject* part = GameObject::Find(name);
         return part ? &part->transform() : nullptr;
@@ -141,18 +152,35 @@ TEST_F(SlideSceneTest, TheSlideButtonMidClimbSlidesAndTheSlideEndsAtCoarseAndFin
         ClimbOnto();
         ASSERT_TRUE(RunUntil([&] { return motor->TransientPosition.y > 25.0f; }, 6.0, dt));
         ReleaseStick();
-        Step(dt);
-        GameObject* button = GameObject::Find(Slide::kSlideButtonName);
-        ASSERT_NE(button, nullptr);
-        const Vector2 at = button->transform().position();
-        EventSystem::InjectPointerDown(1, at);
-        Step(dt);
-        EventSystem::InjectPointerUp(1, at);
-        ASSERT_TRUE(RunUntil([&] { return In(slide); }, 1.0, dt)) << "the button never started the slide";
+        ASSERT_NO_FATAL_FAILURE(TapSlideButton(dt));
         const double earned = coins->m_currentPotentialMoney;
         EXPECT_GT(earned, 2.0);
         ASSERT_TRUE(RunUntil([&] { return In(normal); }, 5.0, dt)) << "the slide never ended";
         EXPECT_NEAR(motor->TransientPosition.y, 0.0f, 1e-4f);
         EXPECT_DOUBLE_EQ(coins->m_totalMoney, before + earned);
+    }
+}
+
+// The end of a paying slide cracks the ground where the slider comes to rest, once, with a short buzz unless
+// vibration is off.
+TEST_F(SlideSceneTest, APayingSlideEndCracksTheGroundOnceAndBuzzesUnlessVibrationIsOff) {
+    for (const bool vibration : {true, false}) {
+        SCOPED_TRACE(vibration);
+        Open();
+        ASSERT_FALSE(HasFatalFailure());
+        DataController::SetSetting_Vibrate(vibration);
+        const size_t buzzes = device->vibrations().size();
+        ClimbOnto();
+        ASSERT_FALSE(HasFatalFailure());
+        ASSERT_TRUE(RunUntil([&] { return motor->TransientPosition.y > 25.0f; }, 6.0));
+        ReleaseStick();
+        ASSERT_NO_FATAL_FAILURE(TapSlideButton());
+        EXPECT_EQ(device->vibrations().size(), buzzes) << "the slide's start is no landing";
+        ASSERT_TRUE(RunUntil([&] { return In(normal); }, 5.0)) << "the slide never ended";
+        Frames(10);
+        ASSERT_NO_FATAL_FAILURE(ExpectGroundCrackAt(motor->TransientPosition, buzzes, vibration));
+        Frames(120);
+        EXPECT_EQ(device->vibrations().size(), buzzes + (vibration ? 1 : 0)) << "one slide, one crack";
+        EXPECT_FALSE(controller->GetComponent<PlayerGroundCrackSetter>()->m_crackAnim->IsPlaying());
     }
 }
