@@ -22,7 +22,9 @@ inline constexpr Vector3 kLandPoint{4.0f, 0.0f, 5.0f};
 inline constexpr Vector3 kPlayerStart{8.0f, 0.0f, 0.0f};
 
 inline constexpr float kBaseClimbSpeed = 10.0f;
-inline constexpr float kMaxStamina = 20.0f;
+// Seconds of climbing: at the base speed a fresh climb tires two thirds of the way up, so reaching the top takes
+// faster floaties, the stamina ad or a long crawl.
+inline constexpr float kMaxStamina = 8.0f;
 // Height that earns one coin at map multiplier 1.
 inline constexpr float kHeightPerCoin = 10.0f;
 

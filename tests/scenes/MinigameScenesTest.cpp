@@ -15,11 +15,14 @@
 #include "game/Camera/FollowTargetTouchController.h"
 #include "game/Data/VezezIvuDido_DataController.h"
 #include "game/Effects/ParticleManager.h"
+#include "game/Eggs/EggPurchasableZone.h"
+#include "game/Eggs/EggsManager.h"
 #include "game/MoneyCalculation/HeightMoneyController.h"
 #include "game/Pet/PetBag.h"
 #include "game/SkinsAndWings/PlayerDataSetter.h"
 #include "game/UI/ListPopupManager.h"
 #include "game/UI/ProgressBar.h"
+#include "game/UI/StaminaSlidePopup.h"
 #include "scenes/BuildList.h"
 #include "scenes/ClimbAndJump/ClimbAndJump.h"
 #include "scenes/FlyToSpace/FlyToSpace.h"
@@ -83,8 +86,22 @@ TEST_F(MinigameScenesTest, EachSceneHasOneOfEachServiceAndBuildsWithoutErrors) {
     }
 }
 
-// Each popup a side button opens shows every one of its labels filled in.
-TEST_F(MinigameScenesTest, EveryPopupTheSideButtonsOpenShowsTextInEachLabel) {
+// Each popup of the slide and fly-to-space scenes, opened as the player opens it (a side button, the egg stand,
+// the slide's tired climb), shows every one of its labels filled in. The zones' popups are checked with the zones.
+TEST_F(MinigameScenesTest, EveryPopupShowsTextInEachLabel) {
+    const auto expectOneOpenPopupFilledIn = [this] {
+        Frames(30);
+        std::vector<BasePopup*> open;
+        for (BasePopup* popup : FindObjectsOfType<BasePopup>()) {
+            if (popup->isShow) {
+                open.push_back(popup);
+            }
+        }
+        ASSERT_EQ(open.size(), 1u);
+        EXPECT_EQ(BlankLabels(open.front()->gameObject()), std::vector<std::string>{});
+        open.front()->Hide();
+        Frames(30);
+    };
     for (const char* scene : {Slide::kSceneName, FlyToSpace::kSceneName}) {
         SCOPED_TRACE(scene);
         OpenScene(scene);
@@ -100,17 +117,21 @@ TEST_F(MinigameScenesTest, EveryPopupTheSideButtonsOpenShowsTextInEachLabel) {
         for (ButtonEffectLogic* button : sideButtons) {
             SCOPED_TRACE(button->gameObject().name());
             button->onClick.Invoke();
-            Frames(30);
-            std::vector<BasePopup*> open;
-            for (BasePopup* popup : FindObjectsOfType<BasePopup>()) {
-                if (popup->isShow) {
-                    open.push_back(popup);
-                }
-            }
-            ASSERT_EQ(open.size(), 1u);
-            EXPECT_EQ(MinigameSceneFixture::BlankLabels(open.front()->gameObject()), std::vector<std::string>{});
-            open.front()->Hide();
-            Frames(30);
+            expectOneOpenPopupFilledIn();
+        }
+        {
+            SCOPED_TRACE("egg stand");
+            const auto* eggs = FindObjectOfType<EggsManager>();
+            ASSERT_TRUE(eggs && !eggs->m_eggs.empty());
+            motor->SetPosition(eggs->m_eggs.front()->transform().position() + Vector3(0.0f, 0.1f, 0.0f));
+            expectOneOpenPopupFilledIn();
+            motor->SetPosition(Vector3(0.0f, 0.1f, -30.0f));
+            Frames(5);
+        }
+        if (auto* tired = FindObjectOfType<StaminaSlidePopup>(true)) {
+            SCOPED_TRACE("stamina");
+            tired->Show();
+            expectOneOpenPopupFilledIn();
         }
     }
 }

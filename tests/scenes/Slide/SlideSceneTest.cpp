@@ -18,14 +18,21 @@
 #include "game/Slide/SlideData.h"
 #include "game/States/SlideClimb.h"
 #include "game/States/SlideDown.h"
+#include "game/UI/StaminaSlidePopup.h"
 #include "scenes/BuildList.h"
 #include "scenes/Slide/Slide.h"
 #include "scenes/prefabs/SlidePlayer.h"
 #include "scenes/prefabs/models/AvatarPose.h"
+#include "services/ads/ScriptedAdsAdapter.h"
+#include "services/analytics/TrackingEvent.h"
 #include "tests/scenes/MinigameSceneFixture.h"
 #include "utilities/Data/DataController.h"
+#include "utilities/UI/ButtonEffectLogic.h"
 
+#include <algorithm>
 #include <functional>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -33,7 +40,12 @@ class SlideSceneTest : public MinigameSceneFixture {
 protected:
     void SetUp() override {
         MinigameSceneFixture::SetUp();
+        TrackingEvent::SetObserver([this](std::string_view name) { events.emplace_back(name); });
         Open();
+    }
+    void TearDown() override {
+        TrackingEvent::SetObserver(nullptr);
+        MinigameSceneFixture::TearDown();
     }
 
     void Open() {
@@ -78,6 +90,7 @@ protected:
     static constexpr Vector2 kThumb{200.0f, 300.0f};
     SlideClimb* climb = nullptr;
     SlideDown* slide = nullptr;
+    std::vector<std::string> events;
 };
 
 }  // namespace
@@ -105,7 +118,11 @@ TEST_F(SlideSceneTest, TheMarkersLayTheSlopeAndTheSlideAlongXAndTheLandingOnTheG
     EXPECT_TRUE(In(normal));
 }
 
-TEST_F(SlideSceneTest, AScriptedClimbToTheTopSlidesDownLandsAndKeepsThePayoutAcrossAReload) {
+// The climb tires short of the top; the stamina popup's ad lets it go on over the top, where the cup waits and
+// the slide starts by itself.
+TEST_F(SlideSceneTest, AClimbOverTheTopWithTheStaminaAdSlidesDownLandsAndKeepsThePayoutAcrossAReload) {
+    auto* ads = GameObject::Create("Ads")->AddComponent<ScriptedAdsAdapter>();
+    ads->rewardedMode = ScriptedAdsAdapter::RewardedMode::CompleteAtOnce;
     const double before = IdleGameBase_PrefData::GetCoins();
     ClimbOnto();
     EXPECT_NE(GameObject::Find(Slide::kSlideButtonName), nullptr) << "the slide button shows while climbing";
@@ -113,6 +130,21 @@ TEST_F(SlideSceneTest, AScriptedClimbToTheTopSlidesDownLandsAndKeepsThePayoutAcr
     ASSERT_TRUE(RunUntil([&] { return motor->TransientPosition.y > 20.0f; }, 6.0));
     EXPECT_LT(bar->fillAmount(), 1.0f) << "the stamina counts down";
     EXPECT_GT(coins->m_currentPotentialMoney, 1.0);
+
+    auto* offer = FindObjectOfType<StaminaSlidePopup>(true);
+    ASSERT_NE(offer, nullptr);
+    EXPECT_FALSE(offer->isShow);
+    ASSERT_TRUE(RunUntil([&] { return climb->isTired(); }, Slide::kMaxStamina)) << "never tired";
+    EXPECT_LT(motor->TransientPosition.y, Slide::kTopHeight);
+    Frames(30);
+    EXPECT_TRUE(offer->isShow) << "the tired climb offers stamina for an ad";
+    offer->m_acceptButton->onClick.Invoke();
+    Frames(30);
+    EXPECT_FALSE(offer->isShow);
+    EXPECT_TRUE(climb->unlimitedStamina());
+    ASSERT_EQ(ads->rewardedRequests.size(), 1u);
+    EXPECT_EQ(ads->rewardedRequests[0].placement, AdsAdapter::where::rw_climb_stamina);
+    EXPECT_EQ(std::count(events.begin(), events.end(), "rw_climb_stamina"), 1);
 
     // Over the top: the climb steps the player off into the slide volume, and the slide starts by itself.
     ASSERT_TRUE(RunUntil([&] { return In(slide); }, Slide::kMaxStamina)) << "never slid";
