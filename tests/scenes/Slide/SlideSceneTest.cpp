@@ -7,13 +7,16 @@
 #include "engine/camera/LookAim.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/ICharacterMotor.h"
+#include "engine/render/TrailRenderer.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/UIParticleEffect.h"
+#include "game/Addons/SlideBodyTrailAddon.h"
 #include "game/Camera/CameraSensSetter.h"
 #include "game/Data/IdleGameBase_PrefData.h"
 #include "game/Effects/ParticleManager.h"
 #include "game/MoneyCalculation/CupController.h"
+#include "game/MoneyCalculation/CupScript.h"
 #include "game/MoneyCalculation/HeightMoneyController.h"
 #include "game/Slide/SlideData.h"
 #include "game/States/SlideClimb.h"
@@ -155,6 +158,17 @@ TEST_F(SlideSceneTest, AClimbOverTheTopWithTheStaminaAdSlidesDownLandsAndKeepsTh
     EXPECT_NEAR(earned, (Slide::kTopHeight + 0.5) / Slide::kHeightPerCoin, 1e-3);
     EXPECT_TRUE(GameObject::Find(SlidePlayer::kSlideEffectName)->activeSelf());
     EXPECT_EQ(Floatie()->parent(), Part(SlidePlayer::kSittingAnchorName));
+    const auto* trails = controller->GetComponentInChildren<SlideBodyTrailAddon>();
+    ASSERT_TRUE(trails && !trails->m_trailRenderers.empty());
+    const auto trailsEmitting = [trails] {
+        return std::all_of(trails->m_trailRenderers.begin(), trails->m_trailRenderers.end(),
+                           [](const Ref<TrailRenderer>& trail) { return trail && trail->emitting(); });
+    };
+    EXPECT_TRUE(trailsEmitting());
+    // Taken at the top, the cup is back for the next climb as soon as the slide starts.
+    const auto* cup = FindObjectOfType<CupScript>();
+    ASSERT_NE(cup, nullptr);
+    EXPECT_TRUE(cup->m_currentState);
     Frames(1);
     EXPECT_EQ(controller->GetComponentInChildren<AvatarPose>()->pose(), AvatarPose::Pose::Slide)
         << "the avatar sits on the floatie";
@@ -162,6 +176,8 @@ TEST_F(SlideSceneTest, AClimbOverTheTopWithTheStaminaAdSlidesDownLandsAndKeepsTh
     ASSERT_TRUE(RunUntil([&] { return In(normal); }, 5.0)) << "the slide never ended";
     EXPECT_NEAR(motor->TransientPosition.y, 0.0f, 1e-4f);
     EXPECT_EQ(Floatie()->parent(), Part(SlidePlayer::kStandingAnchorName));
+    EXPECT_FALSE(std::any_of(trails->m_trailRenderers.begin(), trails->m_trailRenderers.end(),
+                             [](const Ref<TrailRenderer>& trail) { return trail && trail->emitting(); }));
     Frames(5);
     EXPECT_DOUBLE_EQ(coins->m_totalMoney, before + earned);
     EXPECT_EQ(coins->m_currentPotentialMoney, 0.0);
