@@ -12,7 +12,11 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/tween/TweenAnimation.h"
 #include "engine/ui/Text.h"
+#include "game/Data/VezezIvuDido_DataController.h"
 #include "game/Effects/PlayerGroundCrackSetter.h"
+#include "game/Eggs/EggPurchasableZone.h"
+#include "game/Eggs/EggTutorialObject.h"
+#include "game/Eggs/GuideLine.h"
 #include "game/MoneyCalculation/HeightMoneyController.h"
 #include "platform/Platform.h"
 #include "platform/device/ScriptedDevice.h"
@@ -95,6 +99,18 @@ protected:
         if (vibration) {
             EXPECT_EQ(device->vibrations().back(), PlayerGroundCrackSetter::kVibrationMilliseconds);
         }
+    }
+
+    // After a run that ended with enough coins for an egg: the guide line shows the way to the first egg stand,
+    // and walking into that stand ends the tutorial for good.
+    void ExpectGuideLineEndingAtTheFirstStand() {
+        auto* tutorial = FindObjectOfType<EggTutorialObject>();
+        ASSERT_TRUE(tutorial && tutorial->m_guideLine && tutorial->m_firstEgg);
+        EXPECT_TRUE(tutorial->m_guideLine->gameObject().activeSelf());
+        motor->SetPosition(tutorial->m_firstEgg->transform().position() + Vector3(0.0f, 0.1f, 0.0f));
+        Frames(5);
+        EXPECT_EQ(FindObjectOfType<EggTutorialObject>(), nullptr);
+        EXPECT_TRUE(VezezIvuDido_DataController::EggTutorialDone());
     }
 
     std::shared_ptr<ScriptedDevice> device = std::make_shared<ScriptedDevice>();

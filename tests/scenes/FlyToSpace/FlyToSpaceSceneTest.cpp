@@ -218,6 +218,16 @@ TEST_F(FlyToSpaceSceneTest, EachPayingLandingCracksTheGroundOnceAndBuzzesUnlessV
     }
 }
 
+TEST_F(FlyToSpaceSceneTest, ALandingWithTheCoinsForAnEggShowsTheWayToTheFirstEggStand) {
+    auto* tutorial = FindObjectOfType<EggTutorialObject>();
+    ASSERT_TRUE(tutorial && tutorial->m_guideLine);
+    EXPECT_FALSE(tutorial->m_guideLine->gameObject().activeSelf());
+    coins->m_totalMoney = 250.0;
+    FlyOnce();
+    ASSERT_FALSE(HasFatalFailure());
+    ExpectGuideLineEndingAtTheFirstStand();
+}
+
 TEST_F(FlyToSpaceSceneTest, TheRunwayHasTwoBoostersAndTheRespawnPointAndTheCameraFollowsTheSensitivity) {
     for (const char* name : {FlyToSpace::kFirstBoosterName, FlyToSpace::kSecondBoosterName,
                              FlyToSpace::kRespawnPointName, "Jump Button", "Camera Touch Area", "Joystick"}) {
@@ -256,6 +266,9 @@ TEST_F(FlyToSpaceSceneTest, AWalkOntoTheBoostersRunsLaunchesLandsAndPaysTheFligh
     EXPECT_TRUE(In(normal)) << "nothing left armed starts another run";
     EXPECT_DOUBLE_EQ(coins->m_totalMoney, before + earned) << "one landing, one payout";
 
+    // The mode has no fall sounds of its own: the landing speaks through the crack alone.
+    EXPECT_EQ(Played("wind"), 0);
+    EXPECT_EQ(Played("fall_impact"), 0);
     Open();
     EXPECT_DOUBLE_EQ(coins->m_totalMoney, before + earned);
 }

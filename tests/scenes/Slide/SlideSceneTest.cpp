@@ -232,3 +232,19 @@ TEST_F(SlideSceneTest, APayingSlideEndCracksTheGroundOnceAndBuzzesUnlessVibratio
         EXPECT_FALSE(controller->GetComponent<PlayerGroundCrackSetter>()->m_crackAnim->IsPlaying());
     }
 }
+
+TEST_F(SlideSceneTest, ASlideEndingWithTheCoinsForAnEggShowsTheWayToTheFirstEggStand) {
+    auto* tutorial = FindObjectOfType<EggTutorialObject>();
+    ASSERT_TRUE(tutorial && tutorial->m_guideLine);
+    EXPECT_FALSE(tutorial->m_guideLine->gameObject().activeSelf());
+    coins->m_totalMoney = 250.0;
+    ClimbOnto();
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(RunUntil([&] { return motor->TransientPosition.y > 10.0f; }, 6.0));
+    ReleaseStick();
+    ASSERT_NO_FATAL_FAILURE(TapSlideButton());
+    EXPECT_FALSE(tutorial->m_guideLine->gameObject().activeSelf()) << "not before the slide ends";
+    ASSERT_TRUE(RunUntil([&] { return In(normal); }, 5.0)) << "the slide never ended";
+    Frames(5);
+    ExpectGuideLineEndingAtTheFirstStand();
+}
