@@ -169,6 +169,9 @@ TEST_F(SlideSceneTest, AClimbOverTheTopWithTheStaminaAdSlidesDownLandsAndKeepsTh
     const auto* cup = FindObjectOfType<CupScript>();
     ASSERT_NE(cup, nullptr);
     EXPECT_TRUE(cup->m_currentState);
+    EXPECT_EQ(std::count(events.begin(), events.end(),
+                         "climb_take_cup_game_" + std::to_string(TrackingEvent::CurrentGame()) + "_map_0"),
+              1);
     Frames(1);
     EXPECT_EQ(controller->GetComponentInChildren<AvatarPose>()->pose(), AvatarPose::Pose::Slide)
         << "the avatar sits on the floatie";
