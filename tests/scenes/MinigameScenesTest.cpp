@@ -18,6 +18,8 @@
 #include "game/Eggs/EggPurchasableZone.h"
 #include "game/Eggs/EggsManager.h"
 #include "game/MoneyCalculation/HeightMoneyController.h"
+#include "game/Pet/InventoryListDisplayPopup.h"
+#include "game/Pet/InventoryPetDisplayButton.h"
 #include "game/Pet/PetBag.h"
 #include "game/SkinsAndWings/PlayerDataSetter.h"
 #include "game/UI/ListPopupManager.h"
@@ -114,9 +116,17 @@ TEST_F(MinigameScenesTest, EveryPopupShowsTextInEachLabel) {
             }
         }
         EXPECT_GE(sideButtons.size(), 7u);
+        // A pet in the bag, so its slot and its details show.
+        auto* bag = FindObjectOfType<InventoryListDisplayPopup>(true);
+        ASSERT_TRUE(bag && bag->m_bag && VezezIvuDido_DataController::Instance->m_petData);
+        bag->m_bag->AddPetItem({&VezezIvuDido_DataController::Instance->m_petData->m_petItems.at(3), 0}, false, 1);
         for (ButtonEffectLogic* button : sideButtons) {
             SCOPED_TRACE(button->gameObject().name());
             button->onClick.Invoke();
+            if (bag->isShow && !bag->buttons().empty()) {
+                bag->buttons().front()->m_selectButton->onClick.Invoke();
+                EXPECT_TRUE(bag->m_infoZone->activeInHierarchy());
+            }
             expectOneOpenPopupFilledIn();
         }
         {
