@@ -10,7 +10,9 @@
 #include "engine/render/TrailRenderer.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/UIParticleEffect.h"
+#include "game/AI/SlideAI.h"
 #include "game/Addons/SlideBodyTrailAddon.h"
 #include "game/Camera/CameraSensSetter.h"
 #include "game/Data/IdleGameBase_PrefData.h"
@@ -21,6 +23,7 @@
 #include "game/Slide/SlideData.h"
 #include "game/States/SlideClimb.h"
 #include "game/States/SlideDown.h"
+#include "game/UI/ProgressBar.h"
 #include "game/UI/StaminaSlidePopup.h"
 #include "scenes/BuildList.h"
 #include "scenes/Slide/Slide.h"
@@ -133,6 +136,14 @@ TEST_F(SlideSceneTest, AClimbOverTheTopWithTheStaminaAdSlidesDownLandsAndKeepsTh
     ASSERT_TRUE(RunUntil([&] { return motor->TransientPosition.y > 20.0f; }, 6.0));
     EXPECT_LT(bar->fillAmount(), 1.0f) << "the stamina counts down";
     EXPECT_GT(coins->m_currentPotentialMoney, 1.0);
+    // The race bar has an icon for each bot and tells the player's height, scaled to the slope's top.
+    const auto* race = FindObjectOfType<ProgressBar>();
+    ASSERT_TRUE(race && race->m_playerHeight);
+    EXPECT_EQ(race->m_icons.size(), FindObjectsOfType<SlideAI>(true).size());
+    EXPECT_FALSE(race->m_icons.empty());
+    EXPECT_EQ(race->m_playerHeight->text(),
+              std::to_string(race->FigureFor(controller->transform().position().y)) + "m");
+    EXPECT_GE(race->m_cachedHeight, 12000 / 3 - 100) << "a third of the way up";
 
     auto* offer = FindObjectOfType<StaminaSlidePopup>(true);
     ASSERT_NE(offer, nullptr);
