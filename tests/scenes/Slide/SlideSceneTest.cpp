@@ -239,9 +239,19 @@ TEST_F(SlideSceneTest, APayingSlideEndCracksTheGroundOnceAndBuzzesUnlessVibratio
         ASSERT_NO_FATAL_FAILURE(TapSlideButton());
         EXPECT_EQ(device->vibrations().size(), buzzes) << "the slide's start is no landing";
         ASSERT_TRUE(RunUntil([&] { return In(normal); }, 5.0)) << "the slide never ended";
-        Frames(10);
+        // Facing down the slide with the camera behind, the slider turns to walk on and stays on its feet.
+        float leastUp = 1.0f;
+        const auto stepWatchingUp = [&](int frames) {
+            for (int i = 0; i < frames; ++i) {
+                Step();
+                leastUp = std::min(leastUp, controller->transform().up().y);
+            }
+        };
+        stepWatchingUp(10);
         ASSERT_NO_FATAL_FAILURE(ExpectGroundCrackAt(motor->TransientPosition, buzzes, vibration));
-        Frames(120);
+        stepWatchingUp(120);
+        EXPECT_GT(leastUp, 0.999f);
+        EXPECT_NEAR(motor->TransientPosition.y, 0.0f, 0.05f);
         EXPECT_EQ(device->vibrations().size(), buzzes + (vibration ? 1 : 0)) << "one slide, one crack";
         EXPECT_FALSE(controller->GetComponent<PlayerGroundCrackSetter>()->m_crackAnim->IsPlaying());
     }
