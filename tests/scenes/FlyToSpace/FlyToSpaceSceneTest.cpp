@@ -133,13 +133,12 @@ protected:
         ASSERT_TRUE(RunUntil([] { return SceneManager::GetActiveScene().name == BuildList::kMenuScene; }, 10.0));
         Frames(5);
     }
-    int Logged(const std::string& name) const {
-        return static_cast<int>(std::count(events.begin(), events.end(), name));
-    }
+    int Sent(const std::string& name) const { return static_cast<int>(std::count(events.begin(), events.end(), name)); }
     int StartInterstitials(int level) const {
-        return static_cast<int>(std::count_if(ads->interstitials.begin(), ads->interstitials.end(), [level](auto& r) {
-            return r.placement == AdsAdapter::where::inter_play_game && r.level == level;
-        }));
+        return static_cast<int>(
+            std::count_if(ads->interstitials.begin(), ads->interstitials.end(), [level](const auto& request) {
+                return request.placement == AdsAdapter::where::inter_play_game && request.level == level;
+            }));
     }
 
     GameManager* manager = nullptr;
@@ -160,17 +159,17 @@ TEST_F(FromTheMenuTest, EachMinigameEnteredFromTheMenuLogsItsStartAndAsksForTheS
         SCOPED_TRACE(visit.scene);
         Enter(visit.minigame, visit.scene);
         ASSERT_FALSE(HasFatalFailure());
-        EXPECT_EQ(Logged("start_game_" + std::to_string(visit.minigame)), 1);
+        EXPECT_EQ(Sent("start_game_" + std::to_string(visit.minigame)), 1);
         EXPECT_EQ(StartInterstitials(visit.minigame), 1);
         BackToMenu();
         ASSERT_FALSE(HasFatalFailure());
     }
     Enter(2, FlyToSpace::kSceneName);
     ASSERT_FALSE(HasFatalFailure());
-    EXPECT_EQ(Logged("start_game_2"), 2);
+    EXPECT_EQ(Sent("start_game_2"), 2);
     SceneManager::LoadScene(FlyToSpace::kSceneName);
     Frames(5);
-    EXPECT_EQ(Logged("start_game_2"), 2);
+    EXPECT_EQ(Sent("start_game_2"), 2);
     EXPECT_EQ(StartInterstitials(2), 3);
 }
 
