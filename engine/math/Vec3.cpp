@@ -13,9 +13,11 @@ namespace {
 // The smallest product of lengths for which an angle is defined.
 constexpr double kAngleEpsilon = 1e-15;
 
+// An axis perpendicular to v; for a v off the vertical, the one nearest world up, so that a facing turned to
+// its opposite swings round level, as a character turns, instead of tipping over.
 Vector3 AnyPerpendicular(const Vector3& v) {
-    const Vector3 candidate = Cross(right, v);
-    return SqrMagnitude(candidate) > kNormalizeEpsilon ? Normalize(candidate) : Normalize(Cross(up, v));
+    const Vector3 side = Cross(up, v);
+    return SqrMagnitude(side) > kNormalizeEpsilon ? Normalize(Cross(v, side)) : Normalize(Cross(right, v));
 }
 
 }  // namespace
@@ -54,7 +56,9 @@ Vector3 Slerp(const Vector3& a, const Vector3& b, float t) {
     if (theta < 1e-4f) {
         return Normalize(LerpUnclamped(dirA, dirB, k)) * length;
     }
-    if (Mathf::PI - theta < 1e-4f) {
+    // Float acos cannot come nearer to pi than about 3e-4 short of an exact -1, so opposites are caught a little
+    // wider; between such directions the great circle is not defined by them.
+    if (Mathf::PI - theta < 1e-3f) {
         // Opposite directions: any great circle will do; turn about a perpendicular axis.
         const Vector3 axis = AnyPerpendicular(dirA);
         return glm::angleAxis(theta * k, axis) * dirA * length;

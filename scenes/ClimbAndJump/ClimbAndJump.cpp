@@ -21,6 +21,7 @@
 #include "game/MoneyCalculation/ReceiveMoneyScript.h"
 #include "game/States/ClimbFall.h"
 #include "game/States/SimpleTrussClimb.h"
+#include "scenes/prefabs/AvatarEffects.h"
 #include "scenes/prefabs/Bots.h"
 #include "scenes/prefabs/ClimbAndJumpPlayer.h"
 #include "scenes/prefabs/EggStands.h"
@@ -121,7 +122,9 @@ ClimbAndJumpPlayer BuildPlayer(Transform& camera, BoxCollider& truss, const Opti
 void BuildPayout(const ClimbAndJumpPlayer& player, const MinigameHud& hud) {
     hud.coins->gameObject().AddComponent<CAJ_HeightMoneyClimbAddon>()->m_climbState = player.climb;
     GameObject* payout = GameObject::Create("Landing Payout");
-    payout->AddComponent<ReceiveMoneyScript>()->m_animator = hud.coinAnimator;
+    auto* receive = payout->AddComponent<ReceiveMoneyScript>();
+    receive->m_animator = hud.coinAnimator;
+    AvatarEffects::AddGroundCrack(*player.rig.object, receive->m_crackSetter);
     payout->AddComponent<ClimbFallReceiveAddon>()->m_stateIniter = player.graph;
 }
 

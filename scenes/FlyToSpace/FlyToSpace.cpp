@@ -1,25 +1,32 @@
 #include "scenes/FlyToSpace/FlyToSpace.h"
 
 #include "character/StateMachine/States/NormalMovement.h"
+#include "engine/camera/Camera.h"
+#include "engine/camera/FollowCamera.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/ui/Text.h"
 #include "game/Addons/SpaceLandingReceiveAddon.h"
 #include "game/FlyToSpace/SpaceBoosterSetter.h"
 #include "game/Initializer/FlyToSpaceStateMachineInitializer.h"
+#include "game/MoneyCalculation/HeightMoneyController.h"
 #include "game/MoneyCalculation/MoneyReceiveAnimator.h"
 #include "game/MoneyCalculation/MoneyUIView.h"
 #include "game/MoneyCalculation/SpaceMoneyController.h"
 #include "game/States/SpaceJump.h"
+#include "scenes/prefabs/AvatarEffects.h"
 #include "scenes/prefabs/EggStands.h"
 #include "scenes/prefabs/FlyToSpacePlayer.h"
+#include "scenes/prefabs/Maps.h"
 #include "scenes/prefabs/MinigameHud.h"
 #include "scenes/prefabs/MinigameStage.h"
 #include "scenes/prefabs/PetBagPopup.h"
 #include "scenes/prefabs/PlayerLook.h"
 #include "scenes/prefabs/RewardPopups.h"
 #include "scenes/prefabs/SettingsPopup.h"
+#include "scenes/prefabs/ShopPopups.h"
 #include "scenes/prefabs/TouchControls.h"
+#include "scenes/prefabs/WorldZones.h"
 #include "scenes/prefabs/models/ModelObject.h"
 #include "scenes/prefabs/models/PropModels.h"
 #include "scenes/prefabs/models/SceneLook.h"
@@ -107,7 +114,7 @@ FlyToSpacePlayer BuildPlayer(Transform& camera, Transform& respawn) {
 }
 
 // The flight's wallet measures the launch, shows what it would pay in the potential label, and is paid into the
-// coin total on landing.
+// coin total on landing, with the ground crack at the player's feet.
 void BuildPayout(const FlyToSpacePlayer& player, const MinigameHud& hud) {
     GameObject* holder = GameObject::Create(kSpaceWalletName);
     auto* view = holder->AddComponent<MoneyUIView>();
@@ -124,6 +131,7 @@ void BuildPayout(const FlyToSpacePlayer& player, const MinigameHud& hud) {
     payout->m_stateIniter = player.graph;
     payout->m_spaceMoney = flight;
     payout->m_coinAnimator = hud.coinAnimator;
+    AvatarEffects::AddGroundCrack(*player.rig.object, payout->m_crackSetter);
 }
 
 }  // namespace
@@ -139,6 +147,8 @@ void Build() {
     MinigameHudSettings hudSettings;
     hudSettings.heightPerCoin = kHeightPerCoin;
     const MinigameHud hud = MinigameHud::Build(hudSettings);
+    // No climb here for wings to speed up: the shop sells skins only.
+    ShopPopups::Build({.wingShop = false});
     GameObject* camera = MinigameStage::BuildCamera(kPlayerStart + Vector3(0.0f, 4.0f, -10.0f), 3000.0f);
     const FlyToSpacePlayer player = BuildPlayer(camera->transform(), respawn);
     MinigameFraming framing;
@@ -155,6 +165,16 @@ void Build() {
     MinigameStage::BuildControls(player.rig);
     RewardPopups::Build(hud);
     SettingsPopup::Build();
+    WorldZones::Build({.coins = hud.coins, .gems = hud.gems});
+    // The map set-up puts the player back at the start facing up the runway, as the scene opens.
+    Maps::Build({.table = "data/MapData_FlyToSpace.json",
+                 .player = player.rig.motor,
+                 .camera = camera->GetComponent<FollowCamera>(),
+                 .playerReset = kPlayerStart,
+                 .resetYaw = 0.0f,
+                 .cups = hud.cups,
+                 .groundSide = 0.0f,
+                 .zoneAt = kPlayerStart + Vector3(-6.0f, 0.0f, 12.0f)});
 }
 
 }  // namespace FlyToSpace

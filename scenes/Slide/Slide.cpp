@@ -29,6 +29,7 @@
 #include "game/Slide/StartSlideTrigger.h"
 #include "game/States/SlideClimb.h"
 #include "game/States/SlideDown.h"
+#include "scenes/prefabs/AvatarEffects.h"
 #include "scenes/prefabs/Bots.h"
 #include "scenes/prefabs/EggStands.h"
 #include "scenes/prefabs/Maps.h"
@@ -203,7 +204,9 @@ SlidePlayer BuildPlayer(Transform& camera, Transform& startClimb, SlideData& dat
 void BuildPayout(const SlidePlayer& player, const MinigameHud& hud) {
     hud.coins->gameObject().AddComponent<S_HeightMoneyClimbAddon>()->m_climbState = player.climb;
     GameObject* payout = GameObject::Create("Slide Payout");
-    payout->AddComponent<ReceiveMoneyScript>()->m_animator = hud.coinAnimator;
+    auto* receive = payout->AddComponent<ReceiveMoneyScript>();
+    receive->m_animator = hud.coinAnimator;
+    AvatarEffects::AddGroundCrack(*player.rig.object, receive->m_crackSetter);
     payout->AddComponent<SlideReceiveAddon>()->m_slideState = player.slide;
 }
 

@@ -17,12 +17,15 @@ inline constexpr Vector3 kStartClimbPoint{0.0f, 0.05f, 0.0f};
 // The slide runs beside the slope, from the top platform down toward +X, at the same angle.
 inline constexpr Vector3 kSlideStart{-110.0f, kTopHeight, 5.0f};
 inline constexpr Vector3 kSlideEnd{-6.07695f, 0.0f, 5.0f};
-// The slider comes to rest at this height: the ground it runs out onto.
-inline constexpr Vector3 kLandPoint{4.0f, 0.0f, 5.0f};
+// The slider comes to rest at this height, the ground, as soon as it reaches it: at the slide's foot, where the
+// landing pad lies.
+inline constexpr Vector3 kLandPoint{-4.5f, 0.0f, 5.0f};
 inline constexpr Vector3 kPlayerStart{8.0f, 0.0f, 0.0f};
 
 inline constexpr float kBaseClimbSpeed = 10.0f;
-inline constexpr float kMaxStamina = 20.0f;
+// Seconds of climbing: at the base speed a fresh climb tires two thirds of the way up, so reaching the top takes
+// faster floaties, the stamina ad or a long crawl.
+inline constexpr float kMaxStamina = 8.0f;
 // Height that earns one coin at map multiplier 1.
 inline constexpr float kHeightPerCoin = 10.0f;
 

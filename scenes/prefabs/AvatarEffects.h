@@ -1,19 +1,24 @@
 #pragma once
-// The trails the minigame players wear: a ribbon fading out behind a part, the white streaks from the hands
-// and the climb's lightning bolts, one per speed decade.
+// The effects the minigame players wear: a ribbon fading out behind a part, the white streaks from the hands,
+// the climb's lightning bolts, one per speed decade, and the ground crack of a paying landing.
 
 #include "engine/core/Ref.h"
 #include "engine/math/Math.h"
 
+#include <string_view>
 #include <vector>
 
 class GameObject;
+class PlayerGroundCrackSetter;
 class TrailRenderer;
 class Transform;
 struct AvatarParts;
 struct PlayerRig;
 
 struct AvatarEffects {
+    static constexpr std::string_view kCrackName = "Ground Crack";
+    static constexpr std::string_view kDustName = "Landing Dust";
+
     // The lightning holder (inactive until the climb is fast) and its bolts, each inactive too.
     struct Lightning {
         GameObject* parent = nullptr;
@@ -36,6 +41,9 @@ struct AvatarEffects {
     // to the climb that switches them through its two slots.
     static Lightning AddLightning(Transform& root, int bolts, Ref<GameObject>& climbParent,
                                   std::vector<Ref<GameObject>>& climbBolts);
+    // The ground crack on `player` (whose position is its feet) with its decal and dust in the world, handed to
+    // the payout's slot so every paying landing plays it.
+    static PlayerGroundCrackSetter* AddGroundCrack(GameObject& player, Ref<PlayerGroundCrackSetter>& payoutCrack);
     // The hand streaks on the rig's avatar and `bolts` lightning trails on its body, handed to the climb; the
     // body trails go apart from the lightning, so a fall's or slide's trail switch never touches the climb's.
     static Climber DressClimber(const PlayerRig& rig, int bolts, Ref<GameObject>& climbParent,

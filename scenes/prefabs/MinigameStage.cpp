@@ -66,7 +66,9 @@ void MinigameStage::AddFootsteps(const PlayerRig& rig) {
 
 TouchControls MinigameStage::BuildControls(const PlayerRig& rig) {
     // The player drive always carries the player's brain.
-    return TouchControls::Build(static_cast<PlayerKuboBrain&>(*rig.brain));
+    TouchControlsSettings settings;
+    settings.followTarget = true;
+    return TouchControls::Build(static_cast<PlayerKuboBrain&>(*rig.brain), settings);
 }
 
 GameObject* MinigameStage::BuildCup(const char* name, const Vector3& at, float reach, const MinigameHud& hud) {

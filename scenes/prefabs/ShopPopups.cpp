@@ -136,8 +136,10 @@ void OpenWith(ButtonEffectLogic& button, T& popup) {
 
 ShopPopups ShopPopups::Build(const ShopPopupsOptions& options) {
     SceneGameState::Get();
+    // The side buttons come before the popups, which draw over them.
     ButtonEffectLogic* skinButton = UIKit::SideButton("Skin Shop Button", UIKit::Side::Right, 1, "Skins", "skin_0");
-    ButtonEffectLogic* wingButton = UIKit::SideButton("Wing Shop Button", UIKit::Side::Right, 2, "Wings", "wing_0");
+    ButtonEffectLogic* wingButton =
+        options.wingShop ? UIKit::SideButton("Wing Shop Button", UIKit::Side::Right, 2, "Wings", "wing_0") : nullptr;
     ShopPopups built;
     built.skins = BuildSkinShop();
     OpenWith(*skinButton, *built.skins);
@@ -147,13 +149,15 @@ ShopPopups ShopPopups::Build(const ShopPopupsOptions& options) {
             setter->AssignPlayerModel(static_cast<const SkinShopData&>(item));
         }
     });
-    built.wings = BuildWingShop();
-    OpenWith(*wingButton, *built.wings);
-    built.wings->OnItemAssigned.AddListener(*built.wings, [](const ShopItem& /*item*/) {
-        if (PlayerDataSetter* setter = PlayerDataSetter::Instance.get()) {
-            setter->AssignPlayerWings(VezezIvuDido_DataController::UserCurrentWing());
-        }
-    });
+    if (wingButton != nullptr) {
+        built.wings = BuildWingShop();
+        OpenWith(*wingButton, *built.wings);
+        built.wings->OnItemAssigned.AddListener(*built.wings, [](const ShopItem& /*item*/) {
+            if (PlayerDataSetter* setter = PlayerDataSetter::Instance.get()) {
+                setter->AssignPlayerWings(VezezIvuDido_DataController::UserCurrentWing());
+            }
+        });
+    }
     UIKit::PopupCanvas();
     if (options.openSkinShop) {
         // After the manager's set-up, which runs with the scene's first Starts.

@@ -8,6 +8,8 @@ class WingShopListDisplayPopup;
 struct ShopPopupsOptions {
     // Opens the skin shop on the first frame with a skin still to be bought in the preview (for pictures).
     bool openSkinShop = false;
+    // Wings speed up climbing; a scene without a climb sells none.
+    bool wingShop = true;
 };
 
 struct ShopPopups {

@@ -12,6 +12,8 @@ struct TouchControlsSettings {
     // In the 720 x 1280 reference canvas from the bottom-left corner.
     Vector2 joystickRestPosition{180.0f, 260.0f};
     Vector2 jumpButtonPosition{590.0f, 220.0f};
+    // The minigames turn their follow camera with the game's own touch controller.
+    bool followTarget = false;
 };
 
 // What Build made.

@@ -156,11 +156,10 @@ UnlockPetPopup* BuildPetPopup(MoneyController* gems) {
     popup->m_petPrice = PriceLine("Gem Price", *frame.card, "gem");
     popup->m_buyWithGemButton =
         UIKit::PushButton("Buy With Gems", *frame.card, {0.5f, 0.0f}, {-120.0f, kButtonsY}, kButtonSize, "GEMS");
-    GameObject* adsButton =
-        &UIKit::PushButton("Buy With Ads", *frame.card, {0.5f, 0.0f}, {120.0f, kButtonsY}, kButtonSize, "")
-             ->gameObject();
-    popup->m_buyWithAdsButton = adsButton->GetComponent<ButtonEffectLogic>();
-    popup->m_petAdAmount = adsButton->GetComponentInChildren<Text>();
+    popup->m_buyWithAdsButton =
+        UIKit::PushButton("Buy With Ads", *frame.card, {0.5f, 0.0f}, {120.0f, kButtonsY}, kButtonSize, "");
+    // The popup is built hidden, so the caption is looked up among inactive objects too.
+    popup->m_petAdAmount = popup->m_buyWithAdsButton->GetComponentInChildren<Text>(true);
     popup->m_gemMoneyController = gems;
     return popup;
 }

@@ -48,6 +48,7 @@
 #include "game/UI/SettingPopup.h"
 #include "game/UI/SkinShopListDisplayPopup.h"
 #include "game/UI/StaminaPopup.h"
+#include "game/UI/StaminaSlidePopup.h"
 #include "game/UI/TeleportItemButtonAddon.h"
 #include "game/UI/TeleportPopup.h"
 #include "game/UI/WingShopListDisplayPopup.h"
@@ -126,8 +127,16 @@ protected:
         const double before = coins->m_totalMoney;
         Push({0.0f, 200.0f});
         ASSERT_TRUE(RunUntil([&] { return In(climb); }, 4.0)) << "never reached the slope";
-        ASSERT_TRUE(RunUntil([&] { return In(slide); }, Slide::kMaxStamina)) << "never slid";
+        // A fresh climb tires short of the top: the player turns the stamina offer down and slides from there.
+        ASSERT_TRUE(RunUntil([&] { return climb->isTired(); }, Slide::kMaxStamina + 1.0)) << "never tired";
         Lift();
+        auto* offer = FindObjectOfType<StaminaSlidePopup>(true);
+        ASSERT_NE(offer, nullptr);
+        ASSERT_TRUE(RunUntil([&] { return offer->isShow; }, 1.0)) << "no stamina offer";
+        Tap(offer->btnClose);
+        Frames(30);
+        TapNamed("Slide Button Face");
+        ASSERT_TRUE(RunUntil([&] { return In(slide); }, 1.0)) << "never slid";
         const double earned = coins->m_currentPotentialMoney;
         EXPECT_GT(earned, 1.0);
         ASSERT_TRUE(RunUntil([&] { return In(normal); }, 8.0)) << "the slide never ended";

@@ -76,6 +76,15 @@ TEST(Vec3, SlerpTurnsAndScales) {
     const Vector3 half = Vec3::Slerp(Vec3::right, Vec3::left, 0.5f);
     EXPECT_NEAR(Vec3::Magnitude(half), 1.0f, 1e-4f);
     EXPECT_NEAR(Vec3::Dot(half, Vec3::right), 0.0f, 1e-4f);
+    // Opposite level directions swing round level, whichever way they point; vertical ones still turn.
+    for (const Vector3& from : {Vec3::right, Vec3::left, Vec3::forward, Vector3(1, 0, 1)}) {
+        const Vector3 turned = Vec3::Slerp(from, -from, 0.25f);
+        EXPECT_NEAR(turned.y, 0.0f, 1e-4f) << from.x << " " << from.z;
+        EXPECT_NEAR(Vec3::Angle(from, turned), 45.0f, 1e-2f) << from.x << " " << from.z;
+    }
+    const Vector3 tipped = Vec3::Slerp(Vec3::up, Vec3::down, 0.5f);
+    EXPECT_NEAR(Vec3::Magnitude(tipped), 1.0f, 1e-4f);
+    EXPECT_NEAR(tipped.y, 0.0f, 1e-4f);
     EXPECT_TRUE(VecNear(Vec3::Slerp(Vec3::zero, Vec3::up, 0.5f), {0, 0.5f, 0}));
     EXPECT_TRUE(VecNear(Vec3::Slerp(Vec3::right, Vec3::up, 3.0f), Vec3::up));
 }

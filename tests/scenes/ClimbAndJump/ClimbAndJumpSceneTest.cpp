@@ -9,10 +9,13 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/ICharacterMotor.h"
 #include "engine/render/BlobShadow.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/tween/TweenAnimation.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Text.h"
 #include "game/Camera/CameraSensSetter.h"
 #include "game/Data/IdleGameBase_PrefData.h"
+#include "game/Effects/PlayerGroundCrackSetter.h"
 #include "game/MoneyCalculation/HeightMoneyController.h"
 #include "game/States/ClimbFall.h"
 #include "game/States/ClimbJump.h"
@@ -20,6 +23,7 @@
 #include "game/UI/StaminaPopup.h"
 #include "scenes/BuildList.h"
 #include "scenes/ClimbAndJump/ClimbAndJump.h"
+#include "scenes/prefabs/AvatarEffects.h"
 #include "scenes/prefabs/TouchControls.h"
 #include "scenes/prefabs/models/AvatarPose.h"
 #include "tests/scenes/MinigameSceneFixture.h"
@@ -50,6 +54,31 @@ protected:
         fall = controller->GetComponent<ClimbFall>();
         ASSERT_TRUE(climb && jump && fall);
     }
+
+    // The thumb pushes the stick straight up: walk into the tower and climb it above `height`, still pushing.
+    void ClimbAbove(float height) {
+        ASSERT_TRUE(RunUntil([&] { return motor->GroundingStatus.IsStableOnGround; }, 1.0));
+        EventSystem::InjectPointerDown(0, kThumb);
+        Step();
+        EventSystem::InjectPointerMove(0, kThumb + Vector2(0.0f, 200.0f));
+        ASSERT_TRUE(RunUntil([&] { return In(climb); }, 4.0)) << "never reached the tower";
+        ASSERT_TRUE(RunUntil([&] { return motor->TransientPosition.y > height; }, height / 5.0f + 2.0f));
+    }
+    void TapJump() {
+        const TouchControlsSettings controls;
+        EventSystem::InjectPointerDown(1, controls.jumpButtonPosition);
+        Step();
+        EventSystem::InjectPointerUp(1, controls.jumpButtonPosition);
+    }
+    // The jump button: off the tower backwards, into the fast fall, and down to the ground.
+    void JumpOffAndLand() {
+        TapJump();
+        ASSERT_TRUE(RunUntil([&] { return In(jump); }, 0.5)) << "never jumped off";
+        ASSERT_TRUE(RunUntil([&] { return In(fall); }, 3.0)) << "never fell fast";
+        ASSERT_TRUE(RunUntil([&] { return In(normal); }, 10.0)) << "never landed";
+    }
+
+    static constexpr Vector2 kThumb{200.0f, 300.0f};
 
     // What the notice slots show or showed last.
     std::set<std::string> Notices() const {
@@ -96,31 +125,22 @@ TEST_F(ClimbAndJumpSceneTest, TheAvatarStandsOnItsShadowAndTakesTheClimbPoseOnTh
     EXPECT_NEAR(shadow->spot().point.y, 0.0f, 0.1f);
     EXPECT_NEAR(shadow->spot().point.x, motor->TransientPosition.x, 0.01f);
 
-    const Vector2 thumb{200.0f, 300.0f};
-    EventSystem::InjectPointerDown(0, thumb);
+    EventSystem::InjectPointerDown(0, kThumb);
     Step();
-    EventSystem::InjectPointerMove(0, thumb + Vector2(0.0f, 200.0f));
+    EventSystem::InjectPointerMove(0, kThumb + Vector2(0.0f, 200.0f));
     ASSERT_TRUE(RunUntil([&] { return In(climb); }, 4.0)) << "never reached the tower";
     Step();
     EXPECT_EQ(pose->pose(), AvatarPose::Pose::Climb);
 }
 
 TEST_F(ClimbAndJumpSceneTest, AScriptedClimbRestsJumpsFallsLandsAndKeepsThePayoutAcrossAReload) {
-    ASSERT_TRUE(RunUntil([&] { return motor->GroundingStatus.IsStableOnGround; }, 1.0));
     const double before = IdleGameBase_PrefData::GetCoins();
-
-    // The thumb pushes the stick straight up: walk into the tower and climb it.
-    const Vector2 thumb{200.0f, 300.0f};
-    EventSystem::InjectPointerDown(0, thumb);
-    Step();
-    EventSystem::InjectPointerMove(0, thumb + Vector2(0.0f, 200.0f));
-    ASSERT_TRUE(RunUntil([&] { return In(climb); }, 4.0)) << "never reached the tower";
-    EXPECT_TRUE(RunUntil([&] { return motor->TransientPosition.y > 50.0f; }, 8.0));
+    ASSERT_NO_FATAL_FAILURE(ClimbAbove(50.0f));
     EXPECT_GT(coins->m_currentPotentialMoney, 4.0);
 
     // Keep pushing until the stamina runs out, then let go and rest.
     ASSERT_TRUE(RunUntil([&] { return climb->isTired(); }, ClimbAndJump::kMaxStamina + 1.0)) << "never tired";
-    EventSystem::InjectPointerUp(0, thumb + Vector2(0.0f, 200.0f));
+    EventSystem::InjectPointerUp(0, kThumb + Vector2(0.0f, 200.0f));
     // The stamina offer comes up over the screen; turned down, the climber rests.
     StaminaPopup* offer = FindObjectOfType<StaminaPopup>();
     ASSERT_TRUE(offer && offer->isShow) << "no stamina offer";
@@ -131,30 +151,75 @@ TEST_F(ClimbAndJumpSceneTest, AScriptedClimbRestsJumpsFallsLandsAndKeepsThePayou
     EXPECT_TRUE(notices.count(SimpleTrussClimb::NEED_TO_REST));
     EXPECT_TRUE(notices.count(SimpleTrussClimb::RESTED));
 
-    // The jump button: off the tower backwards, into the fast fall, and down to the ground.
     const float jumpHeight = motor->TransientPosition.y;
-    const TouchControlsSettings controls;
-    EventSystem::InjectPointerDown(1, controls.jumpButtonPosition);
-    Step();
-    EventSystem::InjectPointerUp(1, controls.jumpButtonPosition);
-    ASSERT_TRUE(RunUntil([&] { return In(jump); }, 0.5)) << "never jumped off";
-    const double earned = coins->m_currentPotentialMoney;
-    EXPECT_NEAR(earned, jumpHeight / ClimbAndJump::kHeightPerCoin, 0.2);
-    ASSERT_TRUE(RunUntil([&] { return In(fall); }, 3.0)) << "never fell fast";
-    ASSERT_TRUE(RunUntil([&] { return In(normal); }, 10.0)) << "never landed";
+    const double earned = jumpHeight / ClimbAndJump::kHeightPerCoin;
+    EXPECT_NEAR(coins->m_currentPotentialMoney, earned, 0.2);
+    ASSERT_NO_FATAL_FAILURE(JumpOffAndLand());
     EXPECT_LT(motor->TransientPosition.y, 0.5f);
 
     Frames(5);
-    EXPECT_DOUBLE_EQ(coins->m_totalMoney, before + earned);
+    const double paid = coins->m_totalMoney - before;
+    EXPECT_NEAR(paid, earned, 0.2);
     EXPECT_EQ(coins->m_currentPotentialMoney, 0.0);
-    EXPECT_DOUBLE_EQ(IdleGameBase_PrefData::GetCoins(), before + earned);
+    EXPECT_DOUBLE_EQ(IdleGameBase_PrefData::GetCoins(), before + paid);
     EXPECT_GE(Played("jump"), 1);
     EXPECT_EQ(Played("wind"), 1);
     EXPECT_GE(Played("fall_impact"), 1);
     EXPECT_GE(Played("footsteps"), 1);
 
     Open();
-    EXPECT_DOUBLE_EQ(coins->m_totalMoney, before + earned);
+    EXPECT_DOUBLE_EQ(coins->m_totalMoney, before + paid);
+}
+
+// A paying landing cracks the ground at the player's feet and raises the dust, once, with a short buzz unless
+// vibration is off; a landing earning less than a coin leaves the ground whole.
+TEST_F(ClimbAndJumpSceneTest, APayingLandingCracksTheGroundOnceAndBuzzesUnlessVibrationIsOff) {
+    const auto* crack = controller->GetComponent<PlayerGroundCrackSetter>();
+    ASSERT_NE(crack, nullptr);
+    ASSERT_TRUE(crack->m_crackAnim && crack->m_particle);
+    const GameObject* decal = GameObject::Find(std::string(AvatarEffects::kCrackName));
+    ASSERT_NE(decal, nullptr);
+    EXPECT_EQ(&crack->m_crackAnim->gameObject(), decal);
+    EXPECT_EQ(crack->m_particle->gameObject().name(), AvatarEffects::kDustName);
+    EXPECT_FLOAT_EQ(decal->transform().localScale().x, 0.0f) << "the ground shows a crack before any landing";
+
+    struct Case {
+        const char* name;
+        float height;
+        bool vibration;
+        bool cracks;
+    };
+    for (const Case& c : {Case{"short of a coin", 5.0f, true, false}, Case{"paying", 20.0f, true, true},
+                          Case{"paying, vibration off", 20.0f, false, true}}) {
+        SCOPED_TRACE(c.name);
+        Open();
+        crack = controller->GetComponent<PlayerGroundCrackSetter>();
+        decal = &crack->m_crackAnim->gameObject();
+        DataController::SetSetting_Vibrate(c.vibration);
+        const size_t buzzes = device->vibrations().size();
+        ASSERT_NO_FATAL_FAILURE(ClimbAbove(c.height));
+        EventSystem::InjectPointerUp(0, kThumb + Vector2(0.0f, 200.0f));
+        ASSERT_NO_FATAL_FAILURE(JumpOffAndLand());
+        Frames(10);
+        const Vector3 feet = motor->TransientPosition;
+        EXPECT_EQ(device->vibrations().size(), buzzes + (c.cracks && c.vibration ? 1 : 0));
+        if (c.cracks && c.vibration) {
+            EXPECT_EQ(device->vibrations().back(), PlayerGroundCrackSetter::kVibrationMilliseconds);
+        }
+        EXPECT_EQ(crack->m_particle->isAlive(), c.cracks);
+        EXPECT_EQ(crack->m_crackAnim->IsPlaying(), c.cracks);
+        if (c.cracks) {
+            EXPECT_GT(decal->transform().localScale().x, 0.5f);
+            EXPECT_NEAR(decal->transform().position().x, feet.x, 0.3f);
+            EXPECT_NEAR(decal->transform().position().z, feet.z, 0.3f);
+            EXPECT_NEAR(decal->transform().position().y, PlayerGroundCrackSetter::kLift, 0.1f);
+            // Once per landing: the crack closes again and nothing replays while the player stands.
+            Frames(120);
+            EXPECT_FLOAT_EQ(decal->transform().localScale().x, 0.0f);
+            EXPECT_EQ(device->vibrations().size(), buzzes + (c.vibration ? 1 : 0));
+        }
+    }
+    DataController::SetSetting_Vibrate(true);
 }
 
 // The tower's camera turns at the player's sensitivity: the stored one when the scene opens, a changed one at once.

@@ -1,6 +1,6 @@
 // The scenes' maps: the climb-and-jump scene starts on its stored map and a teleport moves the player, the cup,
 // the eggs, the zones and the bots and applies the map's multipliers; the side button and the teleport zone
-// open the map list; the slide goes through the same list with its one map.
+// open the map list; the slide and fly-to-space go through the same list with their one map.
 
 #include "scenes/prefabs/Maps.h"
 #include "engine/core/GameObject.h"
@@ -26,6 +26,7 @@
 #include "game/UI/TeleportPopup.h"
 #include "game/World/SphereVisualizer.h"
 #include "scenes/ClimbAndJump/ClimbAndJump.h"
+#include "scenes/FlyToSpace/FlyToSpace.h"
 #include "scenes/Slide/Slide.h"
 #include "tests/scenes/MinigameSceneFixture.h"
 #include "utilities/UI/ButtonEffectLogic.h"
@@ -141,16 +142,30 @@ TEST_F(MapsSceneTest, TheStoredMapIsTheOneTheSceneOpensOn) {
     EXPECT_FLOAT_EQ(HeightMoneyController::Instance->m_mapMultiplier, Map(1).m_moneyMultiplier);
 }
 
-TEST_F(MapsSceneTest, TheSlideGoesThroughTheSameListWithItsOneMap) {
-    OpenScene(Slide::kSceneName);
-    Find();
-    EXPECT_EQ(popup->m_teleportLocations.size(), 1u);
-    EXPECT_EQ(maps->m_currentLocation.get(), &Map(0));
-    popup->Show();
-    popup->TeleportTo(popup->m_entries.at(0).get());
-    EXPECT_FALSE(popup->isShow);
-    auto* cup = FindObjectOfType<CupScript>();
-    EXPECT_EQ(cup->transform().position(), Map(0).m_cupPoint);
+// Fly-to-space has no cup to move: its map places the eggs and the zones only.
+TEST_F(MapsSceneTest, TheSlideAndFlyToSpaceGoThroughTheSameListWithTheirOneMap) {
+    for (const char* scene : {Slide::kSceneName, FlyToSpace::kSceneName}) {
+        SCOPED_TRACE(scene);
+        OpenScene(scene);
+        ASSERT_FALSE(HasFatalFailure());
+        Find();
+        ASSERT_FALSE(HasFatalFailure());
+        EXPECT_EQ(popup->m_teleportLocations.size(), 1u);
+        EXPECT_EQ(maps->m_currentLocation.get(), &Map(0));
+        EXPECT_TRUE(Map(0).m_locationObject->activeSelf());
+        popup->Show();
+        popup->TeleportTo(popup->m_entries.at(0).get());
+        EXPECT_FALSE(popup->isShow);
+        auto* cup = FindObjectOfType<CupScript>();
+        EXPECT_EQ(cup != nullptr, std::string(scene) == Slide::kSceneName);
+        if (cup != nullptr) {
+            EXPECT_EQ(cup->transform().position(), Map(0).m_cupPoint);
+        }
+        ASSERT_FALSE(Map(0).m_eggPoints.empty());
+        const auto* eggs = FindObjectOfType<EggsManager>();
+        ASSERT_TRUE(eggs && !eggs->m_eggs.empty());
+        EXPECT_EQ(Flat(eggs->m_eggs.front()->transform().position()), Flat(Map(0).m_eggPoints.front()));
+    }
 }
 
 }  // namespace

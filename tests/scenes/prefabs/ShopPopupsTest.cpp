@@ -6,6 +6,7 @@
 #include "game/UI/SkinShopListDisplayPopup.h"
 #include "game/UI/WingShopListDisplayPopup.h"
 #include "scenes/ClimbAndJump/ClimbAndJump.h"
+#include "scenes/FlyToSpace/FlyToSpace.h"
 #include "scenes/Slide/Slide.h"
 #include "tests/scenes/MinigameSceneFixture.h"
 #include "utilities/UI/ButtonEffectLogic.h"
@@ -55,6 +56,20 @@ TEST_F(ShopPopupsTest, BothShopsOpenFromTheSideAndSellTheirItems) {
         EXPECT_EQ(PlayerDataSetter::Instance->m_playerWings->m_id, wing);
         ++wing;
     }
+}
+
+// Fly-to-space has no climb for wings to speed up: it sells skins only.
+TEST_F(ShopPopupsTest, FlyToSpaceSellsSkinsAndNoWings) {
+    OpenScene(FlyToSpace::kSceneName);
+    ASSERT_FALSE(HasFatalFailure());
+    auto* skins = FindObjectOfType<SkinShopListDisplayPopup>(true);
+    const auto* state = VezezIvuDido_DataController::Instance.get();
+    ASSERT_TRUE(skins && state);
+    EXPECT_EQ(skins->m_buttons.size(), state->m_skinData->m_shopItemData.size());
+    Click("Skin Shop Button");
+    EXPECT_TRUE(skins->isShow);
+    EXPECT_EQ(FindObjectOfType<WingShopListDisplayPopup>(true), nullptr);
+    EXPECT_EQ(GameObject::Find("Wing Shop Button"), nullptr);
 }
 
 }  // namespace
