@@ -598,7 +598,16 @@ Script AutoPlayer::BuySpins() {
     }
     co_await OneFrame();
     auto* spin = Shown<LuckySpin>();
-    if (!spin || spin->m_isSpinning || Stored(Prefs::m_gems) < spin->m_gemCost) {
+    if (!spin || spin->m_isSpinning) {
+        co_return;
+    }
+    if (Stored(Prefs::m_gems) < spin->m_gemCost) {
+        // Refused: the wallet offers free gems for an ad.
+        Tap(spin->m_getMoreSpins.get());
+        co_await OneFrame();
+        if (auto* offer = Shown<FreePopup>()) {
+            co_await AcceptOffer(*offer);
+        }
         co_return;
     }
     Begin("spins", {AmountTerm(Prefs::m_gems, -spin->m_gemCost),
@@ -612,10 +621,13 @@ Script AutoPlayer::TakeFreeOffer() {
         co_return;
     }
     co_await OneFrame();
-    auto* offer = Shown<FreePopup>();
-    if (!offer) {
-        co_return;
+    if (auto* offer = Shown<FreePopup>()) {
+        co_await AcceptOffer(*offer);
     }
+}
+
+Script AutoPlayer::AcceptOffer(FreePopup& popup) {
+    FreePopup* offer = &popup;
     const RewardInfo& reward = offer->currentOffer();
     auto term = RewardTerm(static_cast<int>(reward.m_infoType.m_type), reward.m_amount, reward.m_petId);
     if (!term) {

@@ -22,6 +22,7 @@
 #include <vector>
 
 class ButtonEffectLogic;
+class FreePopup;
 
 class AutoPlayer : private PlayerParts {
 public:
@@ -60,6 +61,7 @@ private:
     Script Spin();
     Script BuySpins();
     Script TakeFreeOffer();
+    Script AcceptOffer(FreePopup& offer);
     Script CraftPets();
     Script RunAbout(double seconds);
 
