@@ -18,13 +18,21 @@ const bool kBindingReset = ProcessStatics::Register([] { Current().reset(); });
 
 void PlayerPrefs::Bind(std::shared_ptr<PreferencesStore> store) { Current() = std::move(store); }
 
-PreferencesStore& PlayerPrefs::Store() {
+namespace {
+
+std::shared_ptr<PreferencesStore>& CurrentOrMemory() {
     std::shared_ptr<PreferencesStore>& current = Current();
     if (!current) {
         current = PreferencesStore::OpenInMemory();
     }
-    return *current;
+    return current;
 }
+
+}  // namespace
+
+PreferencesStore& PlayerPrefs::Store() { return *CurrentOrMemory(); }
+
+PlayerPrefs::Action::Action() : m_store(CurrentOrMemory()), m_action(*m_store) {}
 
 int32_t PlayerPrefs::GetInt(std::string_view key, int32_t defaultValue) { return Store().GetInt(key, defaultValue); }
 

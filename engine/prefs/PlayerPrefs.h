@@ -15,6 +15,19 @@ public:
     static void Bind(std::shared_ptr<PreferencesStore> store);
     static PreferencesStore& Store();
 
+    // One player action on the current store (see PreferencesStore::Action); keeps that store alive
+    // while it is open, even if another is bound meanwhile.
+    class Action {
+    public:
+        Action();
+        Action(const Action&) = delete;
+        Action& operator=(const Action&) = delete;
+
+    private:
+        std::shared_ptr<PreferencesStore> m_store;
+        PreferencesStore::Action m_action;
+    };
+
     static int32_t GetInt(std::string_view key, int32_t defaultValue = 0);
     static void SetInt(std::string_view key, int32_t value);
     static float GetFloat(std::string_view key, float defaultValue = 0.0f);

@@ -5,6 +5,7 @@
 
 #include <sqlite3.h>
 
+#include <exception>
 #include <fmt/format.h>
 #include <limits>
 #include <optional>
@@ -360,24 +361,117 @@ void PreferencesStore::DeleteAll() {
     Change(removeAll, "delete all preferences", {PreferencesChange::Kind::DeleteAll});
 }
 
-void PreferencesStore::Change(sqlite3_stmt& statement, std::string_view what, PreferencesChange change) const {
+void PreferencesStore::Change(sqlite3_stmt& statement, std::string_view what, PreferencesChange change) {
     if (m_watcher) {
         m_watcher(change);
     }
     const bool stored = Execute(statement, what);
-    if (m_watcher && stored) {
-        change.stored = true;
-        m_watcher(change);
+    if (!m_watcher || !stored) {
+        return;
     }
+    if (InAction()) {
+        m_pendingReports.push_back(
+            {change.kind, std::string{change.key}, std::string{change.type}, std::string{change.value}});
+        return;
+    }
+    change.stored = true;
+    m_watcher(change);
 }
 
-bool PreferencesStore::Execute(sqlite3_stmt& statement, std::string_view what) const {
+bool PreferencesStore::Execute(sqlite3_stmt& statement, std::string_view what) {
     if (m_readOnly) {
         return false;  // said once when the store was opened
     }
     if (sqlite3_step(&statement) != SQLITE_DONE) {
         Debug::LogError(fmt::format("Cannot {}: {}", what, LastError(m_db.get())));
+        m_actionFailed = m_actionFailed || InAction();
         return false;
     }
+    if (m_writeHook) {
+        m_writeHook("write");
+    }
     return !IsInMemory();
+}
+
+bool PreferencesStore::RunActionStep(const char* sql, std::string_view what) {
+    std::string error;
+    if (!Exec(m_db.get(), sql, error)) {
+        Debug::LogError(fmt::format("Cannot {}: {}", what, error));
+        return false;
+    }
+    return true;
+}
+
+PreferencesStore::Action::Action(PreferencesStore& store)
+    : m_store(store), m_exceptions(std::uncaught_exceptions()), m_reportsBefore(store.m_pendingReports.size()) {
+    m_store.BeginAction(*this);
+}
+
+PreferencesStore::Action::~Action() { m_store.EndAction(*this); }
+
+void PreferencesStore::BeginAction(Action& action) {
+    if (m_readOnly) {
+        return;
+    }
+    // A savepoint outside a transaction opens one; nested ones mark where an inner action began.
+    action.m_open = RunActionStep("SAVEPOINT action", "begin the player's action");
+    if (!action.m_open) {
+        // Its writes would each commit on their own: a part of the action could be kept.
+        m_actionFailed = m_actionFailed || m_actionDepth > 0;
+        return;
+    }
+    ++m_actionDepth;
+}
+
+void PreferencesStore::EndAction(Action& action) {
+    if (!action.m_open) {
+        return;
+    }
+    const bool outermost = m_actionDepth == 1;
+    const bool unwinding = std::uncaught_exceptions() > action.m_exceptions;
+    if (sqlite3_get_autocommit(m_db.get()) != 0) {
+        // SQLite rolled the whole transaction back itself after a failed write (a full disk, an I/O
+        // error): nothing of the action is left to take back or to commit.
+        m_pendingReports.clear();
+        m_actionFailed = true;
+        if (outermost) {
+            Debug::LogError("A write of the player's action failed; the whole action is not saved");
+        }
+    } else if (unwinding || (outermost && m_actionFailed)) {
+        // ROLLBACK TO keeps the transaction open; the RELEASE after it closes this level, which now
+        // holds nothing, so an outermost action commits nothing.
+        RunActionStep("ROLLBACK TO action", "take back the player's action");
+        RunActionStep("RELEASE action", "close the player's action");
+        m_pendingReports.resize(action.m_reportsBefore);
+        if (outermost && m_actionFailed) {
+            Debug::LogError("A write of the player's action failed; the whole action is not saved");
+        }
+    } else if (outermost) {
+        if (!RunActionStep("RELEASE action", "save the player's action")) {
+            // A commit that cannot finish (the file busy or full) must not leave the transaction open
+            // for the next writes to join.
+            RunActionStep("ROLLBACK", "take back the player's action");
+            m_pendingReports.clear();
+        } else if (m_writeHook) {
+            m_writeHook("commit");
+        }
+    } else {
+        RunActionStep("RELEASE action", "close the player's action");
+    }
+    --m_actionDepth;
+    if (m_actionDepth == 0) {
+        m_actionFailed = false;
+        ReportPending();
+    }
+}
+
+void PreferencesStore::ReportPending() {
+    std::vector<PendingReport> reports;
+    reports.swap(m_pendingReports);
+    if (!m_watcher) {
+        return;
+    }
+    for (const PendingReport& report : reports) {
+        m_watcher({report.kind, report.key, report.type, report.value, true});
+    }
 }

@@ -1,6 +1,6 @@
 #pragma once
-// The key-value preferences store on SQLite: typed values with defaults, written through on every set.
-// Main thread only.
+// The key-value preferences store on SQLite: typed values with defaults, written through on every set,
+// except inside an action, whose writes reach the file together when it ends. Main thread only.
 
 #include <cstdint>
 #include <filesystem>
@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -25,6 +26,30 @@ struct PreferencesChange {
 class PreferencesStore {
 public:
     using Watcher = std::function<void(const PreferencesChange&)>;
+    // Hears of each statement that changed the file: "write" for a set or delete, "commit" when an
+    // action's writes reach it together.
+    using WriteHook = std::function<void(std::string_view step)>;
+
+    // The writes of one player action (a payment and what it buys) reach the file together when the
+    // outermost open action ends, or not at all: a process killed before then leaves the file as it
+    // was before the action. Reads inside see the action's own writes. An action left by an exception
+    // takes back the writes made within it; a write that fails inside an action takes back the whole
+    // outermost action, since a part of it must never be kept. Outside any action each write commits
+    // at once. Actions on a read-only store do nothing.
+    class Action {
+    public:
+        explicit Action(PreferencesStore& store);
+        ~Action();
+        Action(const Action&) = delete;
+        Action& operator=(const Action&) = delete;
+
+    private:
+        friend class PreferencesStore;
+        PreferencesStore& m_store;
+        int m_exceptions;        // in flight when the action began: more at its end means it is unwinding
+        size_t m_reportsBefore;  // the pending stored reports that predate this action
+        bool m_open = false;     // a savepoint was taken
+    };
 
     // Opens or creates the store at path. A file that is damaged (not a database, or failing its
     // integrity check) is moved aside to "<name>.corrupt-<unix time>" with a logged error and a
@@ -55,7 +80,11 @@ public:
 
     // Hears of every change twice: before it is written, and once it is committed (a change that
     // fails or is dropped by a read-only store is never reported stored). Empty: nobody listens.
+    // Inside an action, the stored reports come when the outermost action commits.
     void SetWatcher(Watcher watcher) { m_watcher = std::move(watcher); }
+    // Lets a test stop the process at a chosen write. Empty (the default): nothing is called.
+    void SetWriteHook(WriteHook hook) { m_writeHook = std::move(hook); }
+    bool InAction() const { return m_actionDepth > 0; }
 
     bool IsInMemory() const { return m_path.empty(); }
     // Reads come from the file but sets are dropped (said once at open).
@@ -89,9 +118,22 @@ private:
     void Write(std::string_view key, ValueType type, std::string_view valueText,
                const std::function<void(sqlite3_stmt&)>& bindValue);
     // True when the statement ran and its change is on disk.
-    bool Execute(sqlite3_stmt& statement, std::string_view what) const;
-    // Executes a change, telling the watcher before and after.
-    void Change(sqlite3_stmt& statement, std::string_view what, PreferencesChange change) const;
+    bool Execute(sqlite3_stmt& statement, std::string_view what);
+    // Executes a change, telling the watcher before and after (after the commit, inside an action).
+    void Change(sqlite3_stmt& statement, std::string_view what, PreferencesChange change);
+    // An SQL statement of the action's transaction; false (logged) when it failed.
+    bool RunActionStep(const char* sql, std::string_view what);
+    void BeginAction(Action& action);
+    void EndAction(Action& action);
+    void ReportPending();
+
+    // A change whose stored report waits for its action's commit; owns its texts.
+    struct PendingReport {
+        PreferencesChange::Kind kind;
+        std::string key;
+        std::string type;
+        std::string value;
+    };
 
     // Declared first so the statements are finalised before the connection closes.
     Database m_db;
@@ -99,4 +141,8 @@ private:
     std::filesystem::path m_path;
     bool m_readOnly = false;
     Watcher m_watcher;
+    WriteHook m_writeHook;
+    int m_actionDepth = 0;
+    bool m_actionFailed = false;  // a write of the open action failed: it is taken back at its end
+    std::vector<PendingReport> m_pendingReports;
 };

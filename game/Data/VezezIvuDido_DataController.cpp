@@ -2,6 +2,7 @@
 
 #include "engine/core/DateTime.h"
 #include "engine/core/ProcessStatics.h"
+#include "engine/prefs/PlayerPrefs.h"
 #include "game/Data/IdleGameBase_PrefData.h"
 #include "game/GameManager.h"
 #include "utilities/Manager/AudioManager.h"
@@ -241,6 +242,9 @@ void VezezIvuDido_DataController::UpdateOfflineTime() {
     if (!OwnsCurrentKeys()) {
         return;
     }
+    // The bonus spins and the moved marker are kept together: one without the other grants a bonus twice or
+    // never.
+    const PlayerPrefs::Action bonus;
     const DateTime now = DateTime::Now();
     const std::optional<DateTime> marker = DateTime::Parse(Prefs::User_LastTime());
     if (!marker) {

@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/core/WhileAlive.h"
+#include "engine/prefs/PlayerPrefs.h"
 #include "game/Data/PetItem.h"
 #include "game/Data/VezezIvuDido_DataController.h"
 #include "game/MoneyCalculation/MoneyController.h"
@@ -66,15 +67,19 @@ void EggHatcher::Hatch() {
         OnNoPet.Invoke();
         return;
     }
-    MoneyController* wallet = m_moneyController.get();
-    if (!wallet || !wallet->AttemptPurchase(static_cast<double>(m_price))) {
-        StopAutoHatch();
-        return;
+    {
+        // The price and the pet are kept together or not at all.
+        const PlayerPrefs::Action hatch;
+        MoneyController* wallet = m_moneyController.get();
+        if (!wallet || !wallet->AttemptPurchase(static_cast<double>(m_price))) {
+            StopAutoHatch();
+            return;
+        }
+        if (!m_autoHatch) {
+            TrackingEvent::LogFirebase(kHatchEvent);
+        }
+        Deliver(id, *pet);
     }
-    if (!m_autoHatch) {
-        TrackingEvent::LogFirebase(kHatchEvent);
-    }
-    Deliver(id, *pet);
     OnReveal.Invoke({id, pet, true, !m_quickHatch && !m_autoHatch});
 }
 
@@ -141,6 +146,7 @@ const PetItem* EggHatcher::CataloguePet(int id) const {
 }
 
 void EggHatcher::Deliver(int id, const PetItem& pet) {
+    const PlayerPrefs::Action delivery;
     if (!m_dataController->IsPetUnlock(id)) {
         m_dataController->SetPetUnlock(id, true);
         RefreshCells();

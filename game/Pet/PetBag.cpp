@@ -1,5 +1,6 @@
 #include "game/Pet/PetBag.h"
 
+#include "engine/prefs/PlayerPrefs.h"
 #include "game/Data/PetItem.h"
 #include "game/Data/VezezIvuDido_DataController.h"
 #include "game/MoneyCalculation/MoneyController.h"
@@ -174,6 +175,8 @@ void PetBag::CraftCurrentPet() {
     }
     const PetItemStruct key{stack.m_petItem, stack.m_level};
     const ChangeBatch batch(*this);
+    // The pets used up and the pet made are kept together.
+    const PlayerPrefs::Action craft;
     RemovePetItem(key, kCraftAmount, false);
     AddPetItem({key.m_petItem, key.m_level + 1}, true, 1);
     AutoSortAndEquipPet();
@@ -193,6 +196,7 @@ void PetBag::RemoveCurrentPet() {
     }
     const InventoryPetItem& stack = *selected->m_petItemData;
     const ChangeBatch batch(*this);
+    const PlayerPrefs::Action removal;
     RemovePetItem({stack.m_petItem, stack.m_level}, 1);
     AutoSortAndEquipPet();
     SetCurrentButton(0);

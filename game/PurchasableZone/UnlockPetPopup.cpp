@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/WhileAlive.h"
+#include "engine/prefs/PlayerPrefs.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -83,6 +84,8 @@ void UnlockPetPopup::Buy() {
     if (bag != nullptr && bag->IsFull()) {
         return;
     }
+    // The gems and the pet are kept together or not at all.
+    const PlayerPrefs::Action purchase;
     if (!m_gemMoneyController || !m_gemMoneyController->AttemptPurchase(m_petData->m_gemPrice)) {
         return;
     }
@@ -125,6 +128,7 @@ PetBag* UnlockPetPopup::Bag() const {
 }
 
 void UnlockPetPopup::Deliver(int id) {
+    const PlayerPrefs::Action delivery;
     if (m_hatchPopup) {
         m_hatchPopup->ReceivePet(id);
         return;

@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/WhileAlive.h"
+#include "engine/prefs/PlayerPrefs.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -101,6 +102,8 @@ void UnlockSkinPopup::Buy(SkinPurchasableZone& zone) {
         Hide();
         return;
     }
+    // The coins and the skin are kept together or not at all.
+    const PlayerPrefs::Action purchase;
     if (skin->m_itemPrice > 0 && (!m_moneyController || !m_moneyController->AttemptPurchase(skin->m_itemPrice))) {
         return;
     }

@@ -1,5 +1,6 @@
 #include "game/PurchasableZone/UnlockWingPopup.h"
 
+#include "engine/prefs/PlayerPrefs.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -49,6 +50,8 @@ void UnlockWingPopup::Buy() {
         return;
     }
     const int id = zone->ItemId();
+    // The gems, the wing and its equipping are kept together or not at all.
+    const PlayerPrefs::Action purchase;
     // Owned meanwhile (in the shop): the gems would buy nothing.
     if (!data->IsWingUnlocked(id)) {
         if (!m_gemMoneyController || !m_gemMoneyController->AttemptPurchase(m_currentWingData->m_gemPrice)) {

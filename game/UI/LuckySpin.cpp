@@ -4,6 +4,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Transform.h"
 #include "engine/core/WhileAlive.h"
+#include "engine/prefs/PlayerPrefs.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/Data/IdleGameBase_PrefData.h"
@@ -86,7 +87,7 @@ void LuckySpin::InitRewards() {
 
 void LuckySpin::WriteSpinsLeft() {
     if (m_amountLeftText) {
-        m_amountLeftText->SetText(std::to_string(SpinsLeft()));
+        m_amountLeftText->SetText(std::to_string(SpinsLeft() - (m_spinOwed ? 1 : 0)));
     }
 }
 
@@ -138,7 +139,9 @@ void LuckySpin::AttemptSpin() {
         return;
     }
     TrackingEvent::LogFirebase(kSpinEvent);
-    VezezIvuDido_DataController::SetSpinsLeft(spins - 1);
+    // The spin is taken off the count when its reward is paid, in one write with it: a game killed
+    // while the wheel turns keeps the spin rather than losing it for nothing.
+    m_spinOwed = true;
     WriteSpinsLeft();
     StartSpin();
 }
@@ -159,6 +162,8 @@ void LuckySpin::AdSpin() {
 }
 
 void LuckySpin::GetMoreSpins() {
+    // The gems and the spins are kept together or not at all.
+    const PlayerPrefs::Action purchase;
     if (!m_gemController || !m_gemController->AttemptPurchase(static_cast<double>(m_gemCost))) {
         return;
     }
@@ -206,9 +211,17 @@ void LuckySpin::DeliverReward() {
         return;
     }
     m_isSpinning = false;
-    if (m_rewardPopup && m_rewardData && m_selected < static_cast<int>(m_rewardData->m_rewards.size())) {
-        m_rewardPopup->AssignReward(m_rewardData->m_rewards[static_cast<size_t>(m_selected)]);
+    {
+        const PlayerPrefs::Action payout;
+        if (m_spinOwed) {
+            m_spinOwed = false;
+            VezezIvuDido_DataController::SetSpinsLeft(SpinsLeft() - 1);
+        }
+        if (m_rewardPopup && m_rewardData && m_selected < static_cast<int>(m_rewardData->m_rewards.size())) {
+            m_rewardPopup->AssignReward(m_rewardData->m_rewards[static_cast<size_t>(m_selected)]);
+        }
     }
+    WriteSpinsLeft();
     if (m_arrow) {
         m_arrow->EndHit();
     }

@@ -48,6 +48,7 @@ public:
     Ref<ArrowSpin> m_arrow;
 
     bool m_isSpinning = false;
+    bool m_spinOwed = false;  // the running turn was paid with a stored spin not yet taken off the count
     int m_selected = 0;
 
     // The slot a draw of 0..99 selects: the first whose chance exceeds what is left of the draw; slot 0 when the

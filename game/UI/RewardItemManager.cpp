@@ -2,6 +2,7 @@
 
 #include "engine/core/Debug.h"
 #include "engine/core/Time.h"
+#include "engine/prefs/PlayerPrefs.h"
 #include "game/Data/IdleGameBase_PrefData.h"
 #include "game/Effects/ParticleManager.h"
 #include "game/Eggs/EggHatcher.h"
@@ -25,6 +26,7 @@ void Animate(MoneyReceiveAnimator* animator, int64_t amount, const char* kind) {
 }  // namespace
 
 void RewardItemManager::AssignReward(const RewardInfo& info) {
+    const PlayerPrefs::Action award;
     if (AudioManager* audio = AudioManager::Instance.get()) {
         audio->PlayCongrats();
     }
@@ -169,6 +171,8 @@ void RewardItemManager::SetTimeOnItem(int id, int t) {
 }
 
 void RewardItemManager::TakeReward(int id) {
+    // The reward and its slot marked claimed are kept together or not at all.
+    const PlayerPrefs::Action claim;
     --total;
     --m_available;
     AssignReward(m_rewardData->m_rewards[static_cast<size_t>(id)]);

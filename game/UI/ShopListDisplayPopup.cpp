@@ -1,6 +1,7 @@
 #include "game/UI/ShopListDisplayPopup.h"
 
 #include "engine/core/Debug.h"
+#include "engine/prefs/PlayerPrefs.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/TextAnimator.h"
 #include "game/Data/ShopItem.h"
@@ -75,6 +76,8 @@ void ShopListDisplayPopup::SelectOrBuy() {
         return;
     }
     DebugLogger::Log(*this, "Buying...");
+    // The price and the item (and its equipping) are kept together or not at all.
+    const PlayerPrefs::Action purchase;
     if (m_currentDisplay->m_itemPrice == 0 || PayBeforeStep(*m_currentDisplay)) {
         AttemptBuyItem();
     }

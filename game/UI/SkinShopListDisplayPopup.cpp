@@ -1,6 +1,7 @@
 #include "game/UI/SkinShopListDisplayPopup.h"
 
 #include "engine/core/Debug.h"
+#include "engine/prefs/PlayerPrefs.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/TextAnimator.h"
 #include "game/Data/SO_ShopData.h"
@@ -92,6 +93,7 @@ void SkinShopListDisplayPopup::AttemptBuyItem() {
             return;
         }
         // Paid only now: an ad that fails, is skipped or never shows costs nothing.
+        const PlayerPrefs::Action purchase;
         if (skin->m_itemPrice > 0 && !TakeCoins(skin->m_itemPrice)) {
             return;
         }

@@ -1,6 +1,7 @@
 #include "game/UI/TeleportPopup.h"
 
 #include "engine/core/Debug.h"
+#include "engine/prefs/PlayerPrefs.h"
 #include "engine/ui/Image.h"
 #include "game/Data/VezezIvuDido_DataController.h"
 #include "game/Maps/MapController.h"
@@ -78,7 +79,8 @@ void TeleportPopup::TeleportTo(TeleportItemButtonAddon* entry) {
         return;
     }
     TrackingEvent::LogFirebase("climb_unlock_map_" + from);
-    if (m_cupMoney && m_cupMoney->AttemptPurchase(static_cast<double>(map->m_cupsRequired))) {
+    if (const PlayerPrefs::Action purchase;
+        m_cupMoney && m_cupMoney->AttemptPurchase(static_cast<double>(map->m_cupsRequired))) {
         map->m_isUnlocked = true;
         if (VezezIvuDido_DataController* state = VezezIvuDido_DataController::Instance.get()) {
             state->SetMapUnlock(index);

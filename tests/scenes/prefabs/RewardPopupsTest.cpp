@@ -256,7 +256,8 @@ TEST_F(RewardPopupsTest, AStoredSpinTurnsTheWheelAndPaysOnceWhenItStops) {
     ASSERT_EQ(LuckySpin::SpinsLeft(), 1);
     spin.m_spin->onClick.Invoke();
     EXPECT_TRUE(spin.m_isSpinning);
-    EXPECT_EQ(Prefs::SpinsLeft(), 0);
+    // The spin leaves the stored count with its reward, so a game killed while the wheel turns keeps it.
+    EXPECT_EQ(Prefs::SpinsLeft(), 1);
     EXPECT_EQ(spin.m_amountLeftText->text(), "0");
     EXPECT_TRUE(Sent(LuckySpin::kSpinEvent));
     EXPECT_TRUE(spin.m_arrow->enabled());
@@ -270,6 +271,8 @@ TEST_F(RewardPopupsTest, AStoredSpinTurnsTheWheelAndPaysOnceWhenItStops) {
     FinishTurn();
     EXPECT_FALSE(spin.m_isSpinning);
     EXPECT_FALSE(spin.m_arrow->enabled());
+    EXPECT_EQ(Prefs::SpinsLeft(), 0);
+    EXPECT_EQ(spin.m_amountLeftText->text(), "0");
     const double after = hud.coins->m_totalMoney + hud.gems->m_totalMoney + hud.cups->m_totalMoney;
     const int64_t paid = spin.m_rewardData->m_rewards[static_cast<size_t>(spin.m_selected)].m_amount;
     EXPECT_EQ(after - before, static_cast<double>(paid));
