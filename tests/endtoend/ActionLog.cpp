@@ -209,19 +209,20 @@ std::vector<std::string> CheckOpen(const ActionTally::Open& action, const Prefer
     if (action.terms.size() < 2) {
         return {};
     }
-    bool allBefore = true;
-    bool allAfter = true;
+    // A key that something else moved meanwhile tells nothing; the others must agree.
+    bool anyBefore = false;
+    bool anyAfter = false;
     std::string states;
     for (const ActionTerm& term : action.terms) {
         const std::string value = term.Read(store);
         const bool before = term.Same(value, term.before);
         const bool after = term.Same(value, term.after);
-        allBefore = allBefore && before;
-        allAfter = allAfter && after;
+        anyBefore = anyBefore || (before && !after);
+        anyAfter = anyAfter || (after && !before);
         states += fmt::format(" {}={} ({})", Join(term.keys), value,
                               before ? "before" : (after ? "after" : fmt::format("{} -> {}", term.before, term.after)));
     }
-    if (allBefore || allAfter) {
+    if (!(anyBefore && anyAfter)) {
         return {};
     }
     return {fmt::format("action {} {} cut halfway:{}", action.id, action.kind, states)};

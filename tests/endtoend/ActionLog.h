@@ -7,6 +7,7 @@
 // during the action ("action <n> also <term>...") and ends with "action <n> done" or "action <n> none" (nothing
 // happened: a refusal, a failed ad). After a kill, an action that had begun and not ended must have moved all of
 // its keys or none of them: a wallet paid without its item, or an item without its price, is broken.
+// The driver waits for the wallets to be still before an action, so that only the action moves its keys.
 
 #include "engine/prefs/PreferencesStore.h"
 
@@ -81,8 +82,8 @@ private:
 
 namespace Invariants {
 
-// What an interrupted action left: empty when its keys all hold their before values or all their after values
-// (always for an action of one key).
+// What an interrupted action left: empty unless some of its keys hold their before values and others their
+// after values (a key that something else moved meanwhile is left out; an action of one key is never cut).
 std::vector<std::string> CheckOpen(const ActionTally::Open& action, const PreferencesStore& store);
 // What the Parts make true of any stored progress, for minigames 0 to `minigames` - 1: currencies parse as
 // numbers and are never negative, item lists hold only '0', '1' (and '2' for the timed rewards), the equipped

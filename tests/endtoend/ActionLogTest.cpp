@@ -99,6 +99,12 @@ TEST(ActionLogTest, AnInterruptedActionIsWholeOrNotBegun) {
              s.SetInt("pet_amount_4_0_0", 1);
          },
          true},
+        {"skin paid, its list moved by something else", skin,
+         [](PreferencesStore& s) {
+             s.SetString("coins_0", "300");
+             s.SetString("user_skin_list_0", "1002");
+         },
+         true},
         {"egg paid, no pet", hatch,
          [](PreferencesStore& s) {
              s.SetString("coins_0", "50");

@@ -588,7 +588,7 @@ Script AutoPlayer::Spin() {
         }
     }
     co_await WaitFor([&] { return !spin->m_isSpinning; }, 10.0);
-    co_await Wait(2.0);
+    co_await Wait(0.5);
     End(LuckySpin::SpinsLeft() < spins);
 }
 
@@ -788,17 +788,21 @@ void AutoPlayer::End(bool happened) {
         return;
     }
     m_opened = false;
-    bool allBefore = true;
     bool allAfter = true;
+    bool anyBefore = false;
+    bool anyAfter = false;
     std::string states;
     for (const ActionTerm& term : m_openTerms) {
         const std::string value = term.Read(Store());
-        allBefore = allBefore && term.Same(value, term.before);
-        allAfter = allAfter && term.Same(value, term.after);
+        const bool before = term.Same(value, term.before);
+        const bool after = term.Same(value, term.after);
+        allAfter = allAfter && after;
+        anyBefore = anyBefore || (before && !after);
+        anyAfter = anyAfter || (after && !before);
         states += fmt::format(" {}: {} -> {}, holds {}", term.keys.front(), term.before, term.after, value);
     }
     const bool done = m_openTerms.empty() ? happened : allAfter;
-    if (!m_openTerms.empty() && !allBefore && !allAfter) {
+    if (anyBefore && anyAfter) {
         m_print(fmt::format("halfway {} {}:{}", m_actionId, m_openKind, states));
     }
     m_print(ActionLine::End(m_actionId, done));

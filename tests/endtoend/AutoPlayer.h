@@ -80,9 +80,9 @@ private:
     float Uniform(float low, float high);
     int Pick(int count);
 
-    // The action log: Begin prints the terms; End prints done when every term reached its after value, none
-    // when none moved (or, without terms, as happened says), and a "halfway" line when the action ended with
-    // its keys moved in part.
+    // The action log: Begin prints the terms; End prints done when every term reached its after value (or,
+    // without terms, as happened says) and none otherwise, after a "halfway" line when some of its keys moved and
+    // others did not.
     void Begin(const std::string& kind, std::vector<ActionTerm> terms);
     void Also(std::vector<ActionTerm> terms);
     void End(bool happened = false);
