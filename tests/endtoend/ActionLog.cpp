@@ -79,12 +79,9 @@ ActionTerm ActionTerm::Sum(std::vector<std::string> keys, int before, int after)
 
 std::string ActionTerm::Read(const PreferencesStore& store) const {
     switch (kind) {
-    case Kind::Amount:
-        return Prefs::FormatAmount(Prefs::ParseAmount(store.GetString(keys.front(), "0")));
-    case Kind::Int:
-        return std::to_string(store.GetInt(keys.front(), defaultValue));
-    case Kind::Char:
-        return std::string(1, ListChar(store, keys.front(), position));
+    case Kind::Amount: return Prefs::FormatAmount(Prefs::ParseAmount(store.GetString(keys.front(), "0")));
+    case Kind::Int: return std::to_string(store.GetInt(keys.front(), defaultValue));
+    case Kind::Char: return std::string(1, ListChar(store, keys.front(), position));
     case Kind::Sum: {
         long long sum = 0;
         for (const std::string& key : keys) {
@@ -184,9 +181,7 @@ void ActionTally::Count(std::vector<std::pair<std::string, int>>& counts, const 
 
 void ActionTally::Add(const ActionLine& line) {
     switch (line.phase) {
-    case ActionLine::Phase::Begin:
-        m_open = Open{line.id, line.kind, line.terms};
-        break;
+    case ActionLine::Phase::Begin: m_open = Open{line.id, line.kind, line.terms}; break;
     case ActionLine::Phase::Also:
         if (m_open && m_open->id == line.id) {
             m_open->terms.insert(m_open->terms.end(), line.terms.begin(), line.terms.end());

@@ -36,20 +36,20 @@ TEST(ActionLogTest, LinesRoundTripAndCutLinesAreIgnored) {
     EXPECT_EQ(Parsed(ActionLine::Also(7, {ActionTerm::Int("spins_0", 1, 1, 0)})).phase, ActionLine::Phase::Also);
     EXPECT_EQ(Parsed(ActionLine::End(7, true)).phase, ActionLine::Phase::Done);
     EXPECT_EQ(Parsed(ActionLine::End(7, false)).phase, ActionLine::Phase::None);
-    for (const char* other : {"", "action", "action x hatch", "action 3 hatch amount|coins_0|0|10",
-                              "action 3 done amount|coins_0|0|1|2", "action 3 hatch money|coins_0|0|1|2",
-                              "prefs stored set int coins 1"}) {
+    for (const char* other :
+         {"", "action", "action x hatch", "action 3 hatch amount|coins_0|0|10", "action 3 done amount|coins_0|0|1|2",
+          "action 3 hatch money|coins_0|0|1|2", "prefs stored set int coins 1"}) {
         EXPECT_FALSE(ActionLine::Parse(other).has_value()) << other;
     }
 }
 
 TEST(ActionLogTest, TheTallyCountsEndedActionsAndKeepsTheOneLeftOpen) {
     ActionTally tally;
-    for (const std::string& line : {ActionLine::Begin(1, "hatch", {}), ActionLine::End(1, true),
-                                    ActionLine::Begin(2, "skin", {}), ActionLine::End(2, false),
-                                    ActionLine::Begin(3, "hatch", {}), ActionLine::End(3, true),
-                                    ActionLine::Begin(4, "spin", {ActionTerm::Int("spins_0", 1, 1, 0)}),
-                                    ActionLine::Also(4, {ActionTerm::Amount("gems_0", 0, 5)})}) {
+    for (const std::string& line :
+         {ActionLine::Begin(1, "hatch", {}), ActionLine::End(1, true), ActionLine::Begin(2, "skin", {}),
+          ActionLine::End(2, false), ActionLine::Begin(3, "hatch", {}), ActionLine::End(3, true),
+          ActionLine::Begin(4, "spin", {ActionTerm::Int("spins_0", 1, 1, 0)}),
+          ActionLine::Also(4, {ActionTerm::Amount("gems_0", 0, 5)})}) {
         tally.Add(Parsed(line));
     }
     EXPECT_EQ(tally.done(), (std::vector<std::pair<std::string, int>>{{"hatch", 2}}));

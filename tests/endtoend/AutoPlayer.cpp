@@ -8,8 +8,11 @@
 #include "engine/ui/EventSystem.h"
 #include "game/Data/IdleGameBase_PrefData.h"
 #include "game/Data/InventoryPetItem.h"
+#include "game/Data/PetItem.h"
 #include "game/Data/SO_PetItemDataV2.h"
+#include "game/Data/SkinShopData.h"
 #include "game/Data/VezezIvuDido_DataController.h"
+#include "game/Data/WingDisplayData.h"
 #include "game/Eggs/EggHatcher.h"
 #include "game/Eggs/EggPurchasableZone.h"
 #include "game/Eggs/EggsData.h"
@@ -20,6 +23,12 @@
 #include "game/Pet/InventoryListDisplayPopup.h"
 #include "game/Pet/InventoryPetDisplayButton.h"
 #include "game/Pet/PetBag.h"
+#include "game/PurchasableZone/PetPurchasableZone.h"
+#include "game/PurchasableZone/SkinPurchasableZone.h"
+#include "game/PurchasableZone/UnlockPetPopup.h"
+#include "game/PurchasableZone/UnlockSkinPopup.h"
+#include "game/PurchasableZone/UnlockWingPopup.h"
+#include "game/PurchasableZone/WingPurchasableZone.h"
 #include "game/States/ClimbFall.h"
 #include "game/States/ClimbJump.h"
 #include "game/States/SimpleTrussClimb.h"
@@ -203,7 +212,7 @@ Script AutoPlayer::PlayMinigame() {
         const double before = m_time;
         // On the ground with no payout under way, so that nothing but the action moves the wallets.
         co_await WaitFor([&] { return In(normal) && motor && motor->GroundingStatus.IsStableOnGround; }, 5.0);
-        const int roll = Pick(16);
+        const int roll = Pick(17);
         if (roll < 5) {
             if (scene == ClimbAndJump::kSceneName) {
                 co_await Climb();
@@ -224,6 +233,7 @@ Script AutoPlayer::PlayMinigame() {
             case 12: co_await BuySpins(); break;
             case 13: co_await TakeFreeOffer(); break;
             case 14: co_await CraftPets(); break;
+            case 15: co_await BuyInZone(); break;
             default: co_await RunAbout(Uniform(1.0f, 6.0f)); break;
             }
         }
@@ -368,7 +378,8 @@ Script AutoPlayer::HatchEgg() {
     // Mostly the first stand, the one a player can afford.
     const int stand = Uniform(0.0f, 1.0f) < 0.7f ? stands.front() : stands[static_cast<size_t>(Pick(stands.size()))];
     const Vector3 at = eggs->m_eggs[static_cast<size_t>(stand)]->transform().position();
-    co_await WalkTowards(at, [&] { return popup->isShow; }, 20.0);
+    co_await WalkTowards(
+        at, [&] { return popup->isShow; }, 20.0);
     if (!popup->isShow) {
         co_return;
     }
@@ -398,7 +409,8 @@ Script AutoPlayer::HatchEgg() {
     co_await Wait(0.5);
     // Off the stand, so that it does not open again at once.
     const Vector3 away = motor->TransientPosition + (motor->TransientPosition - at) * 2.0f;
-    co_await WalkTowards(away, [] { return false; }, 1.0);
+    co_await WalkTowards(
+        away, [] { return false; }, 1.0);
 }
 
 Script AutoPlayer::BuySkin() {
@@ -635,8 +647,9 @@ Script AutoPlayer::AcceptOffer(FreePopup& popup) {
     }
     Begin("offer", {*term});
     Tap(offer->m_acceptButton.get());
-    co_await WaitFor([&] { return m_openTerms.front().Same(m_openTerms.front().Read(Store()), m_openTerms.front().after); },
-                     kAdSeconds, true);
+    co_await WaitFor(
+        [&] { return m_openTerms.front().Same(m_openTerms.front().Read(Store()), m_openTerms.front().after); },
+        kAdSeconds, true);
     End();
 }
 
@@ -664,6 +677,82 @@ Script AutoPlayer::CraftPets() {
         Tap(bag->m_craftButton.get());
         End();
         break;
+    }
+}
+
+Script AutoPlayer::BuyInZone() {
+    std::vector<BasePurchasableZone*> zones;
+    const auto collect = [&zones](const auto& found) {
+        for (auto* zone : found) {
+            if (zone->gameObject().activeInHierarchy()) {
+                zones.push_back(zone);
+            }
+        }
+    };
+    collect(FindObjectsOfType<PetPurchasableZone>());
+    collect(FindObjectsOfType<WingPurchasableZone>());
+    collect(FindObjectsOfType<SkinPurchasableZone>());
+    if (zones.empty() || !coins || !In(normal)) {
+        co_return;
+    }
+    const Vector3 at = zones[static_cast<size_t>(Pick(zones.size()))]->transform().position();
+    co_await WalkTowards(
+        at, [] { return Shown<UnlockPetPopup>() || Shown<UnlockWingPopup>() || Shown<UnlockSkinPopup>(); }, 20.0);
+    if (auto* popup = Shown<UnlockPetPopup>(); popup && popup->m_petData && popup->m_petZone) {
+        const double price = popup->m_petData->m_gemPrice;
+        if (Stored(Prefs::m_gems) >= price &&
+            !(popup->m_inventory && popup->m_inventory->filledCount() >= PetBag::kSlots)) {
+            Begin("petzone", {AmountTerm(Prefs::m_gems, -price), PetTerm({popup->m_petZone->ItemId()}, 0, 1)});
+            Tap(popup->m_buyWithGemButton.get());
+            End();
+            // The pet shows in the hatch popup's reveal.
+            auto* reveal = FindObjectOfType<HatchEggPopup>(true);
+            co_await WaitFor([&] { return reveal && reveal->m_doneHatch->gameObject().activeInHierarchy(); }, 5.0);
+            if (m_met) {
+                reveal->m_doneHatch->Press();
+                ++m_taps;
+            }
+        }
+    } else if (auto* wing = Shown<UnlockWingPopup>(); wing && wing->m_currentWingData && wing->m_currentWingAdAmount) {
+        const double price = wing->m_currentWingData->m_gemPrice;
+        if (Stored(Prefs::m_gems) >= price) {
+            Begin("wingzone", {AmountTerm(Prefs::m_gems, -price),
+                               ListTerm("user_wing_list", wing->m_currentWingAdAmount->ItemId(), '1')});
+            Tap(wing->m_buyButton.get());
+            End();
+        } else if (Tap(wing->m_buyButton.get())) {
+            // Refused: the wallet offers free gems for an ad.
+            co_await OneFrame();
+            if (auto* offer = Shown<FreePopup>()) {
+                co_await AcceptOffer(*offer);
+            }
+        }
+    } else if (auto* skin = Shown<UnlockSkinPopup>();
+               skin && skin->m_currentSkinShopData && skin->m_currentSkinAdAmount) {
+        const double price = skin->m_currentSkinShopData->m_itemPrice;
+        if (coins->m_totalMoney >= price) {
+            std::vector<ActionTerm> terms;
+            if (price > 0) {
+                terms.push_back(AmountTerm(Prefs::m_coin, -price));
+            }
+            const int id = skin->m_currentSkinAdAmount->ItemId();
+            terms.push_back(ListTerm("user_skin_list", id, '1'));
+            const int steps = skin->m_currentSkinAdAmount->m_currentCnt;
+            SkinPurchasableZone* zone = skin->m_currentSkinAdAmount.get();
+            Begin("skinzone", std::move(terms));
+            Tap(skin->m_buyButton.get());
+            co_await WaitFor(
+                [&] { return State::Instance && (State::Instance->IsSkinUnlocked(id) || zone->m_currentCnt > steps); },
+                kAdSeconds, true);
+            End();
+        }
+    }
+    co_await CloseOpenPopups();
+    // Off the zone, so that it does not open again at once.
+    if (motor) {
+        const Vector3 away = motor->TransientPosition + (motor->TransientPosition - at) * 2.0f;
+        co_await WalkTowards(
+            away, [] { return false; }, 1.0);
     }
 }
 

@@ -63,6 +63,8 @@ private:
     Script TakeFreeOffer();
     Script AcceptOffer(FreePopup& offer);
     Script CraftPets();
+    // Walks into a pet, wing or skin zone of the map and buys what it offers.
+    Script BuyInZone();
     Script RunAbout(double seconds);
 
     Script Wait(double seconds);

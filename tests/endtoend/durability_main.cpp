@@ -232,8 +232,9 @@ int main(int argc, char** argv) {
     }
     std::printf("economy actions done: %s; %d actions cut by the kill\n", economy.empty() ? "none" : economy.c_str(),
                 cutActions);
-    std::printf("%d kills, %zu changes reported stored in all, %zu lost, %zu broken invariants, %d kills with problems\n",
-                kills, log.storedCount(), lostChanges, brokenInvariants, failures);
+    std::printf(
+        "%d kills, %zu changes reported stored in all, %zu lost, %zu broken invariants, %d kills with problems\n",
+        kills, log.storedCount(), lostChanges, brokenInvariants, failures);
     if (failures == 0 && ownFolder) {
         fs::remove_all(folder);
     } else if (failures != 0) {
