@@ -18,6 +18,7 @@
 #include "game/Eggs/EggsData.h"
 #include "game/Eggs/EggsManager.h"
 #include "game/Eggs/HatchEggPopup.h"
+#include "game/GameManager.h"
 #include "game/Maps/TeleportLocation.h"
 #include "game/MoneyCalculation/CupController.h"
 #include "game/Pet/InventoryListDisplayPopup.h"
@@ -175,6 +176,12 @@ Script AutoPlayer::Enter(int minigame) {
         co_return;
     }
     ++m_switches;
+    // Every key the scene writes is its own minigame's.
+    const int playing = GameManager::Instance ? GameManager::Instance->miniGameIndex : -1;
+    if (playing != minigame || Prefs::m_currentMinigame != minigame) {
+        m_print(fmt::format("broken: entered minigame {} as {}, its keys under {}", minigame, playing,
+                            Prefs::m_currentMinigame));
+    }
     // The loading panel fades out over the scene.
     co_await Wait(2.0);
     FindPlayer();
@@ -892,7 +899,7 @@ void AutoPlayer::End(bool happened) {
     }
     const bool done = m_openTerms.empty() ? happened : allAfter;
     if (anyBefore && anyAfter) {
-        m_print(fmt::format("halfway {} {}:{}", m_actionId, m_openKind, states));
+        m_print(fmt::format("broken: action {} {} ended halfway:{}", m_actionId, m_openKind, states));
     }
     m_print(ActionLine::End(m_actionId, done));
     if (done) {

@@ -5,7 +5,9 @@
 // bought, timed rewards claimed, the lucky spin turned, free offers taken and pets crafted in the bag, with now
 // and then a stretch of plain running about. Call Frame() once before each engine step.
 //
-// Before each economy action it prints the keys the action moves together (see ActionLog.h), and its end.
+// Before each economy action it prints the keys the action moves together (see ActionLog.h), and its end; a
+// line starting "broken:" tells what it saw go wrong without any kill (an action ended halfway, a minigame
+// entered under another index).
 
 #include "tests/endtoend/ActionLog.h"
 #include "tests/endtoend/Script.h"
@@ -83,8 +85,8 @@ private:
     int Pick(int count);
 
     // The action log: Begin prints the terms; End prints done when every term reached its after value (or,
-    // without terms, as happened says) and none otherwise, after a "halfway" line when some of its keys moved and
-    // others did not.
+    // without terms, as happened says) and none otherwise, after a "broken:" line when some of its keys moved
+    // and others did not.
     void Begin(const std::string& kind, std::vector<ActionTerm> terms);
     void Also(std::vector<ActionTerm> terms);
     void End(bool happened = false);

@@ -185,7 +185,7 @@ int main(int argc, char** argv) {
         size_t start = 0;
         size_t reported = 0;
         ActionTally actions;
-        std::vector<std::string> halfway;
+        std::vector<std::string> seen;
         for (size_t end = run.output.find('\n'); end != std::string::npos; end = run.output.find('\n', start)) {
             const std::string_view line = std::string_view{run.output}.substr(start, end - start);
             if (const auto entry = StoreLog::Parse(line)) {
@@ -193,14 +193,14 @@ int main(int argc, char** argv) {
                 reported += entry->stored ? 1 : 0;
             } else if (const auto action = ActionLine::Parse(line)) {
                 actions.Add(*action);
-            } else if (line.starts_with("halfway ")) {
-                // The driver saw an action end with its keys moved in part, without any kill.
-                halfway.emplace_back(line);
+            } else if (line.starts_with("broken: ")) {
+                // What the driver saw go wrong without any kill.
+                seen.emplace_back(line.substr(8));
             }
             start = end + 1;
         }
         Findings findings = CheckFolder(folder, log, actions);
-        findings.broken.insert(findings.broken.end(), halfway.begin(), halfway.end());
+        findings.broken.insert(findings.broken.end(), seen.begin(), seen.end());
         if (!run.killed) {
             findings.problems.push_back(
                 fmt::format("the game ended on its own before the kill (status {:#x})", run.status));
