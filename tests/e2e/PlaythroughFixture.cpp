@@ -14,27 +14,11 @@
 #include "scenes/BuildList.h"
 #include "scenes/prefabs/TouchControls.h"
 #include "tests/support/EngineFixture.h"
+#include "tests/support/QuickAds.h"
 
 #include <chrono>
 #include <fstream>
 #include <thread>
-
-namespace {
-// Ads that always fill, load at once and end quickly, from a fixed sequence: the run is the same every time.
-DesktopAdSettings QuickAds() {
-    DesktopAdSettings ads;
-    for (DesktopAdFormatSettings* format :
-         {&ads.appOpen, &ads.banner, &ads.mediumRectangle, &ads.interstitial, &ads.rewarded}) {
-        format->fillRate = 1.0;
-        format->showFailRate = 0.0;
-        format->latencySeconds = 0.0;
-        format->countdownSeconds = 0.1;
-    }
-    ads.initializationSeconds = 0.05;
-    ads.seed = 77;
-    return ads;
-}
-}  // namespace
 
 void PlaythroughFixture::SetUp() {
     Debug::SetEcho(false);

@@ -1,10 +1,12 @@
-// skytruss-autoplay: the game, headless, playing on its own from a seed on the stepped clock.
-// With --report-stores it prints every change of the preferences store as it is written and once
-// it is committed (the durability test reads these); with --memory-every it prints the resident
-// memory at intervals of game time and fails when it grows beyond --memory-bound-mb after --warm-up.
+// skytruss-autoplay: the game, headless, playing on its own from a seed on the stepped clock, the way a
+// player goes (AutoPlayer.h). With --report-stores it prints every change of the preferences store as it
+// is written and once it is committed, and before each economy action the keys that action moves together
+// (the durability test reads these); with --memory-every it prints the resident memory at intervals of
+// game time and fails when it grows beyond --memory-bound-mb after --warm-up.
 
 #include "tests/endtoend/AutoPlayer.h"
 #include "tests/endtoend/StoreLog.h"
+#include "tests/support/QuickAds.h"
 
 #include "app/src/AppEnvironment.h"
 #include "engine/core/Application.h"
@@ -14,9 +16,6 @@
 #include "engine/prefs/PreferencesStore.h"
 #include "platform/Platform.h"
 #include "scenes/BuildList.h"
-#include "scenes/ClimbAndJump/ClimbAndJump.h"
-#include "scenes/FlyToSpace/FlyToSpace.h"
-#include "scenes/Slide/Slide.h"
 
 #include <CLI/CLI.hpp>
 #include <fmt/format.h>
@@ -67,7 +66,7 @@ int main(int argc, char** argv) {
     cli.add_option("--data-dir", options.dataDir, "Data folder (default: the game's own)");
     cli.add_option("--seed", seed, "Seed of the play and of the game's random source");
     cli.add_option("--seconds", seconds, "Game seconds to play")->check(CLI::Range(0.0, 1.0e7));
-    cli.add_option("--switch-every", secondsPerSwitch, "Mean game seconds between scene switches")
+    cli.add_option("--switch-every", secondsPerSwitch, "Mean game seconds in a minigame before going home")
         ->check(CLI::Range(1.0, 1.0e6));
     cli.add_flag("--report-stores", reportStores, "Print each change of the preferences store");
     cli.add_option("--memory-every", memoryEvery, "Print the resident memory every this many game seconds");
@@ -82,15 +81,18 @@ int main(int argc, char** argv) {
     if (reportStores) {
         environment.preferences->SetWatcher([](const PreferencesChange& change) { Print(StoreLog::Line(change)); });
     }
-    Platform::InstallDesktop({});
+    // Ads that answer at once: the driver watches many, and a run lives a few seconds of real time.
+    DesktopPlatformOptions platform;
+    platform.ads = QuickAds(seed);
+    Platform::InstallDesktop(platform);
     int exitCode = 0;
     {
         Engine engine;
         BuildList::Install();
         SceneManager::LoadScene(0);
-        AutoPlayer player(seed,
-                          {BuildList::kMenuScene, ClimbAndJump::kSceneName, Slide::kSceneName, FlyToSpace::kSceneName},
-                          secondsPerSwitch);
+        // The action lines go with the store's changes, for the durability test.
+        AutoPlayer player(seed, secondsPerSwitch,
+                          reportStores ? AutoPlayer::Printer(Print) : AutoPlayer::Printer([](const std::string&) {}));
         const auto frames = static_cast<long long>(seconds / kFrameSeconds + 0.5);
         const auto memoryFrames = static_cast<long long>(memoryEvery / kFrameSeconds + 0.5);
         const auto warmUpFrames = static_cast<long long>(warmUp / kFrameSeconds + 0.5);
@@ -121,6 +123,7 @@ int main(int argc, char** argv) {
                                           [](const LogEntry& e) { return e.level == LogLevel::Error; });
         Print(fmt::format("autoplay: {:.0f} game s, scene '{}', {} taps, {} switches, {} errors logged", seconds,
                           SceneManager::GetActiveScene().name, player.taps(), player.switches(), errors));
+        Print("autoplay: " + player.ActionSummary());
         if (memoryFrames > 0 && baseline > 0.0) {
             Print(fmt::format("memory after the warm-up: {:.1f} MiB, peak {:.1f} MiB", baseline, peak));
         }

@@ -1,7 +1,10 @@
 // skytruss-durability: runs the self-playing game on one data folder, kills it with SIGKILL at
 // random moments, and after each kill reopens the folder's preferences store: it must open as it
-// is (never set aside as corrupt) and hold every change the game reported stored.
+// is (never set aside as corrupt), hold every change the game reported stored, keep the progress a
+// player relies on consistent across keys, and hold each economy action the kill cut short either
+// whole or not at all (ActionLog.h).
 
+#include "tests/endtoend/ActionLog.h"
 #include "tests/endtoend/StoreLog.h"
 
 #include "engine/core/Debug.h"
@@ -15,6 +18,7 @@
 #include <csignal>
 #include <cstdio>
 #include <filesystem>
+#include <map>
 #include <poll.h>
 #include <random>
 #include <string>
@@ -95,9 +99,20 @@ std::vector<fs::path> SetAside(const fs::path& folder) {
     return found;
 }
 
-// The reopened store must be the file itself, writable, with every reported change in it.
-std::vector<std::string> CheckFolder(const fs::path& folder, StoreLog& log) {
-    std::vector<std::string> problems;
+constexpr int kMinigames = 3;
+
+struct Findings {
+    std::vector<std::string> problems;  // the store itself: set aside, not writable, errors opening
+    std::vector<std::string> lost;      // changes reported stored and not found
+    std::vector<std::string> broken;    // invariants across keys, and actions cut halfway
+    bool empty() const { return problems.empty() && lost.empty() && broken.empty(); }
+};
+
+// The reopened store must be the file itself, writable, with every reported change in it, its progress
+// consistent, and the action the kill interrupted (if any) whole or not begun.
+Findings CheckFolder(const fs::path& folder, StoreLog& log, const ActionTally& actions) {
+    Findings findings;
+    std::vector<std::string>& problems = findings.problems;
     Debug::ClearHistory();
     const auto store = PreferencesStore::Open(folder / "prefs.sqlite");
     for (const LogEntry& entry : Debug::History()) {
@@ -111,10 +126,20 @@ std::vector<std::string> CheckFolder(const fs::path& folder, StoreLog& log) {
     for (const fs::path& aside : SetAside(folder)) {
         problems.push_back("set aside as corrupt: " + aside.string());
     }
-    for (std::string& missing : log.Check(*store)) {
-        problems.push_back(std::move(missing));
+    findings.lost = log.Check(*store);
+    findings.broken = Invariants::CheckStore(*store, kMinigames);
+    if (actions.open()) {
+        for (std::string& cut : Invariants::CheckOpen(*actions.open(), *store)) {
+            findings.broken.push_back(std::move(cut));
+        }
     }
-    return problems;
+    return findings;
+}
+
+void Print(const std::string& heading, const std::vector<std::string>& lines) {
+    for (const std::string& line : lines) {
+        std::printf("  %s%s\n", heading.c_str(), line.c_str());
+    }
 }
 
 }  // namespace
@@ -147,34 +172,69 @@ int main(int argc, char** argv) {
     std::mt19937 random(seed);
     StoreLog log;
     int failures = 0;
+    size_t lostChanges = 0;
+    size_t brokenInvariants = 0;
+    int cutActions = 0;
+    std::map<std::string, int> done;
     for (int kill = 1; kill <= kills; ++kill) {
         const double after = std::uniform_real_distribution<double>(0.0, longest)(random);
         const std::string runSeed = std::to_string(random());
         const Run run = RunAndKill({driver, "--data-dir", folder.string(), "--seed", runSeed, "--seconds", "1000000",
-                                    "--switch-every", "5", "--report-stores"},
+                                    "--switch-every", "120", "--report-stores"},
                                    after);
         size_t start = 0;
         size_t reported = 0;
+        ActionTally actions;
+        std::vector<std::string> seen;
         for (size_t end = run.output.find('\n'); end != std::string::npos; end = run.output.find('\n', start)) {
-            if (const auto entry = StoreLog::Parse(std::string_view{run.output}.substr(start, end - start))) {
+            const std::string_view line = std::string_view{run.output}.substr(start, end - start);
+            if (const auto entry = StoreLog::Parse(line)) {
                 log.Add(*entry);
                 reported += entry->stored ? 1 : 0;
+            } else if (const auto action = ActionLine::Parse(line)) {
+                actions.Add(*action);
+            } else if (line.starts_with("broken: ")) {
+                // What the driver saw go wrong without any kill.
+                seen.emplace_back(line.substr(8));
             }
             start = end + 1;
         }
-        std::vector<std::string> problems = CheckFolder(folder, log);
+        Findings findings = CheckFolder(folder, log, actions);
+        findings.broken.insert(findings.broken.end(), seen.begin(), seen.end());
         if (!run.killed) {
-            problems.push_back(fmt::format("the game ended on its own before the kill (status {:#x})", run.status));
+            findings.problems.push_back(
+                fmt::format("the game ended on its own before the kill (status {:#x})", run.status));
         }
-        std::printf("kill %d after %.2f s (seed %s): %zu changes reported stored, %s\n", kill, after, runSeed.c_str(),
-                    reported, problems.empty() ? "all there" : "PROBLEMS");
-        for (const std::string& problem : problems) {
-            std::printf("  %s\n", problem.c_str());
+        std::string economy;
+        for (const auto& [kind, count] : actions.done()) {
+            economy += fmt::format(" {} {}", count, kind);
+            done[kind] += count;
         }
+        if (actions.open()) {
+            ++cutActions;
+            economy += fmt::format(", cut in {}", actions.open()->kind);
+        }
+        std::printf("kill %d after %.2f s (seed %s): %zu changes reported stored, actions:%s; %s\n", kill, after,
+                    runSeed.c_str(), reported, economy.empty() ? " none" : economy.c_str(),
+                    findings.empty() ? "all there" : "PROBLEMS");
+        Print("", findings.problems);
+        Print("lost: ", findings.lost);
+        Print("broken: ", findings.broken);
         std::fflush(stdout);
-        failures += problems.empty() ? 0 : 1;
+        lostChanges += findings.lost.size();
+        brokenInvariants += findings.broken.size();
+        failures += findings.empty() ? 0 : 1;
     }
-    std::printf("%d kills, %zu changes reported stored in all, %d with problems\n", kills, log.storedCount(), failures);
+    std::string economy;
+    for (const auto& [kind, count] : done) {
+        economy += fmt::format("{}{} {} ({:.1f} a run)", economy.empty() ? "" : ", ", count, kind,
+                               static_cast<double>(count) / kills);
+    }
+    std::printf("economy actions done: %s; %d actions cut by the kill\n", economy.empty() ? "none" : economy.c_str(),
+                cutActions);
+    std::printf(
+        "%d kills, %zu changes reported stored in all, %zu lost, %zu broken invariants, %d kills with problems\n",
+        kills, log.storedCount(), lostChanges, brokenInvariants, failures);
     if (failures == 0 && ownFolder) {
         fs::remove_all(folder);
     } else if (failures != 0) {
