@@ -4,6 +4,7 @@
 #include "engine/audio/RecordingAudioBackend.h"
 #include "engine/camera/Camera.h"
 #include "engine/camera/FollowCamera.h"
+#include "engine/camera/FramingBody.h"
 #include "engine/camera/LookAim.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/BoxCollider.h"
@@ -232,4 +233,20 @@ TEST_F(ClimbAndJumpSceneTest, TheCameraTurnsAtTheStoredSensitivityAndFollowsACha
     EXPECT_FLOAT_EQ(aim.VerticalAxis.MaxSpeed, 2.0f * CameraSensSetter::kVerticalShare);
     Open();
     EXPECT_FLOAT_EQ(FindObjectOfType<FollowCamera>()->GetLookAim().HorizontalAxis.MaxSpeed, 2.0f);
+}
+
+// The camera stands back while the player is on the tower, so more of the climb is in view, and comes back to
+// its walking distance once the player is off it.
+TEST_F(ClimbAndJumpSceneTest, TheCameraPullsBackForTheClimbAndComesBackAfterIt) {
+    const FramingBody& frame = FindObjectOfType<FollowCamera>()->GetFramingBody();
+    EXPECT_FLOAT_EQ(frame.CameraDistance, ClimbAndJump::kCameraDistance);
+    ASSERT_NO_FATAL_FAILURE(ClimbAbove(15.0f));
+    EXPECT_GT(frame.CameraDistance, ClimbAndJump::kCameraDistance);
+    Frames(70);
+    EXPECT_FLOAT_EQ(frame.CameraDistance, ClimbAndJump::kClimbCameraDistance);
+    EventSystem::InjectPointerUp(0, kThumb + Vector2(0.0f, 200.0f));
+    TapJump();
+    ASSERT_TRUE(RunUntil([&] { return !In(climb); }, 0.5)) << "never jumped off";
+    Frames(70);
+    EXPECT_FLOAT_EQ(frame.CameraDistance, ClimbAndJump::kCameraDistance);
 }
