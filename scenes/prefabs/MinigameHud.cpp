@@ -1,7 +1,5 @@
 #include "scenes/prefabs/MinigameHud.h"
 
-#include "engine/audio/AudioClip.h"
-#include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -12,39 +10,16 @@
 #include "game/MoneyCalculation/MoneyReceiveAnimator.h"
 #include "game/MoneyCalculation/MoneySaveControl.h"
 #include "game/MoneyCalculation/MoneyUIView.h"
+#include "scenes/prefabs/SceneAudio.h"
 #include "utilities/Look/Look.h"
-#include "utilities/Manager/AudioManager.h"
 #include "utilities/UI/UINotify.h"
 
 #include <string>
 
 namespace {
 
-constexpr int kEffectSources = 6;
-constexpr int kLoopSources = 3;
 constexpr int kNoticeSlots = 3;
 constexpr int kFlyingCoins = 8;
-
-void BuildAudio() {
-    GameObject* holder = GameObject::Create("Audio Manager");
-    auto* audio = holder->AddComponent<AudioManager>();
-    audio->musicSource = holder->AddComponent<AudioSource>();
-    for (int i = 0; i < kEffectSources; ++i) {
-        audio->soundSources.emplace_back(holder->AddComponent<AudioSource>());
-    }
-    for (int i = 0; i < kLoopSources; ++i) {
-        audio->loopSources.emplace_back(holder->AddComponent<AudioSource>());
-    }
-    audio->buttonSound = AudioClip::Load("button");
-    audio->m_footStepSound = AudioClip::Load("footsteps");
-    audio->m_windSound = AudioClip::Load("wind");
-    audio->m_fallImpactSound = AudioClip::Load("fall_impact");
-    audio->m_coinCollectSound = AudioClip::Load("coin_collect");
-    audio->m_jumpSound = AudioClip::Load("jump");
-    audio->m_congrats = AudioClip::Load("congrats");
-    audio->m_notify = AudioClip::Load("notify");
-    audio->SetMusic(AudioClip::Load("minigame_music"));
-}
 
 Text* Label(const std::string& name, Transform& parent, const Vector2& anchor, const Vector2& at, const Vector2& size,
             float fontSize, const Color& color) {
@@ -118,7 +93,7 @@ MoneyReceiveAnimator* Animator(const char* name, MoneyController* wallet, Transf
 }  // namespace
 
 MinigameHud MinigameHud::Build(const MinigameHudSettings& settings) {
-    BuildAudio();
+    SceneAudio::Build(SceneAudio::kMinigameMusic);
     BuildNotices();
     MinigameHud hud;
     GameObject* canvas = UI::CreateCanvas("Money Canvas");

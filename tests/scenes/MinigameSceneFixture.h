@@ -4,6 +4,8 @@
 
 #include "character/StateMachine/KuboStateController.h"
 #include "character/StateMachine/States/NormalMovement.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/RecordingAudioBackend.h"
 #include "engine/core/SceneManager.h"
@@ -14,11 +16,13 @@
 #include "scenes/BuildList.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/PlayerParts.h"
+#include "utilities/Manager/AudioManager.h"
 
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
 #include <string>
+#include <utility>
 
 class MinigameSceneFixture : public EngineFixture, protected PlayerParts {
 protected:
@@ -44,6 +48,32 @@ protected:
         FindPlayer();
         ASSERT_NE(controller, nullptr);
         ASSERT_TRUE(normal && motor && coins);
+    }
+
+    // The open scene's audio manager plays `music` and carries every clip of the game, so no feature's sound goes
+    // missing in it.
+    static void ExpectEveryClip(const char* music) {
+        const AudioManager* audio = AudioManager::Instance.get();
+        ASSERT_NE(audio, nullptr);
+        const std::pair<const char*, const AudioClip*> clips[] = {{"button", audio->buttonSound},
+                                                                  {"footsteps", audio->m_footStepSound},
+                                                                  {"wind", audio->m_windSound},
+                                                                  {"fall impact", audio->m_fallImpactSound},
+                                                                  {"popup", audio->m_popupSound},
+                                                                  {"coin collect", audio->m_coinCollectSound},
+                                                                  {"egg crack", audio->m_eggCrackSound},
+                                                                  {"divine", audio->m_divine},
+                                                                  {"pet unlocked", audio->m_petUnlocked},
+                                                                  {"jump", audio->m_jumpSound},
+                                                                  {"congrats", audio->m_congrats},
+                                                                  {"lucky spin", audio->m_luckySpin},
+                                                                  {"notify", audio->m_notify}};
+        for (const auto& [name, clip] : clips) {
+            EXPECT_NE(clip, nullptr) << name;
+        }
+        ASSERT_TRUE(audio->musicSource);
+        EXPECT_TRUE(audio->musicSource->isPlaying());
+        EXPECT_EQ(audio->musicSource->clip(), AudioClip::Load(music));
     }
 
     std::shared_ptr<ScriptedDevice> device = std::make_shared<ScriptedDevice>();

@@ -16,6 +16,7 @@
 #include "scenes/ClimbAndJump/ClimbAndJump.h"
 #include "scenes/FlyToSpace/FlyToSpace.h"
 #include "scenes/Slide/Slide.h"
+#include "scenes/prefabs/SceneAudio.h"
 #include "tests/scenes/MinigameSceneFixture.h"
 
 #include <gtest/gtest.h>
@@ -59,6 +60,7 @@ TEST_F(MinigameScenesTest, EachSceneHasOneOfEachServiceAndBuildsWithoutErrors) {
         EXPECT_EQ(FindObjectsOfType<PetBag>(true).size(), 1u);
         EXPECT_EQ(FindObjectsOfType<PlayerDataSetter>(true).size(), 1u);
         EXPECT_EQ(Errors(), std::vector<std::string>{});
+        ExpectEveryClip(SceneAudio::kMinigameMusic);
         // The height bar, where the scene has one, shows the worn skin's portrait for the player.
         if (const ProgressBar* bar = FindObjectOfType<ProgressBar>()) {
             ASSERT_TRUE(bar->m_playerRaceImage);

@@ -21,10 +21,12 @@
 #include "game/States/ClimbFall.h"
 #include "game/States/ClimbJump.h"
 #include "game/States/SimpleTrussClimb.h"
+#include "game/UI/LuckySpin.h"
 #include "game/UI/StaminaPopup.h"
 #include "scenes/BuildList.h"
 #include "scenes/ClimbAndJump/ClimbAndJump.h"
 #include "scenes/prefabs/AvatarEffects.h"
+#include "scenes/prefabs/RewardPopups.h"
 #include "scenes/prefabs/TouchControls.h"
 #include "scenes/prefabs/models/AvatarPose.h"
 #include "tests/scenes/MinigameSceneFixture.h"
@@ -249,4 +251,21 @@ TEST_F(ClimbAndJumpSceneTest, TheCameraPullsBackForTheClimbAndComesBackAfterIt) 
     ASSERT_TRUE(RunUntil([&] { return !In(climb); }, 0.5)) << "never jumped off";
     Frames(70);
     EXPECT_FLOAT_EQ(frame.CameraDistance, ClimbAndJump::kCameraDistance);
+}
+
+// The wheel is heard as it starts, once per spin; the popup it sits in is heard as it opens.
+TEST_F(ClimbAndJumpSceneTest, TheLuckySpinIsHeardAsTheWheelStarts) {
+    auto* side = GameObject::Find(RewardPopups::kSpinButtonName);
+    ASSERT_NE(side, nullptr);
+    LuckySpin* spin = FindObjectOfType<LuckySpin>(true);
+    ASSERT_NE(spin, nullptr);
+    const int popups = Played("popup");
+    side->GetComponent<ButtonEffectLogic>()->onClick.Invoke();
+    Frames(30);
+    ASSERT_TRUE(spin->isShow);
+    EXPECT_EQ(Played("popup"), popups + 1);
+    EXPECT_EQ(Played("lucky_spin"), 0);
+    spin->m_spin->onClick.Invoke();
+    Step();
+    EXPECT_EQ(Played("lucky_spin"), 1);
 }

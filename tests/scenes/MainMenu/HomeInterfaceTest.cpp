@@ -3,6 +3,7 @@
 
 #include "scenes/MainMenu/HomeInterface.h"
 
+#include "engine/audio/AudioClip.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/ui/Slider.h"
@@ -11,6 +12,7 @@
 #include "game/UI/UIHome.h"
 #include "scenes/BuildList.h"
 #include "scenes/ClimbAndJump/ClimbAndJump.h"
+#include "scenes/prefabs/SceneAudio.h"
 #include "tests/scenes/MinigameSceneFixture.h"
 #include "utilities/Data/DataController.h"
 #include "utilities/Data/PrefData.h"
@@ -41,6 +43,27 @@ protected:
     HomeUIController* home = nullptr;
     SettingPopup* popup = nullptr;
 };
+
+// The home screen plays the menu music, with every clip of the game at hand and its popups heard as they open; a
+// minigame left for the menu gives the menu music back.
+TEST_F(HomeInterfaceTest, TheHomeScreenPlaysTheMenuMusicAndHasEverySound) {
+    ExpectEveryClip(SceneAudio::kMenuMusic);
+    EXPECT_EQ(home->m_mainMenuAudio, AudioClip::Load(SceneAudio::kMenuMusic));
+    Tap(home->uiHome->buttonSetting);
+    Step();
+    EXPECT_EQ(Played("popup"), 1);
+
+    popup->Hide();
+    home->CallLoadingPlayGame(
+        0, [] { SceneManager::LoadScene(ClimbAndJump::kSceneName); }, true, true);
+    Frames(240);
+    ASSERT_EQ(SceneManager::GetActiveScene().name, ClimbAndJump::kSceneName);
+    ExpectEveryClip(SceneAudio::kMinigameMusic);
+    SceneManager::LoadScene(BuildList::kMenuScene);
+    Frames(10);
+    ASSERT_EQ(SceneManager::GetActiveScene().name, BuildList::kMenuScene);
+    ExpectEveryClip(SceneAudio::kMenuMusic);
+}
 
 TEST_F(HomeInterfaceTest, TheHomeSettingsButtonOpensThePopupWhoseControlsStore) {
     EXPECT_FALSE(popup->isShow);
