@@ -7,6 +7,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UI.h"
 #include "game/UI/ListPopupManager.h"
+#include "game/UI/UIMenuButtons.h"
 #include "utilities/Look/Look.h"
 #include "utilities/UI/BasePopup.h"
 #include "utilities/UI/ButtonEffectLogic.h"
@@ -121,6 +122,14 @@ Transform& PopupCanvas() {
         canvas.gameObject().AddComponent<ListPopupManager>();
     }
     return canvas;
+}
+
+UIMenuButtons& MenuButtons() {
+    GameObject& canvas = GameCanvas().gameObject();
+    if (auto* existing = canvas.GetComponent<UIMenuButtons>()) {
+        return *existing;
+    }
+    return *canvas.AddComponent<UIMenuButtons>();
 }
 
 ButtonEffectLogic* SideButton(const std::string& name, Side side, int slot, const std::string& label,

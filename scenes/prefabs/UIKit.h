@@ -15,6 +15,7 @@ class GameObject;
 class Image;
 class RectTransform;
 class Transform;
+class UIMenuButtons;
 
 namespace UIKit {
 
@@ -78,6 +79,9 @@ enum class Side { Left, Right };
 Transform& GameCanvas();
 // The in-game canvas with the popup manager that keeps one of its popups open at a time (added on first call).
 Transform& PopupCanvas();
+// The in-game canvas's menu buttons, the one place its shop, pet bag and timed-rewards side buttons are tied to
+// their popups (added on first call). Fill it before the scene's build ends: it wires what it holds as it wakes.
+UIMenuButtons& MenuButtons();
 // A round side button with a label under it in slot `slot` of a column (0 at the top, under the counters).
 // Slots in use: left 0 settings, 1 timed rewards, 2 lucky spin, 3 free rewards; right 0 pet bag, 1 skin shop,
 // 2 wing shop, 3 teleport.

@@ -7,6 +7,7 @@
 #include "engine/camera/FramingBody.h"
 #include "engine/camera/LookAim.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/ICharacterMotor.h"
 #include "engine/render/BlobShadow.h"
@@ -18,25 +19,36 @@
 #include "game/Data/IdleGameBase_PrefData.h"
 #include "game/Effects/PlayerGroundCrackSetter.h"
 #include "game/MoneyCalculation/HeightMoneyController.h"
+#include "game/Pet/InventoryListDisplayPopup.h"
 #include "game/States/ClimbFall.h"
 #include "game/States/ClimbJump.h"
 #include "game/States/SimpleTrussClimb.h"
 #include "game/UI/LuckySpin.h"
+#include "game/UI/PauseButton.h"
+#include "game/UI/RewardItemManager.h"
+#include "game/UI/SettingPopup.h"
+#include "game/UI/SkinShopListDisplayPopup.h"
 #include "game/UI/StaminaPopup.h"
+#include "game/UI/UIMenuButtons.h"
+#include "game/UI/WingShopListDisplayPopup.h"
 #include "scenes/BuildList.h"
 #include "scenes/ClimbAndJump/ClimbAndJump.h"
 #include "scenes/prefabs/AvatarEffects.h"
+#include "scenes/prefabs/PetBagPopup.h"
 #include "scenes/prefabs/RewardPopups.h"
+#include "scenes/prefabs/SettingsPopup.h"
 #include "scenes/prefabs/TouchControls.h"
 #include "scenes/prefabs/models/AvatarPose.h"
 #include "tests/scenes/MinigameSceneFixture.h"
 #include "utilities/Data/DataController.h"
+#include "utilities/UI/BasePopup.h"
 #include "utilities/UI/ButtonEffectLogic.h"
 #include "utilities/UI/UINotify.h"
 
 #include <functional>
 #include <set>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -268,4 +280,55 @@ TEST_F(ClimbAndJumpSceneTest, TheLuckySpinIsHeardAsTheWheelStarts) {
     spin->m_spin->onClick.Invoke();
     Step();
     EXPECT_EQ(Played("lucky_spin"), 1);
+}
+
+// The side buttons each open their own popup once, through one listener: the menu buttons the shops, the pet bag
+// and the timed rewards, the pause button the settings with the game running on behind it.
+TEST_F(ClimbAndJumpSceneTest, EachSideButtonOpensItsPopupOnce) {
+    const UIMenuButtons* menu = FindObjectOfType<UIMenuButtons>();
+    ASSERT_NE(menu, nullptr);
+    auto* settings = FindObjectOfType<SettingPopup>(true);
+    ASSERT_NE(settings, nullptr);
+    GameObject* pause = GameObject::Find(SettingsPopup::kButtonName);
+    ASSERT_NE(pause, nullptr);
+    EXPECT_NE(pause->GetComponent<PauseButton>(), nullptr);
+
+    struct Case {
+        const char* button;
+        const BasePopup* popup;
+        const ButtonEffectLogic* wired;
+    };
+    const Case cases[] = {
+        {"Skin Shop Button", FindObjectOfType<SkinShopListDisplayPopup>(true), menu->m_skin.get()},
+        {"Wing Shop Button", FindObjectOfType<WingShopListDisplayPopup>(true), menu->m_shop.get()},
+        {PetBagPopup::kOpenButtonName, FindObjectOfType<InventoryListDisplayPopup>(true), menu->m_inventory.get()},
+        {RewardPopups::kRewardsButtonName, FindObjectOfType<RewardItemManager>(true), menu->m_rewards.get()},
+        {SettingsPopup::kButtonName, settings, nullptr},
+    };
+    const std::pair<const BasePopup*, const BasePopup*> roles[] = {{menu->m_skinPopup.get(), cases[0].popup},
+                                                                   {menu->m_shopPopup.get(), cases[1].popup},
+                                                                   {menu->m_inventoryPopup.get(), cases[2].popup},
+                                                                   {menu->m_rewardsPopup.get(), cases[3].popup}};
+    for (const auto& [held, expected] : roles) {
+        EXPECT_EQ(held, expected);
+    }
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.button);
+        GameObject* object = GameObject::Find(c.button);
+        ASSERT_NE(object, nullptr);
+        auto* button = object->GetComponent<ButtonEffectLogic>();
+        if (c.wired) {
+            EXPECT_EQ(button, c.wired);
+        }
+        ASSERT_NE(c.popup, nullptr);
+        EXPECT_EQ(button->onClick.ListenerCount(), 1u);
+        const int popups = Played("popup");
+        button->onClick.Invoke();
+        Step();
+        EXPECT_TRUE(c.popup->isShow);
+        EXPECT_EQ(Played("popup"), popups + 1);
+        EXPECT_FLOAT_EQ(Time::timeScale(), 1.0f);
+        const_cast<BasePopup*>(c.popup)->Hide();
+        Frames(40);
+    }
 }

@@ -6,13 +6,16 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/Time.h"
 #include "engine/ui/Slider.h"
 #include "game/UI/HomeUIController.h"
+#include "game/UI/PauseButton.h"
 #include "game/UI/SettingPopup.h"
 #include "game/UI/UIHome.h"
 #include "scenes/BuildList.h"
 #include "scenes/ClimbAndJump/ClimbAndJump.h"
 #include "scenes/prefabs/SceneAudio.h"
+#include "scenes/prefabs/SettingsPopup.h"
 #include "tests/scenes/MinigameSceneFixture.h"
 #include "utilities/Data/DataController.h"
 #include "utilities/Data/PrefData.h"
@@ -96,16 +99,14 @@ TEST_F(HomeInterfaceTest, AMinigameEnteredFromTheMenuOpensTheSamePopupWithTheWay
     ASSERT_EQ(HomeUIController::Instance.get(), home);
     EXPECT_EQ(FindObjectsOfType<SettingPopup>(true).size(), 1u);
 
-    ButtonEffectLogic* side = nullptr;
-    for (ButtonEffectLogic* button : FindObjectsOfType<ButtonEffectLogic>(true)) {
-        if (button->gameObject().name() == "Settings Button") {
-            side = button;
-        }
-    }
-    ASSERT_NE(side, nullptr);
-    side->onClick.Invoke();
+    // The minigame's pause button opens the app's popup, the game running on behind it.
+    GameObject* pause = GameObject::Find(SettingsPopup::kButtonName);
+    ASSERT_NE(pause, nullptr);
+    ASSERT_NE(pause->GetComponent<PauseButton>(), nullptr);
+    pause->GetComponent<ButtonEffectLogic>()->onClick.Invoke();
     Step();
     EXPECT_TRUE(popup->isShow);
+    EXPECT_FLOAT_EQ(Time::timeScale(), 1.0f);
     EXPECT_TRUE(popup->m_buttonHomeContainer->activeInHierarchy());
 }
 
