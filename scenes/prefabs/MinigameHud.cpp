@@ -5,6 +5,8 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UI.h"
+#include "engine/ui/UIParticleEffect.h"
+#include "game/Effects/ParticleManager.h"
 #include "game/MoneyCalculation/CupController.h"
 #include "game/MoneyCalculation/HeightMoneyController.h"
 #include "game/MoneyCalculation/MoneyReceiveAnimator.h"
@@ -19,6 +21,7 @@
 namespace {
 
 constexpr int kNoticeSlots = 3;
+constexpr int kConfettiSortingOrder = 12;
 constexpr int kFlyingCoins = 8;
 
 Text* Label(const std::string& name, Transform& parent, const Vector2& anchor, const Vector2& at, const Vector2& size,
@@ -46,6 +49,24 @@ void BuildNotices() {
         notify->txtNotifies.emplace_back(slot);
         notify->notifies.emplace_back(&slot->gameObject());
     }
+}
+
+// Over the popups, so an unlock or a reward bursts in front of the popup it came from; under the settings.
+void BuildConfetti() {
+    GameObject* canvas = UI::CreateCanvas("Confetti Canvas", kConfettiSortingOrder);
+    GameObject* burst = UI::CreateObject(MinigameHud::kConfettiName, &canvas->transform());
+    dynamic_cast<RectTransform&>(burst->transform()).Place({0.5f, 0.0f}, {0.0f, 80.0f}, {720.0f, 40.0f});
+    UIParticleEffect::Settings confetti;
+    confetti.burstCount = 80;
+    confetti.lifetime = 2.2f;
+    confetti.minSpeed = 900.0f;
+    confetti.maxSpeed = 1700.0f;
+    confetti.spread = 35.0f;
+    // Rewards are handed out over a stopped game too.
+    confetti.unscaledTime = true;
+    auto* effect = burst->AddComponent<UIParticleEffect>(confetti);
+    effect->SetRaycastTarget(false);
+    canvas->AddComponent<ParticleManager>()->m_confetti = effect;
 }
 
 // A counter in the top bar: a dark rounded pill, the currency's icon and the total with a shadow.
@@ -95,6 +116,7 @@ MoneyReceiveAnimator* Animator(const char* name, MoneyController* wallet, Transf
 MinigameHud MinigameHud::Build(const MinigameHudSettings& settings) {
     SceneAudio::Build(SceneAudio::kMinigameMusic);
     BuildNotices();
+    BuildConfetti();
     MinigameHud hud;
     GameObject* canvas = UI::CreateCanvas("Money Canvas");
     Transform& root = canvas->transform();

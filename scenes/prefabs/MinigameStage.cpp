@@ -66,7 +66,7 @@ void MinigameStage::AddFootsteps(const PlayerRig& rig) {
 
 TouchControls MinigameStage::BuildControls(const PlayerRig& rig) {
     // The player drive always carries the player's brain.
-    return TouchControls::Build(static_cast<PlayerKuboBrain&>(*rig.brain));
+    return TouchControls::Build(static_cast<PlayerKuboBrain&>(*rig.brain), {.gameCameraTouch = true});
 }
 
 GameObject* MinigameStage::BuildCup(const char* name, const Vector3& at, float reach, const MinigameHud& hud) {

@@ -8,6 +8,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UI.h"
+#include "game/Camera/FollowTargetTouchController.h"
 #include "utilities/Look/Look.h"
 
 namespace {
@@ -33,7 +34,11 @@ TouchControls TouchControls::Build(PlayerKuboBrain& brain, const TouchControlsSe
     Image* touchArea = ControlImage("Camera Touch Area", root);
     touchArea->SetAlpha(0.0f);
     touchArea->rectTransform().Stretch();
-    touchArea->gameObject().AddComponent<CameraTouchController>();
+    if (settings.gameCameraTouch) {
+        touchArea->gameObject().AddComponent<FollowTargetTouchController>();
+    } else {
+        touchArea->gameObject().AddComponent<CameraTouchController>();
+    }
     controls.touchArea = &touchArea->gameObject();
 
     // The lower left of the screen takes the thumb; the stick floats to where it lands.

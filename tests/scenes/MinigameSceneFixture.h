@@ -1,6 +1,6 @@
 #pragma once
-// A scene loaded from the build list; for a minigame scene, with its player's parts found. The phone's vibrator
-// is a recording one.
+// A scene loaded from the build list as the app opens it, with the stored settings in their cache; for a minigame
+// scene, with its player's parts found. The phone's vibrator is a recording one.
 
 #include "character/StateMachine/KuboStateController.h"
 #include "character/StateMachine/States/NormalMovement.h"
@@ -16,6 +16,7 @@
 #include "scenes/BuildList.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/PlayerParts.h"
+#include "utilities/Data/DataController.h"
 #include "utilities/Manager/AudioManager.h"
 
 #include <functional>
@@ -30,6 +31,10 @@ protected:
         EngineFixture::SetUp();
         Platform::SetVibrator(device);
         BuildList::Install();
+        // The start-up scene's settings cache, which every scene of the app finds.
+        GameObject* cache = GameObject::Create("Settings Cache");
+        cache->AddComponent<DataController>();
+        DontDestroyOnLoad(cache);
     }
     void TearDown() override {
         Platform::Shutdown();

@@ -15,8 +15,11 @@
 #include "engine/tween/TweenAnimation.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UIParticleEffect.h"
 #include "game/Camera/CameraSensSetter.h"
+#include "game/Camera/FollowTargetTouchController.h"
 #include "game/Data/IdleGameBase_PrefData.h"
+#include "game/Effects/ParticleManager.h"
 #include "game/Effects/PlayerGroundCrackSetter.h"
 #include "game/MoneyCalculation/HeightMoneyController.h"
 #include "game/Pet/InventoryListDisplayPopup.h"
@@ -34,6 +37,7 @@
 #include "scenes/BuildList.h"
 #include "scenes/ClimbAndJump/ClimbAndJump.h"
 #include "scenes/prefabs/AvatarEffects.h"
+#include "scenes/prefabs/MinigameHud.h"
 #include "scenes/prefabs/PetBagPopup.h"
 #include "scenes/prefabs/RewardPopups.h"
 #include "scenes/prefabs/SettingsPopup.h"
@@ -45,6 +49,7 @@
 #include "utilities/UI/ButtonEffectLogic.h"
 #include "utilities/UI/UINotify.h"
 
+#include <cmath>
 #include <functional>
 #include <set>
 #include <string>
@@ -331,4 +336,40 @@ TEST_F(ClimbAndJumpSceneTest, EachSideButtonOpensItsPopupOnce) {
         const_cast<BasePopup*>(c.popup)->Hide();
         Frames(40);
     }
+}
+
+// The cup on the tower's roof, reached: the confetti bursts over the screen with the congratulation, and the
+// cup is paid into its counter.
+TEST_F(ClimbAndJumpSceneTest, TakingTheCupOnTheRoofBurstsTheConfettiWithTheCongratulation) {
+    ASSERT_TRUE(ParticleManager::Instance && ParticleManager::Instance->m_confetti);
+    const UIParticleEffect& confetti = *ParticleManager::Instance->m_confetti;
+    EXPECT_EQ(confetti.gameObject().name(), MinigameHud::kConfettiName);
+    EXPECT_FALSE(confetti.isPlaying());
+    const GameObject* cup = GameObject::Find(ClimbAndJump::kCupName);
+    ASSERT_NE(cup, nullptr);
+    const int cheers = Played("congrats");
+    motor->SetPosition(cup->transform().position());
+    ASSERT_TRUE(RunUntil([&] { return confetti.isPlaying(); }, 1.0)) << "the cup was not taken";
+    EXPECT_EQ(Played("congrats"), cheers + 1);
+    Frames(30);
+    EXPECT_EQ(Played("congrats"), cheers + 1) << "taken once";
+}
+
+// A drag on the screen turns the camera round the player, through the game's touch controller on the touch area.
+TEST_F(ClimbAndJumpSceneTest, ADragOnTheScreenTurnsTheCamera) {
+    GameObject* area = GameObject::Find("Camera Touch Area");
+    ASSERT_NE(area, nullptr);
+    EXPECT_NE(area->GetComponent<FollowTargetTouchController>(), nullptr);
+    const LookAim& aim = FindObjectOfType<FollowCamera>()->GetLookAim();
+    const float heading = aim.HorizontalAxis.Value;
+    const Vector2 finger{500.0f, 900.0f};
+    EventSystem::InjectPointerDown(2, finger);
+    Step();
+    for (int i = 1; i <= 10; ++i) {
+        EventSystem::InjectPointerMove(2, finger + Vector2(20.0f * static_cast<float>(i), 0.0f));
+        Step();
+    }
+    EventSystem::InjectPointerUp(2, finger + Vector2(200.0f, 0.0f));
+    Step();
+    EXPECT_GT(std::abs(aim.HorizontalAxis.Value - heading), 1.0f);
 }

@@ -29,9 +29,6 @@ class HomeInterfaceTest : public MinigameSceneFixture {
 protected:
     void SetUp() override {
         MinigameSceneFixture::SetUp();
-        GameObject* cache = GameObject::Create("Settings Cache");
-        cache->AddComponent<DataController>();
-        DontDestroyOnLoad(cache);
         LoadScene(BuildList::kMenuScene);
         home = HomeUIController::Instance.get();
         ASSERT_NE(home, nullptr);
