@@ -14,16 +14,20 @@
 #include "platform/Platform.h"
 #include "platform/device/ScriptedDevice.h"
 #include "scenes/BuildList.h"
+#include "services/analytics/TrackingEvent.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/PlayerParts.h"
 #include "utilities/Data/DataController.h"
 #include "utilities/Manager/AudioManager.h"
 
+#include <algorithm>
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <utility>
+#include <vector>
 
 class MinigameSceneFixture : public EngineFixture, protected PlayerParts {
 protected:
@@ -35,8 +39,10 @@ protected:
         GameObject* cache = GameObject::Create("Settings Cache");
         cache->AddComponent<DataController>();
         DontDestroyOnLoad(cache);
+        TrackingEvent::SetObserver([this](std::string_view name) { events.emplace_back(name); });
     }
     void TearDown() override {
+        TrackingEvent::SetObserver(nullptr);
         Platform::Shutdown();
         EngineFixture::TearDown();
     }
@@ -81,5 +87,12 @@ protected:
         EXPECT_EQ(audio->musicSource->clip(), AudioClip::Load(music));
     }
 
+    // How often the analytics event was logged so far.
+    int EventCount(std::string_view event) const {
+        return static_cast<int>(std::count(events.begin(), events.end(), event));
+    }
+
     std::shared_ptr<ScriptedDevice> device = std::make_shared<ScriptedDevice>();
+    // Analytics events, by name, in the order they were logged.
+    std::vector<std::string> events;
 };

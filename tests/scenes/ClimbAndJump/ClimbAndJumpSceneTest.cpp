@@ -43,6 +43,7 @@
 #include "scenes/prefabs/SettingsPopup.h"
 #include "scenes/prefabs/TouchControls.h"
 #include "scenes/prefabs/models/AvatarPose.h"
+#include "services/analytics/TrackingEvent.h"
 #include "tests/scenes/MinigameSceneFixture.h"
 #include "utilities/Data/DataController.h"
 #include "utilities/UI/BasePopup.h"
@@ -270,8 +271,9 @@ TEST_F(ClimbAndJumpSceneTest, TheCameraPullsBackForTheClimbAndComesBackAfterIt) 
     EXPECT_FLOAT_EQ(frame.CameraDistance, ClimbAndJump::kCameraDistance);
 }
 
-// The wheel is heard as it starts, once per spin; the popup it sits in is heard as it opens.
-TEST_F(ClimbAndJumpSceneTest, TheLuckySpinIsHeardAsTheWheelStarts) {
+// The wheel is heard as it starts, once per spin; the popup it sits in is heard as it opens. The spin is counted,
+// its use stored, and the drawn slot paid with the congratulation when the wheel stops.
+TEST_F(ClimbAndJumpSceneTest, TheLuckySpinIsHeardAsTheWheelStartsAndPaysWhenItStops) {
     auto* side = GameObject::Find(RewardPopups::kSpinButtonName);
     ASSERT_NE(side, nullptr);
     LuckySpin* spin = FindObjectOfType<LuckySpin>(true);
@@ -282,9 +284,19 @@ TEST_F(ClimbAndJumpSceneTest, TheLuckySpinIsHeardAsTheWheelStarts) {
     ASSERT_TRUE(spin->isShow);
     EXPECT_EQ(Played("popup"), popups + 1);
     EXPECT_EQ(Played("lucky_spin"), 0);
+    const int spins = IdleGameBase_PrefData::SpinsLeft();
+    ASSERT_GT(spins, 0);
+    const int cheers = Played("congrats");
     spin->m_spin->onClick.Invoke();
     Step();
     EXPECT_EQ(Played("lucky_spin"), 1);
+    EXPECT_EQ(EventCount(LuckySpin::kSpinEvent), 1);
+    EXPECT_EQ(IdleGameBase_PrefData::SpinsLeft(), spins - 1);
+    spin->m_spin->onClick.Invoke();  // while it turns: nothing
+    Frames(static_cast<int>((LuckySpin::kMaxTurnSeconds + 1.0f) * 60.0f));
+    EXPECT_EQ(Played("lucky_spin"), 1);
+    EXPECT_EQ(EventCount(LuckySpin::kSpinEvent), 1);
+    EXPECT_GT(Played("congrats"), cheers);
 }
 
 // The side buttons each open their own popup once, through one listener: the menu buttons the shops, the pet bag
@@ -348,11 +360,14 @@ TEST_F(ClimbAndJumpSceneTest, TakingTheCupOnTheRoofBurstsTheConfettiWithTheCongr
     const GameObject* cup = GameObject::Find(ClimbAndJump::kCupName);
     ASSERT_NE(cup, nullptr);
     const int cheers = Played("congrats");
+    const double cups = IdleGameBase_PrefData::GetCups();
     motor->SetPosition(cup->transform().position());
     ASSERT_TRUE(RunUntil([&] { return confetti.isPlaying(); }, 1.0)) << "the cup was not taken";
     EXPECT_EQ(Played("congrats"), cheers + 1);
-    Frames(30);
+    EXPECT_EQ(EventCount("climb_take_cup_game_" + std::to_string(TrackingEvent::CurrentGame()) + "_map_0"), 1);
+    Frames(180);
     EXPECT_EQ(Played("congrats"), cheers + 1) << "taken once";
+    EXPECT_GT(IdleGameBase_PrefData::GetCups(), cups) << "the cup was not paid into the store";
 }
 
 // A drag on the screen turns the camera round the player, through the game's touch controller on the touch area.
