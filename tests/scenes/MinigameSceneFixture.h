@@ -1,6 +1,6 @@
 #pragma once
 // A scene loaded from the build list as the app opens it, with the stored settings in their cache; for a minigame
-// scene, with its player's parts found. The phone's vibrator is a recording one.
+// scene, with its player's parts found. The phone (vibrator and network) is a scripted one.
 
 #include "character/StateMachine/KuboStateController.h"
 #include "character/StateMachine/States/NormalMovement.h"
@@ -18,6 +18,7 @@
 #include "tests/support/EngineFixture.h"
 #include "tests/support/PlayerParts.h"
 #include "utilities/Data/DataController.h"
+#include "utilities/Data/SO_MiniGameData.h"
 #include "utilities/Manager/AudioManager.h"
 
 #include <algorithm>
@@ -34,10 +35,11 @@ protected:
     void SetUp() override {
         EngineFixture::SetUp();
         Platform::SetVibrator(device);
+        Platform::SetNetwork(device);
         BuildList::Install();
-        // The start-up scene's settings cache, which every scene of the app finds.
+        // The start-up scene's settings cache with the minigame registry, which every scene of the app finds.
         GameObject* cache = GameObject::Create("Settings Cache");
-        cache->AddComponent<DataController>();
+        cache->AddComponent<DataController>()->m_minigames = SO_MiniGameData::LoadDefault();
         DontDestroyOnLoad(cache);
         TrackingEvent::SetObserver([this](std::string_view name) { events.emplace_back(name); });
     }

@@ -8,7 +8,11 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+#include "game/GameManager.h"
 #include "game/UI/HomeUIController.h"
+#include "game/UI/MiniGameButton.h"
+#include "game/UI/NoInternetPopup.h"
 #include "game/UI/PauseButton.h"
 #include "game/UI/SettingPopup.h"
 #include "game/UI/UIHome.h"
@@ -16,10 +20,13 @@
 #include "scenes/ClimbAndJump/ClimbAndJump.h"
 #include "scenes/prefabs/SceneAudio.h"
 #include "scenes/prefabs/SettingsPopup.h"
+#include "services/startup/InitGame.h"
 #include "tests/scenes/MinigameSceneFixture.h"
 #include "utilities/Data/DataController.h"
 #include "utilities/Data/PrefData.h"
+#include "utilities/Data/SO_MiniGameData.h"
 #include "utilities/UI/ButtonEffectLogic.h"
+#include "utilities/UI/UINotify.h"
 
 #include <gtest/gtest.h>
 
@@ -34,6 +41,11 @@ protected:
         ASSERT_NE(home, nullptr);
         popup = dynamic_cast<SettingPopup*>(home->settingPopup.get());
         ASSERT_NE(popup, nullptr);
+    }
+    void TearDown() override {
+        InitGame::LoadComplete = false;
+        Time::SetTimeScale(1.0f);
+        MinigameSceneFixture::TearDown();
     }
     static void Tap(const Ref<ButtonEffectLogic>& button) {
         ASSERT_TRUE(button);
@@ -63,6 +75,61 @@ TEST_F(HomeInterfaceTest, TheHomeScreenPlaysTheMenuMusicAndHasEverySound) {
     Frames(10);
     ASSERT_EQ(SceneManager::GetActiveScene().name, BuildList::kMenuScene);
     ExpectEveryClip(SceneAudio::kMenuMusic);
+}
+
+// One entry per minigame of the registry: a locked one only says it is coming, an open one runs the loading
+// panel and enters its scene, the home panel gone and the way back offered in the settings.
+TEST_F(HomeInterfaceTest, TheListHasAnEntryPerMinigameAndAnOpenOneEntersItsScene) {
+    const auto& registry = DataController::Instance->m_minigames->miniGameList;
+    ASSERT_EQ(home->uiHome->miniGameButtons.size(), registry.size());
+    int locked = -1;
+    for (size_t id = 0; id < registry.size(); ++id) {
+        const MiniGameButton& entry = *home->uiHome->miniGameButtons[id];
+        EXPECT_EQ(entry.gameNameText->text(), registry[id].name);
+        EXPECT_EQ(entry.comingSoon->activeSelf(), registry[id].isLocked);
+        if (registry[id].isLocked && locked < 0) {
+            locked = static_cast<int>(id);
+        }
+    }
+    ASSERT_GE(locked, 0);
+    ASSERT_FALSE(registry[0].isLocked);
+
+    Tap(home->uiHome->miniGameButtons[static_cast<size_t>(locked)]->buttonMiniGame);
+    Step();
+    bool told = false;
+    for (const Ref<Text>& slot : home->uiNotify->txtNotifies) {
+        told = told || (slot->gameObject().activeSelf() && slot->text() == MiniGameButton::kComingSoon);
+    }
+    EXPECT_TRUE(told);
+    EXPECT_EQ(SceneManager::GetActiveScene().name, BuildList::kMenuScene);
+
+    GameObject* game = GameObject::Create("Game Manager");
+    auto* manager = game->AddComponent<GameManager>();
+    DontDestroyOnLoad(game);
+    Tap(home->uiHome->miniGameButtons[0]->buttonMiniGame);
+    Frames(300);
+    EXPECT_EQ(SceneManager::GetActiveScene().name, registry[0].sceneName);
+    EXPECT_EQ(manager->MiniGameIndex(), 0);
+    EXPECT_FALSE(home->uiHome->gameObject().activeSelf());
+    EXPECT_TRUE(popup->m_buttonHomeContainer->activeSelf());
+}
+
+// Once started, losing the network stops the game under the offline popup; the network back, it goes and the game
+// runs on.
+TEST_F(HomeInterfaceTest, OfflineTheGameStopsUnderTheNoInternetPopupUntilTheNetworkIsBack) {
+    InitGame::LoadComplete = true;
+    Step();
+    const NoInternetPopup& offline = *home->noInternetPopup;
+    EXPECT_FALSE(offline.isShow);
+    device->SetReachability(NetworkReachability::NotReachable);
+    Step();
+    EXPECT_TRUE(offline.isShow);
+    EXPECT_FLOAT_EQ(Time::timeScale(), 0.0f);
+    device->SetReachability(NetworkReachability::ReachableViaCarrierDataNetwork);
+    Frames(40);
+    EXPECT_FALSE(offline.isShow);
+    EXPECT_FALSE(offline.gameObject().activeSelf());
+    EXPECT_FLOAT_EQ(Time::timeScale(), 1.0f);
 }
 
 TEST_F(HomeInterfaceTest, TheHomeSettingsButtonOpensThePopupWhoseControlsStore) {
