@@ -21,6 +21,7 @@
 #include "game/Data/IdleGameBase_PrefData.h"
 #include "game/Effects/ParticleManager.h"
 #include "game/Effects/PlayerGroundCrackSetter.h"
+#include "game/Effects/TweenAnimationController.h"
 #include "game/MoneyCalculation/HeightMoneyController.h"
 #include "game/Pet/InventoryListDisplayPopup.h"
 #include "game/States/ClimbFall.h"
@@ -350,8 +351,8 @@ TEST_F(ClimbAndJumpSceneTest, EachSideButtonOpensItsPopupOnce) {
     }
 }
 
-// The cup on the tower's roof, reached: the confetti bursts over the screen with the congratulation, and the
-// cup is paid into its counter.
+// The cup on the tower's roof, its glow breathing, reached: the confetti bursts over the screen with the
+// congratulation, the cup is paid into its counter, and the glow goes out.
 TEST_F(ClimbAndJumpSceneTest, TakingTheCupOnTheRoofBurstsTheConfettiWithTheCongratulation) {
     ASSERT_TRUE(ParticleManager::Instance && ParticleManager::Instance->m_confetti);
     const UIParticleEffect& confetti = *ParticleManager::Instance->m_confetti;
@@ -359,6 +360,15 @@ TEST_F(ClimbAndJumpSceneTest, TakingTheCupOnTheRoofBurstsTheConfettiWithTheCongr
     EXPECT_FALSE(confetti.isPlaying());
     const GameObject* cup = GameObject::Find(ClimbAndJump::kCupName);
     ASSERT_NE(cup, nullptr);
+    const GameObject* glow = cup->transform().GetChild(0) ? &cup->transform().GetChild(0)->gameObject() : nullptr;
+    ASSERT_NE(glow, nullptr);
+    const TweenAnimation* breath = glow->GetComponent<TweenAnimation>();
+    ASSERT_NE(breath, nullptr);
+    EXPECT_NE(glow->GetComponent<TweenAnimationController>(), nullptr);
+    const float size = glow->transform().localScale().x;
+    Frames(20);
+    EXPECT_TRUE(breath->IsPlaying());
+    EXPECT_GT(glow->transform().localScale().x, size);
     const int cheers = Played("congrats");
     const double cups = IdleGameBase_PrefData::GetCups();
     motor->SetPosition(cup->transform().position());
@@ -368,6 +378,8 @@ TEST_F(ClimbAndJumpSceneTest, TakingTheCupOnTheRoofBurstsTheConfettiWithTheCongr
     Frames(180);
     EXPECT_EQ(Played("congrats"), cheers + 1) << "taken once";
     EXPECT_GT(IdleGameBase_PrefData::GetCups(), cups) << "the cup was not paid into the store";
+    EXPECT_FALSE(glow->activeSelf());
+    EXPECT_FALSE(breath->IsPlaying());
 }
 
 // A drag on the screen turns the camera round the player, through the game's touch controller on the touch area.
