@@ -27,6 +27,7 @@
 #include "game/States/ClimbFall.h"
 #include "game/States/ClimbJump.h"
 #include "game/States/SimpleTrussClimb.h"
+#include "game/UI/AutoClimbButton.h"
 #include "game/UI/LuckySpin.h"
 #include "game/UI/PauseButton.h"
 #include "game/UI/RewardItemManager.h"
@@ -44,6 +45,7 @@
 #include "scenes/prefabs/SettingsPopup.h"
 #include "scenes/prefabs/TouchControls.h"
 #include "scenes/prefabs/models/AvatarPose.h"
+#include "services/ads/ScriptedAdsAdapter.h"
 #include "services/analytics/TrackingEvent.h"
 #include "tests/scenes/MinigameSceneFixture.h"
 #include "utilities/Data/DataController.h"
@@ -399,4 +401,36 @@ TEST_F(ClimbAndJumpSceneTest, ADragOnTheScreenTurnsTheCamera) {
     EventSystem::InjectPointerUp(2, finger + Vector2(200.0f, 0.0f));
     Step();
     EXPECT_GT(std::abs(aim.HorizontalAxis.Value - heading), 1.0f);
+}
+
+// The auto-climb button shows on the tower; a watched video turns the climb automatic, counted once, so the
+// climber goes on up with the stick let go; from then on the button switches it off and on without a video.
+TEST_F(ClimbAndJumpSceneTest, AWatchedVideoTurnsTheClimbAutomaticAndTheButtonThenSwitchesIt) {
+    auto* ads = GameObject::Create("Ads")->AddComponent<ScriptedAdsAdapter>();
+    const AutoClimbButton* autoClimb = FindObjectOfType<AutoClimbButton>(true);
+    ASSERT_NE(autoClimb, nullptr);
+    const GameObject* object = &autoClimb->gameObject();
+    EXPECT_FALSE(object->activeSelf());
+    ASSERT_NO_FATAL_FAILURE(ClimbAbove(10.0f));
+    ASSERT_TRUE(object->activeSelf());
+    EventSystem::InjectPointerUp(0, kThumb + Vector2(0.0f, 200.0f));
+
+    ButtonEffectLogic* toggle = autoClimb->m_autoClimbButton.get();
+    toggle->onClick.Invoke();
+    ASSERT_EQ(ads->rewardedRequests.size(), 1u);
+    EXPECT_EQ(ads->rewardedRequests[0].placement, AdsAdapter::where::rw_climb_auto_climb);
+    EXPECT_FALSE(autoClimb->autoClimbState());
+    ASSERT_TRUE(ads->CompleteRewarded());
+    EXPECT_TRUE(autoClimb->autoClimbState());
+    EXPECT_EQ(EventCount(AutoClimbButton::kRewardEvent), 1);
+    const float height = motor->TransientPosition.y;
+    Frames(60);
+    EXPECT_GT(motor->TransientPosition.y, height + 3.0f) << "the automatic climb stood still";
+
+    toggle->onClick.Invoke();
+    EXPECT_FALSE(autoClimb->autoClimbState());
+    toggle->onClick.Invoke();
+    EXPECT_TRUE(autoClimb->autoClimbState());
+    EXPECT_EQ(ads->rewardedRequests.size(), 1u);
+    EXPECT_EQ(EventCount(AutoClimbButton::kRewardEvent), 1);
 }
