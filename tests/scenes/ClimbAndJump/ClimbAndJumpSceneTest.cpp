@@ -30,6 +30,7 @@
 #include "game/UI/AutoClimbButton.h"
 #include "game/UI/LuckySpin.h"
 #include "game/UI/PauseButton.h"
+#include "game/UI/RewardItemAddon.h"
 #include "game/UI/RewardItemManager.h"
 #include "game/UI/SettingPopup.h"
 #include "game/UI/SkinShopListDisplayPopup.h"
@@ -433,4 +434,28 @@ TEST_F(ClimbAndJumpSceneTest, AWatchedVideoTurnsTheClimbAutomaticAndTheButtonThe
     EXPECT_TRUE(autoClimb->autoClimbState());
     EXPECT_EQ(ads->rewardedRequests.size(), 1u);
     EXPECT_EQ(EventCount(AutoClimbButton::kRewardEvent), 1);
+}
+
+// The first timed reward is due as a new player opens the popup: claimed, its coins are paid and stored with the
+// confetti and the congratulation, the claim counted and kept.
+TEST_F(ClimbAndJumpSceneTest, AClaimedTimedRewardPaysWithTheConfettiAndIsKept) {
+    GameObject* side = GameObject::Find(RewardPopups::kRewardsButtonName);
+    ASSERT_NE(side, nullptr);
+    RewardItemManager* rewards = FindObjectOfType<RewardItemManager>(true);
+    ASSERT_NE(rewards, nullptr);
+    side->GetComponent<ButtonEffectLogic>()->onClick.Invoke();
+    Frames(30);
+    const RewardItemAddon& first = *rewards->m_items[0];
+    ASSERT_TRUE(first.m_canClick && !first.m_received);
+    const double coins = IdleGameBase_PrefData::GetCoins();
+    const int cheers = Played("congrats");
+    first.m_button->onClick.Invoke();
+    Step();
+    EXPECT_TRUE(first.m_received);
+    EXPECT_EQ(Played("congrats"), cheers + 1);
+    EXPECT_TRUE(ParticleManager::Instance->m_confetti->isPlaying());
+    EXPECT_EQ(EventCount(std::string(RewardItemManager::kTakeRewardEvent) + "0"), 1);
+    EXPECT_EQ(IdleGameBase_PrefData::RewardState()[0], '2');
+    Frames(180);
+    EXPECT_GT(IdleGameBase_PrefData::GetCoins(), coins);
 }
