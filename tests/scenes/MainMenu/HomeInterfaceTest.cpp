@@ -10,6 +10,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "game/GameManager.h"
+#include "game/UI/ForceUpdatePopup.h"
 #include "game/UI/HomeUIController.h"
 #include "game/UI/MiniGameButton.h"
 #include "game/UI/NoInternetPopup.h"
@@ -130,6 +131,26 @@ TEST_F(HomeInterfaceTest, OfflineTheGameStopsUnderTheNoInternetPopupUntilTheNetw
     EXPECT_FALSE(offline.isShow);
     EXPECT_FALSE(offline.gameObject().activeSelf());
     EXPECT_FLOAT_EQ(Time::timeScale(), 1.0f);
+}
+
+// A lowest version above this app's, remotely set during start-up, stops the game under the forced update once
+// start-up completes; switched off, no version is checked.
+TEST_F(HomeInterfaceTest, AnOlderAppIsStoppedUnderTheForcedUpdateOnceStartUpCompletes) {
+    for (const bool checked : {false, true}) {
+        SCOPED_TRACE(checked);
+        PrefData::app_update_on_off.Set(checked);
+        PrefData::app_update_min_version.Set("999");
+        InitGame::LoadComplete = true;
+        Step();
+        EXPECT_EQ(home->forceUpdatePopup->isShow, checked);
+        EXPECT_FLOAT_EQ(Time::timeScale(), checked ? 0.0f : 1.0f);
+        if (!checked) {
+            // The check runs once per interface: a fresh one for the next round.
+            InitGame::LoadComplete = false;
+            TearDown();
+            SetUp();
+        }
+    }
 }
 
 TEST_F(HomeInterfaceTest, TheHomeSettingsButtonOpensThePopupWhoseControlsStore) {
