@@ -21,6 +21,7 @@
 #include "scenes/ClimbAndJump/ClimbAndJump.h"
 #include "scenes/prefabs/SceneAudio.h"
 #include "scenes/prefabs/SettingsPopup.h"
+#include "services/ads/ScriptedAdsAdapter.h"
 #include "services/startup/InitGame.h"
 #include "tests/scenes/MinigameSceneFixture.h"
 #include "utilities/Data/DataController.h"
@@ -154,10 +155,12 @@ TEST_F(HomeInterfaceTest, AnOlderAppIsStoppedUnderTheForcedUpdateOnceStartUpComp
 }
 
 TEST_F(HomeInterfaceTest, TheHomeSettingsButtonOpensThePopupWhoseControlsStore) {
+    auto* ads = GameObject::Create("Ads")->AddComponent<ScriptedAdsAdapter>();
     EXPECT_FALSE(popup->isShow);
     Tap(home->uiHome->buttonSetting);
     Step();
     EXPECT_TRUE(popup->isShow);
+    EXPECT_EQ(ads->mrecShows, 1);
     EXPECT_TRUE(popup->gameObject().activeInHierarchy());
     // No way back to the menu from the menu itself.
     ASSERT_TRUE(home->settingHomeButtonContainer);
@@ -174,6 +177,14 @@ TEST_F(HomeInterfaceTest, TheHomeSettingsButtonOpensThePopupWhoseControlsStore) 
     EXPECT_EQ(popup->musicOff->activeSelf(), music);
     popup->sensitivitySliderBar->SetValue(1.0f);
     EXPECT_FLOAT_EQ(PrefData::SettingSensitivity.Get(), 10.0f);
+
+    // Closed on the home screen: the rectangle ad goes and the interstitial is asked for with no minigame.
+    Tap(popup->btnClose);
+    EXPECT_FALSE(popup->isShow);
+    EXPECT_EQ(ads->mrecHides, 1);
+    ASSERT_EQ(ads->interstitials.size(), 1u);
+    EXPECT_EQ(ads->interstitials[0].level, -1);
+    EXPECT_EQ(ads->interstitials[0].placement, AdsAdapter::where::inter_setting_popup);
 }
 
 TEST_F(HomeInterfaceTest, AMinigameEnteredFromTheMenuOpensTheSamePopupWithTheWayBack) {
