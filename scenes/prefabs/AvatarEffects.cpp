@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/math/Quat.h"
 #include "engine/render/MeshKit.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/TrailRenderer.h"
 #include "engine/tween/TweenAnimation.h"
@@ -46,13 +47,15 @@ std::shared_ptr<const Mesh> CrackMesh() {
         .Build();
 }
 
-// The crack opens fast, stays, then closes to nothing; a restart opens it from nothing again.
+// The crack opens fast, stays, then closes to nothing; a restart opens it from nothing again. Closed, it is not
+// drawn at all.
 TweenAnimation::Motion CrackMotion() {
     return [](GameObject& decal) {
         const Ref<Transform> place(&decal.transform());
+        const Ref<MeshRenderer> drawn = decal.GetComponent<MeshRenderer>();
         return Tween::FromTo<float>(
                    0.0f, 1.0f,
-                   [place](float t) {
+                   [place, drawn](float t) {
                        if (!place) {
                            return;
                        }
@@ -63,6 +66,9 @@ TweenAnimation::Motion CrackMotion() {
                            size = (1.0f - t) / kCrackClose;
                        }
                        place->SetLocalScale(Vector3(size, 1.0f, size));
+                       if (MeshRenderer* renderer = drawn.get()) {
+                           renderer->SetEnabled(size > 0.0f);
+                       }
                    },
                    kCrackSeconds)
             .SetEase(Ease::Linear);
@@ -126,6 +132,7 @@ PlayerGroundCrackSetter* AvatarEffects::AddGroundCrack(GameObject& player, Ref<P
     // The decal and the dust stay where the landing was, so they live in the world, not on the player.
     GameObject* decal = ModelObject::Create(std::string(kCrackName), CrackMesh(), "scenery", nullptr);
     decal->transform().SetLocalScale(Vector3(0.0f, 1.0f, 0.0f));
+    decal->GetComponent<MeshRenderer>()->SetEnabled(false);
     GameObject* dust = GameObject::Create(std::string(kDustName));
     // The cone of the dust opens upwards.
     dust->transform().SetRotation(Quat::Euler(-90.0f, 0.0f, 0.0f));

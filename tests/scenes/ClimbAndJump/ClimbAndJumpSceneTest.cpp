@@ -11,6 +11,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/ICharacterMotor.h"
 #include "engine/render/BlobShadow.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/tween/TweenAnimation.h"
 #include "engine/ui/EventSystem.h"
@@ -206,7 +207,7 @@ TEST_F(ClimbAndJumpSceneTest, APayingLandingCracksTheGroundOnceAndBuzzesUnlessVi
     ASSERT_NE(decal, nullptr);
     EXPECT_EQ(&crack->m_crackAnim->gameObject(), decal);
     EXPECT_EQ(crack->m_particle->gameObject().name(), AvatarEffects::kDustName);
-    EXPECT_FLOAT_EQ(decal->transform().localScale().x, 0.0f) << "the ground shows a crack before any landing";
+    EXPECT_FALSE(decal->GetComponent<MeshRenderer>()->enabled()) << "the ground shows a crack before any landing";
 
     struct Case {
         const char* name;
@@ -235,12 +236,14 @@ TEST_F(ClimbAndJumpSceneTest, APayingLandingCracksTheGroundOnceAndBuzzesUnlessVi
         EXPECT_EQ(crack->m_crackAnim->IsPlaying(), c.cracks);
         if (c.cracks) {
             EXPECT_GT(decal->transform().localScale().x, 0.5f);
+            EXPECT_TRUE(decal->GetComponent<MeshRenderer>()->enabled());
             EXPECT_NEAR(decal->transform().position().x, feet.x, 0.3f);
             EXPECT_NEAR(decal->transform().position().z, feet.z, 0.3f);
             EXPECT_NEAR(decal->transform().position().y, PlayerGroundCrackSetter::kLift, 0.1f);
             // Once per landing: the crack closes again and nothing replays while the player stands.
             Frames(120);
             EXPECT_FLOAT_EQ(decal->transform().localScale().x, 0.0f);
+            EXPECT_FALSE(decal->GetComponent<MeshRenderer>()->enabled());
             EXPECT_EQ(device->vibrations().size(), buzzes + (c.vibration ? 1 : 0));
         }
     }
