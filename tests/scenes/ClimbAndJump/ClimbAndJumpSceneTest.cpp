@@ -20,6 +20,7 @@
 #include "game/Camera/CameraSensSetter.h"
 #include "game/Camera/FollowTargetTouchController.h"
 #include "game/Data/IdleGameBase_PrefData.h"
+#include "game/Data/VezezIvuDido_DataController.h"
 #include "game/Effects/ParticleManager.h"
 #include "game/Effects/PlayerGroundCrackSetter.h"
 #include "game/Effects/TweenAnimationController.h"
@@ -29,8 +30,10 @@
 #include "game/States/ClimbJump.h"
 #include "game/States/SimpleTrussClimb.h"
 #include "game/UI/AutoClimbButton.h"
+#include "game/UI/FreePopup.h"
 #include "game/UI/LuckySpin.h"
 #include "game/UI/PauseButton.h"
+#include "game/UI/PurchasableItemButton.h"
 #include "game/UI/RewardItemAddon.h"
 #include "game/UI/RewardItemManager.h"
 #include "game/UI/SettingPopup.h"
@@ -461,4 +464,30 @@ TEST_F(ClimbAndJumpSceneTest, AClaimedTimedRewardPaysWithTheConfettiAndIsKept) {
     EXPECT_EQ(IdleGameBase_PrefData::RewardState()[0], '2');
     Frames(180);
     EXPECT_GT(IdleGameBase_PrefData::GetCoins(), coins);
+}
+
+// A wing the player cannot pay for is refused with the notice, and the free offer of coins opens in its place.
+TEST_F(ClimbAndJumpSceneTest, ARefusedPurchaseSaysSoAndOpensTheFreeCoinOffer) {
+    auto* wings = FindObjectOfType<WingShopListDisplayPopup>(true);
+    auto* free = FindObjectOfType<FreePopup>(true);
+    ASSERT_TRUE(wings && free);
+    GameObject::Find("Wing Shop Button")->GetComponent<ButtonEffectLogic>()->onClick.Invoke();
+    Step();
+    coins->m_totalMoney = 0;
+    size_t priced = wings->m_buttons.size();
+    for (size_t i = 0; i < wings->m_buttons.size() && priced == wings->m_buttons.size(); ++i) {
+        wings->m_buttons[i]->m_selectButton->onClick.Invoke();
+        if (wings->m_currentDisplay && wings->m_currentDisplay->m_itemPrice > 0) {
+            priced = i;
+        }
+    }
+    ASSERT_LT(priced, wings->m_buttons.size()) << "no wing with a price";
+    const int wing = VezezIvuDido_DataController::UserCurrentWing();
+    wings->m_selectButton->onClick.Invoke();
+    Step();
+    EXPECT_EQ(coins->m_totalMoney, 0);
+    EXPECT_EQ(VezezIvuDido_DataController::UserCurrentWing(), wing);
+    EXPECT_TRUE(Notices().count(UINotify::NOT_ENOUGH_MONEY));
+    EXPECT_TRUE(free->isShow);
+    EXPECT_EQ(free->m_currentId, FreePopup::kCoinOffer);
 }
