@@ -13,6 +13,7 @@
 #include "game/Addons/CAJ_FallSoundAddon.h"
 #include "game/Addons/CAJ_HeightMoneyClimbAddon.h"
 #include "game/Addons/ClimbFallReceiveAddon.h"
+#include "game/Camera/CamFOVSwapper.h"
 #include "game/Initializer/VezezIvuDidoStateMachineInitializer.h"
 #include "game/Injectors/CAJ_WingsInjection.h"
 #include "game/Injectors/CupInjector.h"
@@ -141,10 +142,13 @@ void Build(const Options& options) {
     GameObject* camera = MinigameStage::BuildCamera(kPlayerStart + Vector3(0.0f, 4.0f, -10.0f), 5000.0f);
     const ClimbAndJumpPlayer player = BuildPlayer(camera->transform(), *truss, options);
     MinigameFraming framing;
+    framing.distance = kCameraDistance;
     framing.aimHeight = 4.0f;
     // A little from below, so the tower rises into the sky behind the player.
     framing.pitch = -15.0f;
     MinigameStage::Follow(*camera, player.rig.object->transform(), framing);
+    camera->AddComponent<CamFOVSwapper>()->Configure(player.climb, camera->GetComponent<FollowCamera>(),
+                                                     kClimbCameraDistance);
     BuildPayout(player, hud);
     BuildCup(player, hud);
     const PetBagPopup bag = PetBagPopup::Build(*player.rig.object, player.rig.motor, hud.coins);

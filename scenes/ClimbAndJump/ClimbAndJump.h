@@ -34,6 +34,9 @@ inline constexpr float kBaseClimbSpeed = 10.0f;
 inline constexpr float kMaxStamina = 20.0f;
 // Height that earns one coin at map multiplier 1.
 inline constexpr float kHeightPerCoin = 10.0f;
+// How far the camera stands from the player on the ground, and pulled back while the player climbs the tower.
+inline constexpr float kCameraDistance = 14.0f;
+inline constexpr float kClimbCameraDistance = 22.0f;
 
 // The scene's objects, by name, for tests.
 inline constexpr const char* kTowerColliderName = "Truss Collider";

@@ -1,5 +1,6 @@
 #include "scenes/MainMenu/HomeInterface.h"
 
+#include "engine/audio/AudioClip.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
@@ -12,6 +13,7 @@
 #include "game/UI/NoInternetPopup.h"
 #include "game/UI/SettingPopup.h"
 #include "game/UI/UIHome.h"
+#include "scenes/prefabs/SceneAudio.h"
 #include "scenes/prefabs/SettingsPopup.h"
 #include "scenes/prefabs/UIKit.h"
 #include "utilities/Look/Look.h"
@@ -235,6 +237,7 @@ HomeUIController& Build() {
     controller->forceUpdatePopup = force;
     controller->settingPopup = settings;
     controller->settingHomeButtonContainer = settings->m_buttonHomeContainer;
+    controller->m_mainMenuAudio = AudioClip::Load(SceneAudio::kMenuMusic);
     return *controller;
 }
 

@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/math/Quat.h"
 #include "engine/render/MeshKit.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/TrailRenderer.h"
 #include "engine/tween/TweenAnimation.h"
@@ -23,13 +24,15 @@ namespace {
 constexpr const char* kLightningColors[] = {"effect.lightning.1", "effect.lightning.2", "effect.lightning.3"};
 
 constexpr int kCrackPoints = 7;
+constexpr int kCrackSlabs = 7;
 constexpr float kCrackRadius = 1.3f;
 constexpr float kCrackSeconds = 1.2f;
 // Shares of the crack's time spent opening and, at the end, closing again.
 constexpr float kCrackOpen = 0.15f;
 constexpr float kCrackClose = 0.3f;
 
-// A jagged star lying flat, thin enough to read as a mark on the ground.
+// A jagged star lying flat, ringed by broken slabs tipped up out of the ground: the minigame cameras stand low, and
+// from there a flat mark alone would be a sliver.
 std::shared_ptr<const Mesh> CrackMesh() {
     std::vector<Vector2> outline{{0.0f, 0.0f}};
     for (int i = 0; i <= kCrackPoints * 2; ++i) {
@@ -39,20 +42,32 @@ std::shared_ptr<const Mesh> CrackMesh() {
             (i % 2 == 0) ? kCrackRadius * (0.7f + 0.3f * static_cast<float>((i * 5) % 3) / 2.0f) : kCrackRadius * 0.22f;
         outline.emplace_back(spike * std::cos(angle), spike * std::sin(angle));
     }
+    const Color crack = Look::ColorOf("effect.crack");
+    const Color slab = Look::ColorOf("effect.dust");
+    MeshKit kit;
     // The outline is drawn in XY; tipped back it lies on the ground with its thickness upwards.
-    return MeshKit()
-        .At(Vector3(0.0f), Quat::Euler(-90.0f, 0.0f, 0.0f))
-        .Extrude(outline, 0.02f, Look::ColorOf("effect.crack"))
-        .Build();
+    kit.At(Vector3(0.0f), Quat::Euler(-90.0f, 0.0f, 0.0f)).Extrude(outline, 0.02f, crack);
+    for (int i = 0; i < kCrackSlabs; ++i) {
+        const float heading = 360.0f * static_cast<float>(i) / kCrackSlabs + 17.0f * static_cast<float>(i % 3);
+        const float reach = kCrackRadius * (0.55f + 0.15f * static_cast<float>(i % 2));
+        const float radians = heading * std::numbers::pi_v<float> / 180.0f;
+        const Vector3 at(reach * std::sin(radians), 0.08f, reach * std::cos(radians));
+        // Each slab leans outwards, away from the landing.
+        kit.At(at, Quat::Euler(-35.0f - 10.0f * static_cast<float>(i % 2), heading, 0.0f))
+            .Box(Vector3(0.0f), {0.42f, 0.07f, 0.3f}, i % 2 == 0 ? slab : crack);
+    }
+    return kit.Build();
 }
 
-// The crack opens fast, stays, then closes to nothing; a restart opens it from nothing again.
+// The crack opens fast, stays, then closes to nothing; a restart opens it from nothing again. Closed, it is not
+// drawn at all.
 TweenAnimation::Motion CrackMotion() {
     return [](GameObject& decal) {
         const Ref<Transform> place(&decal.transform());
+        const Ref<MeshRenderer> drawn = decal.GetComponent<MeshRenderer>();
         return Tween::FromTo<float>(
                    0.0f, 1.0f,
-                   [place](float t) {
+                   [place, drawn](float t) {
                        if (!place) {
                            return;
                        }
@@ -63,6 +78,9 @@ TweenAnimation::Motion CrackMotion() {
                            size = (1.0f - t) / kCrackClose;
                        }
                        place->SetLocalScale(Vector3(size, 1.0f, size));
+                       if (MeshRenderer* renderer = drawn.get()) {
+                           renderer->SetEnabled(size > 0.0f);
+                       }
                    },
                    kCrackSeconds)
             .SetEase(Ease::Linear);
@@ -126,6 +144,7 @@ PlayerGroundCrackSetter* AvatarEffects::AddGroundCrack(GameObject& player, Ref<P
     // The decal and the dust stay where the landing was, so they live in the world, not on the player.
     GameObject* decal = ModelObject::Create(std::string(kCrackName), CrackMesh(), "scenery", nullptr);
     decal->transform().SetLocalScale(Vector3(0.0f, 1.0f, 0.0f));
+    decal->GetComponent<MeshRenderer>()->SetEnabled(false);
     GameObject* dust = GameObject::Create(std::string(kDustName));
     // The cone of the dust opens upwards.
     dust->transform().SetRotation(Quat::Euler(-90.0f, 0.0f, 0.0f));

@@ -1,50 +1,28 @@
 #include "scenes/prefabs/MinigameHud.h"
 
-#include "engine/audio/AudioClip.h"
-#include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UI.h"
+#include "engine/ui/UIParticleEffect.h"
+#include "game/Effects/ParticleManager.h"
 #include "game/MoneyCalculation/CupController.h"
 #include "game/MoneyCalculation/HeightMoneyController.h"
 #include "game/MoneyCalculation/MoneyReceiveAnimator.h"
 #include "game/MoneyCalculation/MoneySaveControl.h"
 #include "game/MoneyCalculation/MoneyUIView.h"
+#include "scenes/prefabs/SceneAudio.h"
 #include "utilities/Look/Look.h"
-#include "utilities/Manager/AudioManager.h"
 #include "utilities/UI/UINotify.h"
 
 #include <string>
 
 namespace {
 
-constexpr int kEffectSources = 6;
-constexpr int kLoopSources = 3;
 constexpr int kNoticeSlots = 3;
+constexpr int kConfettiSortingOrder = 12;
 constexpr int kFlyingCoins = 8;
-
-void BuildAudio() {
-    GameObject* holder = GameObject::Create("Audio Manager");
-    auto* audio = holder->AddComponent<AudioManager>();
-    audio->musicSource = holder->AddComponent<AudioSource>();
-    for (int i = 0; i < kEffectSources; ++i) {
-        audio->soundSources.emplace_back(holder->AddComponent<AudioSource>());
-    }
-    for (int i = 0; i < kLoopSources; ++i) {
-        audio->loopSources.emplace_back(holder->AddComponent<AudioSource>());
-    }
-    audio->buttonSound = AudioClip::Load("button");
-    audio->m_footStepSound = AudioClip::Load("footsteps");
-    audio->m_windSound = AudioClip::Load("wind");
-    audio->m_fallImpactSound = AudioClip::Load("fall_impact");
-    audio->m_coinCollectSound = AudioClip::Load("coin_collect");
-    audio->m_jumpSound = AudioClip::Load("jump");
-    audio->m_congrats = AudioClip::Load("congrats");
-    audio->m_notify = AudioClip::Load("notify");
-    audio->SetMusic(AudioClip::Load("minigame_music"));
-}
 
 Text* Label(const std::string& name, Transform& parent, const Vector2& anchor, const Vector2& at, const Vector2& size,
             float fontSize, const Color& color) {
@@ -71,6 +49,24 @@ void BuildNotices() {
         notify->txtNotifies.emplace_back(slot);
         notify->notifies.emplace_back(&slot->gameObject());
     }
+}
+
+// Over the popups, so an unlock or a reward bursts in front of the popup it came from; under the settings.
+void BuildConfetti() {
+    GameObject* canvas = UI::CreateCanvas("Confetti Canvas", kConfettiSortingOrder);
+    GameObject* burst = UI::CreateObject(MinigameHud::kConfettiName, &canvas->transform());
+    dynamic_cast<RectTransform&>(burst->transform()).Place({0.5f, 0.0f}, {0.0f, 80.0f}, {720.0f, 40.0f});
+    UIParticleEffect::Settings confetti;
+    confetti.burstCount = 80;
+    confetti.lifetime = 2.2f;
+    confetti.minSpeed = 900.0f;
+    confetti.maxSpeed = 1700.0f;
+    confetti.spread = 35.0f;
+    // Rewards are handed out over a stopped game too.
+    confetti.unscaledTime = true;
+    auto* effect = burst->AddComponent<UIParticleEffect>(confetti);
+    effect->SetRaycastTarget(false);
+    canvas->AddComponent<ParticleManager>()->m_confetti = effect;
 }
 
 // A counter in the top bar: a dark rounded pill, the currency's icon and the total with a shadow.
@@ -118,8 +114,9 @@ MoneyReceiveAnimator* Animator(const char* name, MoneyController* wallet, Transf
 }  // namespace
 
 MinigameHud MinigameHud::Build(const MinigameHudSettings& settings) {
-    BuildAudio();
+    SceneAudio::Build(SceneAudio::kMinigameMusic);
     BuildNotices();
+    BuildConfetti();
     MinigameHud hud;
     GameObject* canvas = UI::CreateCanvas("Money Canvas");
     Transform& root = canvas->transform();

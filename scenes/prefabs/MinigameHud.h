@@ -1,6 +1,6 @@
 #pragma once
-// The parts every minigame scene shares: the audio manager with the game's clips, the notice slots, and the
-// three wallets with their counters, the coin and cup animators and the saver.
+// The parts every minigame scene shares: the audio manager with the game's clips, the notice slots, the confetti,
+// and the three wallets with their counters, the coin and cup animators and the saver.
 
 #include "engine/math/Math.h"
 
@@ -24,6 +24,7 @@ struct MinigameHud {
     static constexpr const char* kGemCounterName = "Gem Counter";
     static constexpr const char* kCupCounterName = "Cup Counter";
     static constexpr const char* kJumpCoinsName = "Jump Coins";
+    static constexpr const char* kConfettiName = "Confetti";
 
     static MinigameHud Build(const MinigameHudSettings& settings = {});
 

@@ -10,8 +10,11 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/ICharacterMotor.h"
 #include "engine/physics/SphereCollider.h"
+#include "engine/tween/Tween.h"
+#include "engine/tween/TweenAnimation.h"
 #include "game/Addons/FootstepSoundsAddon.h"
 #include "game/Camera/CameraSensSetter.h"
+#include "game/Effects/TweenAnimationController.h"
 #include "game/MoneyCalculation/CupScript.h"
 #include "game/MoneyCalculation/MoneyReceiveAnimator.h"
 #include "scenes/prefabs/MinigameHud.h"
@@ -26,6 +29,8 @@ constexpr float kFloorThickness = 2.0f;
 // The cup model's middle, where its glow and its trigger sit.
 constexpr Vector3 kCupMiddle{0.0f, 0.6f, 0.0f};
 constexpr float kGlowSize = 2.4f;
+constexpr float kGlowBreath = 1.15f;
+constexpr float kGlowBreathSeconds = 0.9f;
 }  // namespace
 
 void MinigameStage::BuildGround(float side, const Vector2& colliderSize) {
@@ -66,9 +71,7 @@ void MinigameStage::AddFootsteps(const PlayerRig& rig) {
 
 TouchControls MinigameStage::BuildControls(const PlayerRig& rig) {
     // The player drive always carries the player's brain.
-    TouchControlsSettings settings;
-    settings.followTarget = true;
-    return TouchControls::Build(static_cast<PlayerKuboBrain&>(*rig.brain), settings);
+    return TouchControls::Build(static_cast<PlayerKuboBrain&>(*rig.brain), {.gameCameraTouch = true});
 }
 
 GameObject* MinigameStage::BuildCup(const char* name, const Vector3& at, float reach, const MinigameHud& hud) {
@@ -81,6 +84,23 @@ GameObject* MinigameStage::BuildCup(const char* name, const Vector3& at, float r
     GameObject* glow =
         ModelObject::Create("Cup Glow", Mesh::Primitive(PrimitiveType::Sphere), "glow", &cup->transform(), kCupMiddle);
     glow->transform().SetLocalScale(Vector3(kGlowSize));
+    // The glow breathes while it shows, and starts over each time the cup comes back.
+    auto* breath = glow->AddComponent<TweenAnimation>(
+        [](GameObject& object) {
+            const Ref<Transform> place(&object.transform());
+            return Tween::FromTo<float>(
+                       kGlowSize, kGlowSize * kGlowBreath,
+                       [place](float size) {
+                           if (place) {
+                               place->SetLocalScale(Vector3(size));
+                           }
+                       },
+                       kGlowBreathSeconds)
+                .SetEase(Ease::InOutQuad)
+                .SetLoops(-1, LoopType::Yoyo);
+        },
+        false);
+    glow->AddComponent<TweenAnimationController>()->m_anim = breath;
     cup->AddComponent<CupScript>()->m_cupAnimator = hud.cupAnimator;
     return cup;
 }

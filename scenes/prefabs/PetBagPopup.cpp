@@ -2,6 +2,7 @@
 
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/World.h"
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -17,6 +18,7 @@
 #include "game/Pet/InventoryPetDisplayButton.h"
 #include "game/Pet/PetAssigner.h"
 #include "game/Pet/PetBag.h"
+#include "game/UI/UIMenuButtons.h"
 #include "scenes/prefabs/SceneGameState.h"
 #include "scenes/prefabs/UIKit.h"
 #include "utilities/Look/Look.h"
@@ -151,6 +153,7 @@ Transform& BuildSlotArea(Transform& card) {
 }  // namespace
 
 PetBagPopup PetBagPopup::Build(GameObject& player, ICharacterMotor* motor, HeightMoneyController* coins) {
+    const World::BuildScope scope;
     PetBagPopup built;
     built.pets = AvatarPets::Build(player, motor);
     VezezIvuDido_DataController& state = SceneGameState::Get();
@@ -170,8 +173,9 @@ PetBagPopup PetBagPopup::Build(GameObject& player, ICharacterMotor* motor, Heigh
     popup.m_slotTemplate = SlotTemplate(state.m_rarityData);
 
     built.openButton = UIKit::SideButton(kOpenButtonName, UIKit::Side::Right, 0, "Pets", "pet_0");
-    InventoryListDisplayPopup* shown = built.popup;
-    built.openButton->onClick.AddListener(popup, [shown] { shown->Show(); });
+    UIMenuButtons& menu = UIKit::MenuButtons();
+    menu.m_inventory = built.openButton;
+    menu.m_inventoryPopup = built.popup;
     popup.m_redDot = Mark("New Pet", built.openButton->transform(), Vector2(1.0f), Vector2(-12.0f, -12.0f),
                           Vector2(26.0f), "ui.alert");
 

@@ -17,6 +17,7 @@
 #include "game/UI/RewardItemAddon.h"
 #include "game/UI/RewardItemManager.h"
 #include "game/UI/RewardNoticeCounter.h"
+#include "game/UI/UIMenuButtons.h"
 #include "scenes/prefabs/MinigameHud.h"
 #include "scenes/prefabs/UIKit.h"
 #include "utilities/Look/Look.h"
@@ -129,7 +130,9 @@ RewardItemManager* BuildRewards(const MinigameHud& hud, RewardPopups& out) {
                                           RewardPopups::kRewardsSlot, "Rewards", "cup");
     out.badge = Badge(*out.rewardsButton);
     popup->m_counter = out.badge;
-    out.rewardsButton->onClick.AddListener(*popup, [popup] { popup->Show(); });
+    UIMenuButtons& menu = UIKit::MenuButtons();
+    menu.m_rewards = out.rewardsButton;
+    menu.m_rewardsPopup = popup;
     return popup;
 }
 

@@ -5,6 +5,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "game/UI/HomeUIController.h"
+#include "game/UI/PauseButton.h"
 #include "game/UI/SettingPopup.h"
 #include "scenes/prefabs/UIKit.h"
 #include "utilities/Data/DataController.h"
@@ -103,26 +104,14 @@ SettingPopup* BuildPopup(Transform& canvas, bool inMinigame) {
 
 SettingPopup* Build() {
     // Before a popup of the scene's own, so the open popup's shade covers it.
-    ButtonEffectLogic* side = UIKit::SideButton("Settings Button", UIKit::Side::Left, 0, "Settings", kGearIcon);
+    ButtonEffectLogic* side = UIKit::SideButton(kButtonName, UIKit::Side::Left, 0, "Settings", kGearIcon);
+    side->gameObject().AddComponent<PauseButton>();
     HomeUIController* app = HomeUIController::Instance.get();
     if (auto* shared = app ? dynamic_cast<SettingPopup*>(app->settingPopup.get()) : nullptr) {
         // Entered from the menu: the app's one popup serves this scene too.
-        const Ref<HomeUIController> owner = app;
-        side->onClick.AddListener(*side, [owner] {
-            if (HomeUIController* controller = owner.get()) {
-                controller->OpenSetting(true);
-            }
-        });
         return shared;
     }
-    SettingPopup* popup = BuildPopup(UIKit::GameCanvas(), true);
-    const Ref<SettingPopup> opened = popup;
-    side->onClick.AddListener(*popup, [opened] {
-        if (SettingPopup* settings = opened.get()) {
-            settings->Show();
-        }
-    });
-    return popup;
+    return BuildPopup(UIKit::GameCanvas(), true);
 }
 
 void UseStoredSettings() {

@@ -6,6 +6,7 @@
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/MainThreadDispatcher.h"
+#include "engine/core/World.h"
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -13,6 +14,7 @@
 #include "game/Data/VezezIvuDido_DataController.h"
 #include "game/UI/PurchasableItemButton.h"
 #include "game/UI/SkinShopListDisplayPopup.h"
+#include "game/UI/UIMenuButtons.h"
 #include "game/UI/WingShopListDisplayPopup.h"
 #include "scenes/prefabs/SceneGameState.h"
 #include "scenes/prefabs/UIKit.h"
@@ -127,14 +129,10 @@ WingShopListDisplayPopup* BuildWingShop() {
     return shop;
 }
 
-template <class T>
-void OpenWith(ButtonEffectLogic& button, T& popup) {
-    button.onClick.AddListener(popup, [&popup] { popup.Show(); });
-}
-
 }  // namespace
 
 ShopPopups ShopPopups::Build(const ShopPopupsOptions& options) {
+    const World::BuildScope scope;
     SceneGameState::Get();
     // The side buttons come before the popups, which draw over them.
     ButtonEffectLogic* skinButton = UIKit::SideButton("Skin Shop Button", UIKit::Side::Right, 1, "Skins", "skin_0");
@@ -142,16 +140,19 @@ ShopPopups ShopPopups::Build(const ShopPopupsOptions& options) {
         options.wingShop ? UIKit::SideButton("Wing Shop Button", UIKit::Side::Right, 2, "Wings", "wing_0") : nullptr;
     ShopPopups built;
     built.skins = BuildSkinShop();
-    OpenWith(*skinButton, *built.skins);
     // What a shop equips, the player wears at once.
     built.skins->OnItemAssigned.AddListener(*built.skins, [](const ShopItem& item) {
         if (PlayerDataSetter* setter = PlayerDataSetter::Instance.get()) {
             setter->AssignPlayerModel(static_cast<const SkinShopData&>(item));
         }
     });
+    built.wings = wingButton != nullptr ? BuildWingShop() : nullptr;
+    UIMenuButtons& menu = UIKit::MenuButtons();
+    menu.m_skin = skinButton;
+    menu.m_skinPopup = built.skins;
     if (wingButton != nullptr) {
-        built.wings = BuildWingShop();
-        OpenWith(*wingButton, *built.wings);
+        menu.m_shop = wingButton;
+        menu.m_shopPopup = built.wings;
         built.wings->OnItemAssigned.AddListener(*built.wings, [](const ShopItem& /*item*/) {
             if (PlayerDataSetter* setter = PlayerDataSetter::Instance.get()) {
                 setter->AssignPlayerWings(VezezIvuDido_DataController::UserCurrentWing());

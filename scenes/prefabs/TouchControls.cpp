@@ -34,7 +34,7 @@ TouchControls TouchControls::Build(PlayerKuboBrain& brain, const TouchControlsSe
     Image* touchArea = ControlImage("Camera Touch Area", root);
     touchArea->SetAlpha(0.0f);
     touchArea->rectTransform().Stretch();
-    if (settings.followTarget) {
+    if (settings.gameCameraTouch) {
         touchArea->gameObject().AddComponent<FollowTargetTouchController>();
     } else {
         touchArea->gameObject().AddComponent<CameraTouchController>();

@@ -12,8 +12,9 @@ struct TouchControlsSettings {
     // In the 720 x 1280 reference canvas from the bottom-left corner.
     Vector2 joystickRestPosition{180.0f, 260.0f};
     Vector2 jumpButtonPosition{590.0f, 220.0f};
-    // The minigames turn their follow camera with the game's own touch controller.
-    bool followTarget = false;
+    // The minigames turn their camera through the game's own touch controller, the character demos through the
+    // package's.
+    bool gameCameraTouch = false;
 };
 
 // What Build made.

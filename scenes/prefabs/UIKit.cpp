@@ -6,9 +6,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UI.h"
-#include "engine/ui/UIParticleEffect.h"
-#include "game/Effects/ParticleManager.h"
 #include "game/UI/ListPopupManager.h"
+#include "game/UI/UIMenuButtons.h"
 #include "utilities/Look/Look.h"
 #include "utilities/UI/BasePopup.h"
 #include "utilities/UI/ButtonEffectLogic.h"
@@ -16,20 +15,7 @@
 namespace UIKit {
 namespace {
 constexpr const char* kGameCanvasName = "Game Canvas";
-constexpr int kConfettiCount = 90;
 
-// The screen's confetti, over the popups that celebrate, shot up from low in the middle.
-void BuildConfetti() {
-    GameObject* canvas = UI::CreateCanvas(kConfettiCanvasName, kPopupSortingOrder + 1);
-    GameObject* burst = Node("Confetti", canvas->transform(), Vector2(0.5f, 0.3f), Vector2(0.0f), Vector2(10.0f));
-    auto* confetti = burst->AddComponent<UIParticleEffect>();
-    confetti->settings().burstCount = kConfettiCount;
-    confetti->settings().spread = 45.0f;
-    // A reward taken over a paused game still celebrates.
-    confetti->settings().unscaledTime = true;
-    confetti->SetRaycastTarget(false);
-    canvas->AddComponent<ParticleManager>()->m_confetti = confetti;
-}
 constexpr float kCloseSize = 76.0f;
 // Four slots with their captions end above the egg stands' price tags at the foot of a scene.
 constexpr float kSideButtonSize = 96.0f;
@@ -135,9 +121,16 @@ Transform& PopupCanvas() {
     Transform& canvas = GameCanvas();
     if (canvas.gameObject().GetComponent<ListPopupManager>() == nullptr) {
         canvas.gameObject().AddComponent<ListPopupManager>();
-        BuildConfetti();
     }
     return canvas;
+}
+
+UIMenuButtons& MenuButtons() {
+    GameObject& canvas = GameCanvas().gameObject();
+    if (auto* existing = canvas.GetComponent<UIMenuButtons>()) {
+        return *existing;
+    }
+    return *canvas.AddComponent<UIMenuButtons>();
 }
 
 ButtonEffectLogic* SideButton(const std::string& name, Side side, int slot, const std::string& label,

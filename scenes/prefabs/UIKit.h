@@ -15,6 +15,7 @@ class GameObject;
 class Image;
 class RectTransform;
 class Transform;
+class UIMenuButtons;
 
 namespace UIKit {
 
@@ -76,10 +77,11 @@ enum class Side { Left, Right };
 // The in-game canvas a minigame scene's popups and side buttons live on (made on first use in each scene;
 // sort order kPopupSortingOrder).
 Transform& GameCanvas();
-// The in-game canvas with the popup manager that keeps one of its popups open at a time, and the scene's confetti
-// player on a canvas of its own over it (both added on first call).
+// The in-game canvas with the popup manager that keeps one of its popups open at a time (added on first call).
 Transform& PopupCanvas();
-inline constexpr const char* kConfettiCanvasName = "Confetti Canvas";
+// The in-game canvas's menu buttons, the one place its shop, pet bag and timed-rewards side buttons are tied to
+// their popups (added on first call). Fill it before the scene's build ends: it wires what it holds as it wakes.
+UIMenuButtons& MenuButtons();
 // A round side button with a label under it in slot `slot` of a column (0 at the top, under the counters).
 // Slots in use: left 0 settings, 1 timed rewards, 2 lucky spin, 3 free rewards; right 0 pet bag, 1 skin shop,
 // 2 wing shop, 3 teleport.

@@ -1,9 +1,11 @@
 #pragma once
-// A scene loaded from the build list; for a minigame scene, with its player's parts found. The phone's vibrator
-// is a recording one.
+// A scene loaded from the build list as the app opens it, with the stored settings in their cache; for a minigame
+// scene, with its player's parts found. The phone (vibrator and network) is a scripted one.
 
 #include "character/StateMachine/KuboStateController.h"
 #include "character/StateMachine/States/NormalMovement.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/RecordingAudioBackend.h"
 #include "engine/core/GameObject.h"
@@ -21,14 +23,21 @@
 #include "platform/Platform.h"
 #include "platform/device/ScriptedDevice.h"
 #include "scenes/BuildList.h"
+#include "services/analytics/TrackingEvent.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/PlayerParts.h"
 #include "utilities/UI/ButtonEffectLogic.h"
+#include "utilities/Data/DataController.h"
+#include "utilities/Data/SO_MiniGameData.h"
+#include "utilities/Manager/AudioManager.h"
 
+#include <algorithm>
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 class MinigameSceneFixture : public EngineFixture, protected PlayerParts {
@@ -36,9 +45,16 @@ protected:
     void SetUp() override {
         EngineFixture::SetUp();
         Platform::SetVibrator(device);
+        Platform::SetNetwork(device);
         BuildList::Install();
+        // The start-up scene's settings cache with the minigame registry, which every scene of the app finds.
+        GameObject* cache = GameObject::Create("Settings Cache");
+        cache->AddComponent<DataController>()->m_minigames = SO_MiniGameData::LoadDefault();
+        DontDestroyOnLoad(cache);
+        TrackingEvent::SetObserver([this](std::string_view name) { events.emplace_back(name); });
     }
     void TearDown() override {
+        TrackingEvent::SetObserver(nullptr);
         Platform::Shutdown();
         EngineFixture::TearDown();
     }
@@ -113,5 +129,38 @@ protected:
         EXPECT_TRUE(VezezIvuDido_DataController::EggTutorialDone());
     }
 
+    // The open scene's audio manager plays `music` and carries every clip of the game, so no feature's sound goes
+    // missing in it.
+    static void ExpectEveryClip(const char* music) {
+        const AudioManager* audio = AudioManager::Instance.get();
+        ASSERT_NE(audio, nullptr);
+        const std::pair<const char*, const AudioClip*> clips[] = {{"button", audio->buttonSound},
+                                                                  {"footsteps", audio->m_footStepSound},
+                                                                  {"wind", audio->m_windSound},
+                                                                  {"fall impact", audio->m_fallImpactSound},
+                                                                  {"popup", audio->m_popupSound},
+                                                                  {"coin collect", audio->m_coinCollectSound},
+                                                                  {"egg crack", audio->m_eggCrackSound},
+                                                                  {"divine", audio->m_divine},
+                                                                  {"pet unlocked", audio->m_petUnlocked},
+                                                                  {"jump", audio->m_jumpSound},
+                                                                  {"congrats", audio->m_congrats},
+                                                                  {"lucky spin", audio->m_luckySpin},
+                                                                  {"notify", audio->m_notify}};
+        for (const auto& [name, clip] : clips) {
+            EXPECT_NE(clip, nullptr) << name;
+        }
+        ASSERT_TRUE(audio->musicSource);
+        EXPECT_TRUE(audio->musicSource->isPlaying());
+        EXPECT_EQ(audio->musicSource->clip(), AudioClip::Load(music));
+    }
+
+    // How often the analytics event was logged so far.
+    int EventCount(std::string_view event) const {
+        return static_cast<int>(std::count(events.begin(), events.end(), event));
+    }
+
     std::shared_ptr<ScriptedDevice> device = std::make_shared<ScriptedDevice>();
+    // Analytics events, by name, in the order they were logged.
+    std::vector<std::string> events;
 };

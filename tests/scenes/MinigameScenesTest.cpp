@@ -30,6 +30,7 @@
 #include "scenes/FlyToSpace/FlyToSpace.h"
 #include "scenes/Slide/Slide.h"
 #include "scenes/prefabs/UIKit.h"
+#include "scenes/prefabs/SceneAudio.h"
 #include "tests/scenes/MinigameSceneFixture.h"
 #include "utilities/Data/DataController.h"
 #include "utilities/UI/BasePopup.h"
@@ -80,6 +81,7 @@ TEST_F(MinigameScenesTest, EachSceneHasOneOfEachServiceAndBuildsWithoutErrors) {
         ASSERT_EQ(FindObjectsOfType<ParticleManager>(true).size(), 1u);
         EXPECT_TRUE(ParticleManager::Instance && ParticleManager::Instance->m_confetti);
         EXPECT_EQ(Errors(), std::vector<std::string>{});
+        ExpectEveryClip(SceneAudio::kMinigameMusic);
         // The height bar, where the scene has one, shows the worn skin's portrait for the player.
         if (const ProgressBar* bar = FindObjectOfType<ProgressBar>()) {
             ASSERT_TRUE(bar->m_playerRaceImage);

@@ -19,7 +19,9 @@
 #include "tests/scenes/MinigameSceneFixture.h"
 #include "utilities/UI/ButtonEffectLogic.h"
 
+#include <cstdint>
 #include <gtest/gtest.h>
+#include <vector>
 
 namespace {
 
@@ -92,6 +94,7 @@ TEST_F(EggStandsTest, WalkingIntoAStandOpensThePopupForItsEgg) {
     EXPECT_EQ(hatcher->currentIndex(), 0);
 }
 
+// The egg is heard and felt as it cracks, and the pet as it shows: once each per hatch.
 TEST_F(EggStandsTest, AHatchPlaysTheEggClipThenRevealsThePetAlreadyInTheBag) {
     coins->m_totalMoney = 1000;
     WalkInto(0);
@@ -109,6 +112,10 @@ TEST_F(EggStandsTest, AHatchPlaysTheEggClipThenRevealsThePetAlreadyInTheBag) {
     ASSERT_TRUE(RunUntil([this] { return popup->m_petObject->activeSelf(); }, 2.0));
     const PetItem& pet = VezezIvuDido_DataController::Instance->m_petData->m_petItems[static_cast<size_t>(id)];
     const bool top = pet.m_rarityIndex == HatchEggPopup::kTopRarity;
+    EXPECT_EQ(Played("egg_crack"), 1);
+    EXPECT_EQ(device->vibrations(), std::vector<int64_t>{50});
+    EXPECT_EQ(Played("pet_unlocked"), top ? 0 : 1);
+    EXPECT_EQ(Played("divine"), top ? 1 : 0);
     EXPECT_EQ(popup->m_nameText->text(), top ? "<rainb>" + pet.m_itemName + "</rainb>" : pet.m_itemName);
     EXPECT_FALSE(DoneShown());
     ASSERT_TRUE(RunUntil([this] { return DoneShown(); }, 1.0));
