@@ -9,6 +9,7 @@ void RectTransform::Place(const Vector2& anchor, const Vector2& anchoredPosition
     m_anchorMax = anchor;
     m_anchoredPosition = anchoredPosition;
     m_sizeDelta = size;
+    MarkChanged();
 }
 
 void RectTransform::Stretch(const Vector2& insetMin, const Vector2& insetMax) {
@@ -17,6 +18,7 @@ void RectTransform::Stretch(const Vector2& insetMin, const Vector2& insetMax) {
     m_sizeDelta = -(insetMin + insetMax);
     // The pivot's reference point sits between the anchors, so the insets shift it by their difference.
     m_anchoredPosition = insetMin * (Vector2(1.0f) - m_pivot) - insetMax * m_pivot;
+    MarkChanged();
 }
 
 UIRect RectTransform::ParentRect() const {
@@ -46,6 +48,7 @@ Vector3 RectTransform::EffectiveLocalPosition() const {
 void RectTransform::SetEffectiveLocalPosition(const Vector3& position) {
     m_anchoredPosition = Vector2(position) - AnchorReference(ParentRect());
     m_z = position.z;
+    MarkChanged();
 }
 
 Vector2 RectTransform::AnchoredPositionForParentPoint(const Vector2& parentLocalPoint) const {

@@ -8,22 +8,40 @@
 
 class RectTransform : public Transform {
 public:
+    // Every setter marks the transform changed: its own pose and its children's (placed in its rect)
+    // follow these values, and cached world poses must hear of it.
     Vector2 anchorMin() const { return m_anchorMin; }
-    void SetAnchorMin(const Vector2& anchor) { m_anchorMin = anchor; }
+    void SetAnchorMin(const Vector2& anchor) {
+        m_anchorMin = anchor;
+        MarkChanged();
+    }
     Vector2 anchorMax() const { return m_anchorMax; }
-    void SetAnchorMax(const Vector2& anchor) { m_anchorMax = anchor; }
+    void SetAnchorMax(const Vector2& anchor) {
+        m_anchorMax = anchor;
+        MarkChanged();
+    }
     void SetAnchors(const Vector2& min, const Vector2& max) {
         m_anchorMin = min;
         m_anchorMax = max;
+        MarkChanged();
     }
     Vector2 pivot() const { return m_pivot; }
-    void SetPivot(const Vector2& pivot) { m_pivot = pivot; }
+    void SetPivot(const Vector2& pivot) {
+        m_pivot = pivot;
+        MarkChanged();
+    }
     // The pivot's offset from the anchor reference point (between the anchors, weighted by the pivot).
     Vector2 anchoredPosition() const { return m_anchoredPosition; }
-    void SetAnchoredPosition(const Vector2& position) { m_anchoredPosition = position; }
+    void SetAnchoredPosition(const Vector2& position) {
+        m_anchoredPosition = position;
+        MarkChanged();
+    }
     // Size minus the span of the anchors in the parent.
     Vector2 sizeDelta() const { return m_sizeDelta; }
-    void SetSizeDelta(const Vector2& size) { m_sizeDelta = size; }
+    void SetSizeDelta(const Vector2& size) {
+        m_sizeDelta = size;
+        MarkChanged();
+    }
     // Anchors together at the given point, with this size and position: the usual fixed-size widget.
     void Place(const Vector2& anchor, const Vector2& anchoredPosition, const Vector2& size);
     // Anchors at the parent's corners, so the rect fills the parent (less the given insets).
