@@ -8,6 +8,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <vector>
+
 class BlobShadowTest : public EngineFixture {
 protected:
     void SetUp() override {
@@ -51,6 +54,94 @@ TEST_F(BlobShadowTest, LiesOnTheSurfaceBelowAndFadesAndShrinksWithHeight) {
 
     EXPECT_EQ(At({2.0f, 12.0f, -3.0f}).opacity, 0.0f);  // past the fade height
     EXPECT_EQ(At({50.0f, 1.0f, 0.0f}).opacity, 0.0f);   // off the edge, nothing below
+}
+
+TEST_F(BlobShadowTest, AStillCasterFollowsEveryChangeOfTheWorldBelowIt) {
+    // A plank with its top at y = 3, held by a parent, under a caster that keeps still.
+    GameObject* holder = GameObject::Create("Holder");
+    GameObject* plank = GameObject::Create("Plank", &holder->transform());
+    plank->transform().SetPosition({0.0f, 2.5f, 0.0f});
+    auto* box = plank->AddComponent<BoxCollider>();
+    box->SetSize({2.0f, 1.0f, 2.0f});
+    caster->surfaces = LayerMask(~LayerMask::FromLayer(5).value);
+    const float onPlank = At({0.0f, 4.0f, 0.0f}).point.y;
+    const float onFloor = onPlank - 2.0f;
+    ASSERT_NEAR(onPlank, 3.03f, 1e-3f);
+
+    struct Case {
+        const char* what;
+        std::function<void()> change;
+        float expected;
+    };
+    const std::vector<Case> cases = {
+        {"moves away",
+         [&] {
+             plank->transform().SetPosition({5.0f, 2.5f, 0.0f});
+         },
+         onFloor},
+        {"comes back",
+         [&] {
+             plank->transform().SetPosition({0.0f, 2.5f, 0.0f});
+         },
+         onPlank},
+        {"its parent moves",
+         [&] {
+             holder->transform().SetPosition({0.0f, -1.0f, 0.0f});
+         },
+         onPlank - 1.0f},
+        {"grows",
+         [&] {
+             box->SetSize({2.0f, 3.0f, 2.0f});
+         },
+         onPlank},
+        {"moves its centre aside",
+         [&] {
+             box->SetCenter({3.0f, 0.0f, 0.0f});
+         },
+         onFloor},
+        {"moves it back",
+         [&] {
+             box->SetCenter({0.0f, 0.0f, 0.0f});
+         },
+         onPlank},
+        {"becomes a trigger", [&] { box->SetIsTrigger(true); }, onFloor},
+        {"turns solid", [&] { box->SetIsTrigger(false); }, onPlank},
+        {"leaves the surfaces' layers", [&] { plank->SetLayer(5); }, onFloor},
+        {"comes back to them", [&] { plank->SetLayer(0); }, onPlank},
+        {"is disabled", [&] { box->SetEnabled(false); }, onFloor},
+        {"is enabled", [&] { box->SetEnabled(true); }, onPlank},
+        {"is deactivated", [&] { plank->SetActive(false); }, onFloor},
+        {"is activated", [&] { plank->SetActive(true); }, onPlank},
+        {"is destroyed", [&] { Destroy(plank); }, onFloor},
+        {"a new one comes",
+         [&] {
+             GameObject* step = GameObject::Create("Step");
+             step->transform().SetPosition({0.0f, 1.25f, 0.0f});
+             step->AddComponent<BoxCollider>()->SetSize({1.0f, 0.5f, 1.0f});
+         },
+         onFloor + 0.5f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.change();
+        Step();
+        EXPECT_NEAR(caster->spot().point.y, c.expected, 1e-3f);
+        EXPECT_GT(caster->spot().opacity, 0.0f);
+        Step();  // and it stays
+        EXPECT_NEAR(caster->spot().point.y, c.expected, 1e-3f);
+    }
+    // So do the caster's own settings.
+    caster->surfaces = LayerMask(0);
+    Step();
+    EXPECT_EQ(caster->spot().opacity, 0.0f);
+    caster->surfaces = LayerMask::Everything();
+    caster->fadeHeight = 1.0f;
+    Step();
+    EXPECT_EQ(caster->spot().opacity, 0.0f);
+    caster->fadeHeight = 10.0f;
+    caster->radius = 2.0f;
+    Step();
+    EXPECT_GT(caster->spot().radius, 1.0f);
 }
 
 TEST_F(BlobShadowTest, IsListedForDrawingOnlyWhileEnabled) {
