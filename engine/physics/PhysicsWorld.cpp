@@ -507,6 +507,29 @@ void PhysicsWorld::NoteChanged(const btCollisionObject& body) {
     }
 }
 
+bool PhysicsWorld::AnyBoundsTouch(const Vector3& min, const Vector3& max, LayerMask layerMask, bool hitTriggers) {
+    SyncColliders();
+    struct Probe : btBroadphaseAabbCallback {
+        btVector3 min;
+        btVector3 max;
+        LayerMask layerMask;
+        bool hitTriggers = false;
+        bool touched = false;
+        bool process(const btBroadphaseProxy* proxy) override {
+            // The trees' boxes are grown for moving leaves: the proxy's own box is the collider's.
+            touched = touched || (TestAabbAgainstAabb2(proxy->m_aabbMin, proxy->m_aabbMax, min, max) &&
+                                  Accepts(ColliderOf(proxy), layerMask, hitTriggers));
+            return true;
+        }
+    } probe;
+    probe.min = ToBullet(min);
+    probe.max = ToBullet(max);
+    probe.layerMask = layerMask;
+    probe.hitTriggers = hitTriggers;
+    m_broadphase->aabbTest(probe.min, probe.max, probe);
+    return probe.touched;
+}
+
 uint64_t PhysicsWorld::LatestChange() {
     SyncColliders();
     return m_latestChange;

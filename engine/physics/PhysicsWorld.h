@@ -110,6 +110,9 @@ public:
     // alter what a query finds (a collider added, removed, moved, reshaped, made a trigger or not, an
     // object's layer changed) gets a number from one counter, with the box it happened in. Both bring
     // the colliders to their poses first, as a query does.
+    // Whether the broadphase box of any collider that a query with this mask sees touches the box: when
+    // none does, no ray within it can hit anything.
+    bool AnyBoundsTouch(const Vector3& min, const Vector3& max, LayerMask layerMask, bool hitTriggers);
     // The newest number handed out: remember it with an answer.
     uint64_t LatestChange();
     // Whether a change numbered after since touched the box (a world-space box; anything when the

@@ -13,6 +13,17 @@ namespace {
 constexpr float kLift = 0.25f;
 // Keeps the disc off the surface it lies on, against depth fighting.
 constexpr float kSurfaceGap = 0.03f;
+// How far a box found clear of surfaces reaches past the ray: sideways, and up and down. A climbing or
+// bobbing object stays in it for many frames; a larger one meets the tower it climbs.
+constexpr float kClearSideways = 0.25f;
+constexpr float kClearAlong = 2.0f;
+// An object next to a surface (a pet by the tower) stays next to it for a while: it looks again after this
+// many rays.
+constexpr int kClearRetry = 8;
+
+bool Inside(const Vector3& min, const Vector3& max, const Vector3& outerMin, const Vector3& outerMax) {
+    return glm::all(glm::lessThanEqual(outerMin, min)) && glm::all(glm::lessThanEqual(max, outerMax));
+}
 }  // namespace
 
 void BlobShadow::LateUpdate() {
@@ -45,8 +56,24 @@ bool BlobShadow::FindSurface(const Vector3& origin, float reach) {
         return m_cast.found;
     }
     RaycastHit hit;
-    m_cast.found =
-        Physics::Raycast(origin, Vector3(0.0f, -1.0f, 0.0f), hit, reach, surfaces, QueryTriggerInteraction::Ignore);
+    if (m_clear.valid && surfaces == m_clear.surfaces && Inside(rayMin, origin, m_clear.min, m_clear.max) &&
+        !world.ChangedWithin(m_clear.worldChange, m_clear.min, m_clear.max)) {
+        m_clear.worldChange = world.LatestChange();
+        m_cast.found = false;
+    } else {
+        m_cast.found =
+            Physics::Raycast(origin, Vector3(0.0f, -1.0f, 0.0f), hit, reach, surfaces, QueryTriggerInteraction::Ignore);
+        m_clear.valid = false;
+        if (!m_cast.found && --m_clear.retryIn <= 0) {
+            const Vector3 margin(kClearSideways, kClearAlong, kClearSideways);
+            m_clear.min = rayMin - margin;
+            m_clear.max = origin + margin;
+            m_clear.surfaces = surfaces;
+            m_clear.valid = !world.AnyBoundsTouch(m_clear.min, m_clear.max, surfaces, false);
+            m_clear.worldChange = world.LatestChange();
+            m_clear.retryIn = m_clear.valid ? 0 : kClearRetry;
+        }
+    }
     m_cast.valid = true;
     m_cast.origin = origin;
     m_cast.reach = reach;

@@ -49,8 +49,19 @@ private:
         Vector3 normal{0.0f};
         Ref<Collider> collider;
     };
+    // A box around the last rays that no collider the shadow falls on touched: while nothing changes in it,
+    // every ray inside it finds nothing, so an object moving within it (rising, bobbing) casts none.
+    struct ClearBox {
+        bool valid = false;
+        Vector3 min{0.0f};
+        Vector3 max{0.0f};
+        LayerMask surfaces;
+        uint64_t worldChange = 0;
+        int retryIn = 0;  // rays to cast before looking for a clear box again, after one was not clear
+    };
     bool FindSurface(const Vector3& origin, float reach);
 
     Spot m_spot;
     Cast m_cast;
+    ClearBox m_clear;
 };

@@ -144,6 +144,49 @@ TEST_F(BlobShadowTest, AStillCasterFollowsEveryChangeOfTheWorldBelowIt) {
     EXPECT_GT(caster->spot().radius, 1.0f);
 }
 
+TEST_F(BlobShadowTest, AnObjectDriftingHighAboveTheFloorMeetsWhatComesUnderIt) {
+    // Out of reach of the floor, drifting up and sideways a little every frame.
+    Vector3 at(0.0f, 20.0f, 0.0f);
+    const auto drift = [&] {
+        at += Vector3(0.01f, 0.05f, -0.01f);
+        return At(at);
+    };
+    for (int frame = 0; frame < 5; ++frame) {
+        ASSERT_EQ(drift().opacity, 0.0f);
+    }
+    // Something lands beside the path, then one comes under it, then one moves under it from afar.
+    GameObject* beside = GameObject::Create("Beside");
+    beside->transform().SetPosition({at.x + 1.0f, 15.0f, at.z});
+    beside->AddComponent<BoxCollider>()->SetSize({1.0f, 1.0f, 1.0f});
+    EXPECT_EQ(drift().opacity, 0.0f);
+    GameObject* under = GameObject::Create("Under");
+    under->transform().SetPosition({at.x, 15.0f, at.z});
+    under->AddComponent<BoxCollider>()->SetSize({1.0f, 1.0f, 1.0f});
+    EXPECT_NEAR(drift().point.y, 15.53f, 1e-3f);
+    Destroy(under);
+    EXPECT_EQ(drift().opacity, 0.0f);
+    EXPECT_EQ(drift().opacity, 0.0f);
+    beside->transform().SetPosition({at.x, 16.0f, at.z});
+    EXPECT_NEAR(drift().point.y, 16.53f, 1e-3f);
+    beside->SetLayer(3);
+    caster->surfaces = LayerMask(~LayerMask::FromLayer(3).value);
+    EXPECT_EQ(drift().opacity, 0.0f);
+    // A thin post just beside the path, standing still, is met as the path drifts over it.
+    GameObject* post = GameObject::Create("Post");
+    post->transform().SetPosition({at.x + 0.2f, 12.0f, at.z - 0.2f});
+    post->AddComponent<BoxCollider>()->SetSize({0.1f, 1.0f, 0.1f});
+    bool met = false;
+    for (int frame = 0; frame < 30 && !met; ++frame) {
+        met = drift().opacity > 0.0f;
+    }
+    EXPECT_TRUE(met);
+    EXPECT_NEAR(caster->spot().point.y, 12.53f, 1e-3f);
+    // Leaving the clear air for a place within reach of the floor finds the floor.
+    EXPECT_EQ(At({-5.0f, 30.0f, -5.0f}).opacity, 0.0f);
+    EXPECT_EQ(At({-5.0f, 30.1f, -5.0f}).opacity, 0.0f);
+    EXPECT_NEAR(At({-5.0f, 6.0f, -5.0f}).point.y, 1.03f, 1e-3f);
+}
+
 TEST_F(BlobShadowTest, IsListedForDrawingOnlyWhileEnabled) {
     const auto& listed = RenderRegistry::Get().blobShadows();
     EXPECT_EQ(std::count(listed.begin(), listed.end(), caster), 1);
