@@ -21,8 +21,16 @@ void RectTransform::Stretch(const Vector2& insetMin, const Vector2& insetMax) {
     MarkChanged();
 }
 
+const RectTransform* RectTransform::ParentAsRect() const {
+    if (parent() != m_parentChecked) {
+        m_parentChecked = parent();
+        m_parentRect = dynamic_cast<const RectTransform*>(m_parentChecked);
+    }
+    return m_parentRect;
+}
+
 UIRect RectTransform::ParentRect() const {
-    if (const auto* parentRect = dynamic_cast<const RectTransform*>(parent())) {
+    if (const RectTransform* parentRect = ParentAsRect()) {
         return parentRect->rect();
     }
     return {};

@@ -71,8 +71,11 @@ protected:
     void SetEffectiveLocalPosition(const Vector3& position) override;
 
 private:
+    void OnParentChanged() override { m_parentChecked = nullptr; }
     // The parent's rect in the parent's local space; empty at the origin without a rect parent.
     UIRect ParentRect() const;
+    // The parent as a rect, or null when it is none; looked up once per parent (placing a rect asks often).
+    const RectTransform* ParentAsRect() const;
     Vector2 AnchorReference(const UIRect& parentRect) const;
 
     Vector2 m_anchorMin{0.5f};
@@ -81,4 +84,6 @@ private:
     Vector2 m_anchoredPosition{0.0f};
     Vector2 m_sizeDelta{100.0f};
     float m_z = 0.0f;
+    mutable const Transform* m_parentChecked = nullptr;
+    mutable const RectTransform* m_parentRect = nullptr;
 };
