@@ -530,11 +530,6 @@ bool PhysicsWorld::AnyBoundsTouch(const Vector3& min, const Vector3& max, LayerM
     return probe.touched;
 }
 
-uint64_t PhysicsWorld::LatestChange() {
-    SyncColliders();
-    return m_latestChange;
-}
-
 bool PhysicsWorld::ChangedWithin(uint64_t since, const Vector3& min, const Vector3& max) {
     SyncColliders();
     if (m_latestChange - since >= kChangedBoxes) {

@@ -106,17 +106,18 @@ public:
     // A motor reports a solid collider it touched during its step.
     void ReportContact(Collider& self, Collider& other, const Vector3& point, const Vector3& normal);
 
+    // Whether the broadphase box of any collider that a query with this mask sees touches the box: when
+    // none does, no ray within it can hit anything. Brings the colliders to their poses first, as a query does.
+    bool AnyBoundsTouch(const Vector3& min, const Vector3& max, LayerMask layerMask, bool hitTriggers);
+
     // For callers that keep a query's answer while nothing it depends on changed. Every change that may
     // alter what a query finds (a collider added, removed, moved, reshaped, made a trigger or not, an
-    // object's layer changed) gets a number from one counter, with the box it happened in. Both bring
-    // the colliders to their poses first, as a query does.
-    // Whether the broadphase box of any collider that a query with this mask sees touches the box: when
-    // none does, no ray within it can hit anything.
-    bool AnyBoundsTouch(const Vector3& min, const Vector3& max, LayerMask layerMask, bool hitTriggers);
-    // The newest number handed out: remember it with an answer.
-    uint64_t LatestChange();
-    // Whether a change numbered after since touched the box (a world-space box; anything when the
-    // changes since are too many to tell).
+    // object's layer changed) gets a number from one counter, with the box it happened in.
+    // The newest number handed out: remember it with an answer. A change not yet brought in (a transform
+    // moved since the last query) gets a later one.
+    uint64_t LatestChange() const { return m_latestChange; }
+    // Whether a change numbered after since touched the box (a world-space box; anything when the changes
+    // since are too many to tell). Brings the colliders to their poses first.
     bool ChangedWithin(uint64_t since, const Vector3& min, const Vector3& max);
 
 private:
