@@ -204,8 +204,14 @@ void Transform::ForgetWorldPoses() {
 
 const glm::mat4& Transform::WorldMatrix() const {
     if (!(m_cachedPoses & kWorldMatrix)) {
-        const glm::mat4 local = glm::translate(glm::mat4(1.0f), EffectiveLocalPosition()) *
-                                glm::mat4_cast(m_localRotation) * glm::scale(glm::mat4(1.0f), m_localScale);
+        // Translation times rotation times scale, written out: the rotation's columns scaled, then the
+        // translation. The values of the three products (up to the sign of a zero) without their
+        // multiplications by 0 and 1.
+        glm::mat4 local = glm::mat4_cast(m_localRotation);
+        local[0] *= m_localScale.x;
+        local[1] *= m_localScale.y;
+        local[2] *= m_localScale.z;
+        local[3] = glm::vec4(EffectiveLocalPosition(), 1.0f);
         m_worldMatrix = m_parent ? m_parent->WorldMatrix() * local : local;
         m_cachedPoses |= kWorldMatrix;
     }
