@@ -5,6 +5,7 @@
 #include "engine/core/Transform.h"
 #include "engine/ui/RectTransform.h"
 #include "tests/support/EngineFixture.h"
+#include "tests/support/TransformChanges.h"
 
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/quaternion.hpp>
@@ -48,11 +49,6 @@ void ExpectFresh(const Transform& t) {
     EXPECT_NEAR(std::abs(glm::dot(t.rotation(), glm::normalize(ChainRotation(t)))), 1.0f, 1e-4f);
 }
 
-struct Change {
-    std::string name;
-    std::function<void(Transform&)> apply;
-};
-
 class TransformWorldPoseTest : public EngineFixture {
 protected:
     void SetUp() override {
@@ -88,25 +84,7 @@ protected:
 };
 
 TEST_F(TransformWorldPoseTest, EveryChangeShowsBelowTheChangedTransformAtTheNextRead) {
-    const std::vector<Change> changes = {
-        {"SetLocalPosition", [](Transform& t) { t.SetLocalPosition(Vector3(4, 0, 0)); }},
-        {"SetPosition", [](Transform& t) { t.SetPosition(Vector3(0, 4, 0)); }},
-        {"SetLocalRotation", [](Transform& t) { t.SetLocalRotation(Quat::Euler(Vector3(0, 30, 0))); }},
-        {"SetRotation", [](Transform& t) { t.SetRotation(Quat::Euler(Vector3(10, 0, 0))); }},
-        {"SetLocalEulerAngles", [](Transform& t) { t.SetLocalEulerAngles(Vector3(0, 0, 45)); }},
-        {"SetEulerAngles", [](Transform& t) { t.SetEulerAngles(Vector3(0, 90, 0)); }},
-        {"SetLocalScale", [](Transform& t) { t.SetLocalScale(Vector3(3, 1, 0.5f)); }},
-        {"SetPositionAndRotation",
-         [](Transform& t) { t.SetPositionAndRotation(Vector3(1), Quat::Euler(Vector3(0, 5, 0))); }},
-        {"SetForward", [](Transform& t) { t.SetForward(Vector3(1, 0, 1)); }},
-        {"Translate", [](Transform& t) { t.Translate(Vector3(0, 0, 1)); }},
-        {"Translate world", [](Transform& t) { t.Translate(Vector3(0, 0, 1), true); }},
-        {"Rotate", [](Transform& t) { t.Rotate(Vector3(0, 10, 0)); }},
-        {"Rotate world", [](Transform& t) { t.Rotate(Vector3(0, 10, 0), true); }},
-        {"RotateAround", [](Transform& t) { t.RotateAround(Vector3(0), Vector3(0, 1, 0), 20); }},
-        {"LookAt", [](Transform& t) { t.LookAt(Vector3(5, 5, 5)); }},
-    };
-    for (const Change& change : changes) {
+    for (const TransformChange& change : EveryTransformChange()) {
         for (Transform* changed : {root, middle, leaf}) {
             SCOPED_TRACE(change.name + " on " + changed->gameObject().name());
             ReadAll();
