@@ -1,20 +1,18 @@
 #include "scenes/Startup/Startup.h"
 
-#include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
-#include "engine/data/DataAssetError.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UI.h"
 #include "game/GameManager.h"
 #include "scenes/Startup/RatePopup.h"
+#include "scenes/prefabs/SettingsCache.h"
 #include "services/ads/AdLayer.h"
 #include "services/consent/ConsentAndNotifications.h"
 #include "services/rate/PWRate.h"
 #include "services/remoteconfig/FireBaseRemote.h"
 #include "services/startup/InitGame.h"
-#include "utilities/Data/DataController.h"
 
 namespace Startup {
 
@@ -22,16 +20,6 @@ namespace {
 const Color kSky{0.33f, 0.62f, 0.93f, 1.0f};
 const Color kWhite{1.0f, 1.0f, 1.0f, 1.0f};
 const Color kGold{1.0f, 0.76f, 0.15f, 1.0f};
-
-// A broken registry costs the home list its entries, not the launch.
-std::shared_ptr<const SO_MiniGameData> LoadMiniGames() {
-    try {
-        return SO_MiniGameData::LoadDefault();
-    } catch (const DataAssetError& error) {
-        Debug::LogError(error.what());
-        return std::make_shared<const SO_MiniGameData>();
-    }
-}
 
 RectTransform& Rect(GameObject& object) { return static_cast<RectTransform&>(object.transform()); }
 
@@ -79,7 +67,7 @@ void BuildRatePrompt(GameObject& root) {
 void Build() {
     GameObject* root = GameObject::Create(kRootName);
     auto* driver = root->AddComponent<InitGame>();
-    root->AddComponent<DataController>()->m_minigames = LoadMiniGames();
+    SettingsCache::Add(*root);
     root->AddComponent<FireBaseRemote>();
     AddConsentAndNotifications(*root);
     root->AddComponent<GameManager>();

@@ -7,6 +7,7 @@
 #include "game/UI/HomeUIController.h"
 #include "game/UI/PauseButton.h"
 #include "game/UI/SettingPopup.h"
+#include "scenes/prefabs/SettingsCache.h"
 #include "scenes/prefabs/UIKit.h"
 #include "utilities/Data/DataController.h"
 #include "utilities/Look/Look.h"
@@ -116,7 +117,7 @@ SettingPopup* Build() {
 
 void UseStoredSettings() {
     if (!DataController::Instance) {
-        GameObject::Create("Settings Cache")->AddComponent<DataController>();
+        SettingsCache::Add(*GameObject::Create("Settings Cache"));
     }
 }
 

@@ -23,13 +23,14 @@
 #include "platform/Platform.h"
 #include "platform/device/ScriptedDevice.h"
 #include "scenes/BuildList.h"
+#include "scenes/prefabs/SettingsCache.h"
 #include "services/analytics/TrackingEvent.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/PlayerParts.h"
-#include "utilities/UI/ButtonEffectLogic.h"
 #include "utilities/Data/DataController.h"
 #include "utilities/Data/SO_MiniGameData.h"
 #include "utilities/Manager/AudioManager.h"
+#include "utilities/UI/ButtonEffectLogic.h"
 
 #include <algorithm>
 #include <functional>
@@ -49,7 +50,7 @@ protected:
         BuildList::Install();
         // The start-up scene's settings cache with the minigame registry, which every scene of the app finds.
         GameObject* cache = GameObject::Create("Settings Cache");
-        cache->AddComponent<DataController>()->m_minigames = SO_MiniGameData::LoadDefault();
+        SettingsCache::Add(*cache);
         DontDestroyOnLoad(cache);
         TrackingEvent::SetObserver([this](std::string_view name) { events.emplace_back(name); });
     }
