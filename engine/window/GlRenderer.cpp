@@ -7,6 +7,7 @@
 #include "engine/data/AssetPaths.h"
 #include "engine/data/RegularFile.h"
 #include "engine/render/BlobShadow.h"
+#include "engine/render/Frustum.h"
 #include "engine/render/Light.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshFilter.h"
@@ -214,6 +215,27 @@ GlRenderer::GlRenderer(std::unique_ptr<TextAtlas> font)
       m_skyProgram(Link(kSkyVertex, kSkyFragment)), m_font(std::move(font)),
       m_uiBuilder(std::make_unique<UiDrawBuilder>(m_font.get(),
                                                   [this](const std::string& name) { return TextureFor(name) != 0; })) {
+    const unsigned mesh = m_meshProgram;
+    m_meshUniforms = {Uniform(mesh, "uModel"),          Uniform(mesh, "uNormalMatrix"),
+                      Uniform(mesh, "uViewProjection"), Uniform(mesh, "uColor"),
+                      Uniform(mesh, "uUnlit"),          Uniform(mesh, "uRim"),
+                      Uniform(mesh, "uTileSize"),       Uniform(mesh, "uTextured"),
+                      Uniform(mesh, "uTexture"),        Uniform(mesh, "uLightDirection"),
+                      Uniform(mesh, "uLightColor"),     Uniform(mesh, "uAmbient"),
+                      Uniform(mesh, "uGroundAmbient"),  Uniform(mesh, "uFogColor"),
+                      Uniform(mesh, "uFogRange"),       Uniform(mesh, "uFog"),
+                      Uniform(mesh, "uFogMatchesSky"),  Uniform(mesh, "uHorizon"),
+                      Uniform(mesh, "uZenith"),         Uniform(mesh, "uCamera")};
+    m_flatUniforms = {Uniform(m_flatProgram, "uMatrix"), Uniform(m_flatProgram, "uTextured"),
+                      Uniform(m_flatProgram, "uTexture")};
+    m_skyUniforms = {Uniform(m_skyProgram, "uInverseViewProjection"), Uniform(m_skyProgram, "uHorizon"),
+                     Uniform(m_skyProgram, "uZenith")};
+    // Each program samples texture unit 0 only.
+    glUseProgram(m_meshProgram);
+    glUniform1i(m_meshUniforms.texture, 0);
+    glUseProgram(m_flatProgram);
+    glUniform1i(m_flatUniforms.texture, 0);
+    glUseProgram(0);
     UploadFont();
     glGenVertexArrays(1, &m_dynamicVao);
     glGenBuffers(1, &m_dynamicVbo);
@@ -308,6 +330,7 @@ const GlRenderer::GpuMesh& GlRenderer::Upload(const Mesh& mesh) {
         return found->second;
     }
     GpuMesh gpu;
+    gpu.solid = mesh.EnclosesSolid();
     glGenVertexArrays(1, &gpu.vao);
     glGenBuffers(1, &gpu.vbo);
     glGenBuffers(1, &gpu.ebo);
@@ -362,12 +385,19 @@ unsigned GlRenderer::TextureFor(const std::string& name) {
     return texture;
 }
 
+void GlRenderer::CountDraw(int64_t triangles) {
+    ++m_frame.drawCalls;
+    m_frame.triangles += triangles;
+}
+
 void GlRenderer::Render(int width, int height) {
+    m_frame = {};
     ReleaseExpiredTargets();
     RenderRequestedCameras();
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     DrawWorld(FindCameraView(), width, height, RenderSettings::Get().skyColor.WithAlpha(1.0f), true);
     DrawUi(width, height);
+    m_lastFrame = m_frame;
 }
 
 void GlRenderer::RenderRequestedCameras() {
@@ -396,7 +426,7 @@ void GlRenderer::DrawWorld(const CameraView& view, int width, int height, const 
         DrawSky(viewProjection);
     }
     glEnable(GL_DEPTH_TEST);
-    DrawMeshes(viewProjection, view);
+    DrawMeshes(viewProjection, view, static_cast<float>(width) / static_cast<float>(std::max(height, 1)));
     glEnable(GL_BLEND);
     // Alpha adds up as coverage, so a texture keeps an opaque background opaque under see-through strips.
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
@@ -461,55 +491,126 @@ void GlRenderer::ReleaseExpiredTargets() {
     });
 }
 
-void GlRenderer::DrawMeshes(const glm::mat4& viewProjection, const CameraView& view) {
+void GlRenderer::SetMeshFrameUniforms(const glm::mat4& viewProjection, const CameraView& view) {
     const RenderSettings& settings = RenderSettings::Get();
     const Light* light = Light::main();
     const Vector3 lightDirection =
         light ? glm::normalize(light->transform().forward()) : glm::normalize(Vector3(0.3f, -1.0f, 0.4f));
     const Color lightColor = light ? light->color * light->intensity : Color::white;
-    glUseProgram(m_meshProgram);
-    glUniformMatrix4fv(Uniform(m_meshProgram, "uViewProjection"), 1, GL_FALSE, glm::value_ptr(viewProjection));
-    glUniform3f(Uniform(m_meshProgram, "uLightDirection"), lightDirection.x, lightDirection.y, lightDirection.z);
-    glUniform3f(Uniform(m_meshProgram, "uLightColor"), lightColor.r, lightColor.g, lightColor.b);
-    glUniform3f(Uniform(m_meshProgram, "uAmbient"), settings.ambientLight.r, settings.ambientLight.g,
-                settings.ambientLight.b);
-    glUniform3f(Uniform(m_meshProgram, "uGroundAmbient"), settings.groundAmbientLight.r, settings.groundAmbientLight.g,
+    const MeshUniforms& u = m_meshUniforms;
+    glUniformMatrix4fv(u.viewProjection, 1, GL_FALSE, glm::value_ptr(viewProjection));
+    glUniform3f(u.lightDirection, lightDirection.x, lightDirection.y, lightDirection.z);
+    glUniform3f(u.lightColor, lightColor.r, lightColor.g, lightColor.b);
+    glUniform3f(u.ambient, settings.ambientLight.r, settings.ambientLight.g, settings.ambientLight.b);
+    glUniform3f(u.groundAmbient, settings.groundAmbientLight.r, settings.groundAmbientLight.g,
                 settings.groundAmbientLight.b);
-    glUniform3f(Uniform(m_meshProgram, "uFogColor"), settings.fogColor.r, settings.fogColor.g, settings.fogColor.b);
-    glUniform2f(Uniform(m_meshProgram, "uFogRange"), settings.fogStartDistance, settings.fogEndDistance);
-    glUniform1i(Uniform(m_meshProgram, "uFog"), settings.fog ? 1 : 0);
-    glUniform1i(Uniform(m_meshProgram, "uFogMatchesSky"), settings.fogMatchesSky && m_skyPass ? 1 : 0);
-    glUniform3f(Uniform(m_meshProgram, "uHorizon"), settings.skyHorizonColor.r, settings.skyHorizonColor.g,
-                settings.skyHorizonColor.b);
-    glUniform3f(Uniform(m_meshProgram, "uZenith"), settings.skyColor.r, settings.skyColor.g, settings.skyColor.b);
-    glUniform3f(Uniform(m_meshProgram, "uCamera"), view.position.x, view.position.y, view.position.z);
-    glUniform1i(Uniform(m_meshProgram, "uTexture"), 0);
+    glUniform3f(u.fogColor, settings.fogColor.r, settings.fogColor.g, settings.fogColor.b);
+    glUniform2f(u.fogRange, settings.fogStartDistance, settings.fogEndDistance);
+    glUniform1i(u.fog, settings.fog ? 1 : 0);
+    glUniform1i(u.fogMatchesSky, settings.fogMatchesSky && m_skyPass ? 1 : 0);
+    glUniform3f(u.horizon, settings.skyHorizonColor.r, settings.skyHorizonColor.g, settings.skyHorizonColor.b);
+    glUniform3f(u.zenith, settings.skyColor.r, settings.skyColor.g, settings.skyColor.b);
+    glUniform3f(u.camera, view.position.x, view.position.y, view.position.z);
+}
+
+void GlRenderer::CollectMeshes(const glm::mat4& viewProjection, const CameraView& view, float aspect) {
+    m_meshDraws.clear();
     const RenderRegistry* registry = RenderRegistry::Find();
     if (!registry) {
         return;
     }
+    const Frustum frustum(viewProjection);
+    // The furthest the near plane reaches from the eye: a solid that comes this close may be cut open by it,
+    // and then its far side shows through the cut.
+    const float halfHeight = std::tan(glm::radians(view.fieldOfView) * 0.5f);
+    const float nearReach = view.nearClip * std::sqrt(1.0f + halfHeight * halfHeight * (1.0f + aspect * aspect));
     for (const MeshRenderer* renderer : registry->meshRenderers()) {
         const MeshFilter* filter = renderer->enabled() ? renderer->filter() : nullptr;
         if (!filter || !filter->mesh()) {
             continue;
         }
-        const glm::mat4 model = renderer->transform().localToWorldMatrix();
-        const glm::mat3 normalMatrix = glm::transpose(glm::inverse(glm::mat3(model)));
-        const Material& material = renderer->material();
-        const unsigned texture = material.texture.empty() ? 0 : TextureFor(material.texture);
-        glUniformMatrix4fv(Uniform(m_meshProgram, "uModel"), 1, GL_FALSE, glm::value_ptr(model));
-        glUniformMatrix3fv(Uniform(m_meshProgram, "uNormalMatrix"), 1, GL_FALSE, glm::value_ptr(normalMatrix));
-        glUniform4f(Uniform(m_meshProgram, "uColor"), material.color.r, material.color.g, material.color.b,
-                    material.color.a);
-        glUniform1i(Uniform(m_meshProgram, "uUnlit"), material.unlit ? 1 : 0);
-        glUniform1i(Uniform(m_meshProgram, "uRim"), material.rim ? 1 : 0);
-        glUniform1f(Uniform(m_meshProgram, "uTileSize"), std::max(material.tileSize, 0.0f));
-        glUniform1i(Uniform(m_meshProgram, "uTextured"), texture != 0 ? 1 : 0);
-        glBindTexture(GL_TEXTURE_2D, texture);
-        const GpuMesh& gpu = Upload(*filter->mesh());
-        glBindVertexArray(gpu.vao);
-        glDrawElements(GL_TRIANGLES, gpu.indexCount, GL_UNSIGNED_INT, nullptr);
+        const Mesh& mesh = *filter->mesh();
+        MeshDraw draw;
+        draw.model = renderer->transform().localToWorldMatrix();
+        const Bounds bounds = TransformBounds(draw.model, mesh.boundsMin(), mesh.boundsMax());
+        if (!frustum.Overlaps(bounds)) {
+            continue;
+        }
+        draw.renderer = renderer;
+        draw.gpu = &Upload(mesh);
+        const Vector3 toNearest = bounds.ClosestPoint(view.position) - view.position;
+        draw.distance = glm::dot(toNearest, toNearest);
+        draw.cullBackFaces = draw.gpu->solid && draw.distance > nearReach * nearReach;
+        draw.mirrored = glm::determinant(glm::mat3(draw.model)) < 0.0f;
+        m_meshDraws.push_back(draw);
     }
+    // Nearest first, so the depth test turns away the hidden parts of what follows before they are shaded;
+    // ties keep the order the renderers were enabled in.
+    std::stable_sort(m_meshDraws.begin(), m_meshDraws.end(),
+                     [](const MeshDraw& a, const MeshDraw& b) { return a.distance < b.distance; });
+}
+
+void GlRenderer::DrawMeshes(const glm::mat4& viewProjection, const CameraView& view, float aspect) {
+    CollectMeshes(viewProjection, view, aspect);
+    glUseProgram(m_meshProgram);
+    SetMeshFrameUniforms(viewProjection, view);
+    if (m_meshDraws.empty()) {
+        return;
+    }
+    const MeshUniforms& u = m_meshUniforms;
+    // What the previous draw left set: a draw changes only what differs. The first one sets all.
+    const Material* last = nullptr;
+    unsigned boundTexture = ~0u;
+    unsigned boundVao = 0;
+    int culling = -1;  // -1 unknown, 0 off, 1 on
+    int frontFace = -1;
+    for (const MeshDraw& draw : m_meshDraws) {
+        const glm::mat3 normalMatrix = glm::transpose(glm::inverse(glm::mat3(draw.model)));
+        glUniformMatrix4fv(u.model, 1, GL_FALSE, glm::value_ptr(draw.model));
+        glUniformMatrix3fv(u.normalMatrix, 1, GL_FALSE, glm::value_ptr(normalMatrix));
+        const Material& material = draw.renderer->material();
+        const unsigned texture = material.texture.empty() ? 0 : TextureFor(material.texture);
+        if (!last || material.color != last->color) {
+            glUniform4f(u.color, material.color.r, material.color.g, material.color.b, material.color.a);
+        }
+        if (!last || material.unlit != last->unlit) {
+            glUniform1i(u.unlit, material.unlit ? 1 : 0);
+        }
+        if (!last || material.rim != last->rim) {
+            glUniform1i(u.rim, material.rim ? 1 : 0);
+        }
+        if (!last || material.tileSize != last->tileSize) {
+            glUniform1f(u.tileSize, std::max(material.tileSize, 0.0f));
+        }
+        last = &material;
+        if (texture != boundTexture) {
+            glUniform1i(u.textured, texture != 0 ? 1 : 0);
+            glBindTexture(GL_TEXTURE_2D, texture);
+            boundTexture = texture;
+        }
+        if (static_cast<int>(draw.cullBackFaces) != culling) {
+            culling = draw.cullBackFaces ? 1 : 0;
+            if (draw.cullBackFaces) {
+                glEnable(GL_CULL_FACE);
+            } else {
+                glDisable(GL_CULL_FACE);
+            }
+        }
+        // Fronts turn clockwise seen from the front in the left-handed world, and so on screen; a mirroring
+        // placement turns them round.
+        if (draw.cullBackFaces && static_cast<int>(draw.mirrored) != frontFace) {
+            frontFace = draw.mirrored ? 1 : 0;
+            glFrontFace(draw.mirrored ? GL_CCW : GL_CW);
+        }
+        if (draw.gpu->vao != boundVao) {
+            glBindVertexArray(draw.gpu->vao);
+            boundVao = draw.gpu->vao;
+        }
+        glDrawElements(GL_TRIANGLES, draw.gpu->indexCount, GL_UNSIGNED_INT, nullptr);
+        CountDraw(draw.gpu->indexCount / 3);
+    }
+    glDisable(GL_CULL_FACE);
+    glFrontFace(GL_CCW);
     glBindVertexArray(0);
 }
 
@@ -517,14 +618,15 @@ void GlRenderer::DrawSky(const glm::mat4& viewProjection) {
     const RenderSettings& settings = RenderSettings::Get();
     const glm::mat4 inverse = glm::inverse(viewProjection);
     glUseProgram(m_skyProgram);
-    glUniformMatrix4fv(Uniform(m_skyProgram, "uInverseViewProjection"), 1, GL_FALSE, glm::value_ptr(inverse));
-    glUniform3f(Uniform(m_skyProgram, "uHorizon"), settings.skyHorizonColor.r, settings.skyHorizonColor.g,
+    glUniformMatrix4fv(m_skyUniforms.inverseViewProjection, 1, GL_FALSE, glm::value_ptr(inverse));
+    glUniform3f(m_skyUniforms.horizon, settings.skyHorizonColor.r, settings.skyHorizonColor.g,
                 settings.skyHorizonColor.b);
-    glUniform3f(Uniform(m_skyProgram, "uZenith"), settings.skyColor.r, settings.skyColor.g, settings.skyColor.b);
+    glUniform3f(m_skyUniforms.zenith, settings.skyColor.r, settings.skyColor.g, settings.skyColor.b);
     glDisable(GL_DEPTH_TEST);
     // The triangle's corners come from the vertex index; any bound array will do.
     glBindVertexArray(m_dynamicVao);
     glDrawArrays(GL_TRIANGLES, 0, 3);
+    CountDraw(1);
     glBindVertexArray(0);
 }
 
@@ -538,7 +640,7 @@ void GlRenderer::DrawShadows(const glm::mat4& viewProjection) {
         BlobShadowDisc::Append(shadow->spot(), vertices);
     }
     glUseProgram(m_flatProgram);
-    glUniformMatrix4fv(Uniform(m_flatProgram, "uMatrix"), 1, GL_FALSE, glm::value_ptr(viewProjection));
+    glUniformMatrix4fv(m_flatUniforms.matrix, 1, GL_FALSE, glm::value_ptr(viewProjection));
     DrawQuads(vertices, false);
 }
 
@@ -552,8 +654,7 @@ void GlRenderer::DrawSprites(const glm::mat4& viewProjection, const CameraView& 
         return;
     }
     glUseProgram(m_flatProgram);
-    glUniformMatrix4fv(Uniform(m_flatProgram, "uMatrix"), 1, GL_FALSE, glm::value_ptr(viewProjection));
-    glUniform1i(Uniform(m_flatProgram, "uTexture"), 0);
+    glUniformMatrix4fv(m_flatUniforms.matrix, 1, GL_FALSE, glm::value_ptr(viewProjection));
     for (const UiBatch& batch : batches) {
         // Without its picture a sprite shows as a quad in its plain colour.
         const unsigned texture = batch.source == UiBatch::Source::Sprite ? TextureFor(batch.sprite) : 0;
@@ -595,7 +696,7 @@ void GlRenderer::DrawStrips(const glm::mat4& viewProjection, const CameraView& v
         }
     }
     glUseProgram(m_flatProgram);
-    glUniformMatrix4fv(Uniform(m_flatProgram, "uMatrix"), 1, GL_FALSE, glm::value_ptr(viewProjection));
+    glUniformMatrix4fv(m_flatUniforms.matrix, 1, GL_FALSE, glm::value_ptr(viewProjection));
     DrawQuads(vertices, false);
 }
 
@@ -607,8 +708,7 @@ void GlRenderer::DrawUi(int width, int height) {
     // UI coordinates are screen pixels from the bottom-left, like GL's window coordinates.
     const glm::mat4 pixels = glm::ortho(0.0f, static_cast<float>(width), 0.0f, static_cast<float>(height));
     glUseProgram(m_flatProgram);
-    glUniformMatrix4fv(Uniform(m_flatProgram, "uMatrix"), 1, GL_FALSE, glm::value_ptr(pixels));
-    glUniform1i(Uniform(m_flatProgram, "uTexture"), 0);
+    glUniformMatrix4fv(m_flatUniforms.matrix, 1, GL_FALSE, glm::value_ptr(pixels));
     for (const UiBatch& batch : batches) {
         if (batch.clip) {
             glEnable(GL_SCISSOR_TEST);
@@ -630,12 +730,14 @@ void GlRenderer::DrawQuads(const std::vector<float>& vertices, bool textured) {
     if (vertices.empty()) {
         return;
     }
-    glUniform1i(Uniform(m_flatProgram, "uTextured"), textured ? 1 : 0);
+    glUniform1i(m_flatUniforms.textured, textured ? 1 : 0);
     glBindVertexArray(m_dynamicVao);
     glBindBuffer(GL_ARRAY_BUFFER, m_dynamicVbo);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(float)), vertices.data(),
                  GL_STREAM_DRAW);
-    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(vertices.size() / UiBatch::kStride));
+    const auto vertexCount = static_cast<GLsizei>(vertices.size() / UiBatch::kStride);
+    glDrawArrays(GL_TRIANGLES, 0, vertexCount);
+    CountDraw(vertexCount / 3);
     glBindVertexArray(0);
 }
 
