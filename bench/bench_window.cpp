@@ -17,10 +17,18 @@
 #include <benchmark/benchmark.h>
 #include <epoxy/gl.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <ctime>
 #include <memory>
 
 namespace {
+double ProcessCpuSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
 bool HasDisplay() {
     const char* display = std::getenv("DISPLAY");
     return display && *display;
@@ -86,12 +94,16 @@ void DrawnFrame(benchmark::State& state, const char* scene) {
         window->Present();
     }
     glFinish();
+    const double cpuBefore = ProcessCpuSeconds();
     for (auto _ : state) {
         window->PumpEvents();
         engine.Step(1.0 / 60.0);
         window->Present();
         glFinish();
     }
+    // The renderer's threads' work too: steadier than the wall time on a busy machine.
+    state.counters["all_threads_cpu_ms"] =
+        (ProcessCpuSeconds() - cpuBefore) * 1e3 / static_cast<double>(std::max<int64_t>(state.iterations(), 1));
     const GlRenderer::FrameStats& frame = window->renderer().lastFrame();
     state.counters["draw_calls"] = frame.drawCalls;
     state.counters["triangles"] = static_cast<double>(frame.triangles);

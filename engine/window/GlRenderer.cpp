@@ -58,8 +58,9 @@ void main() {
 })";
 
 // Sun plus hemisphere light (sky colour from above, ground colour from below), optional world-space tiles and
-// a rim light, then fog towards the horizon colour.
-const char* kMeshFragment = R"(#version 330 core
+// a rim light, then fog towards the horizon colour. Each surface's options pick a program built with only what
+// they use: a software renderer runs both sides of a branch, and the fragments are most of a frame's work.
+const char* kMeshFragment = R"(
 in vec3 vWorld;
 in vec3 vNormal;
 in vec2 vUv;
@@ -71,54 +72,64 @@ uniform vec3 uAmbient;
 uniform vec3 uGroundAmbient;
 uniform vec3 uFogColor;
 uniform vec2 uFogRange;
-uniform int uFog;
-uniform int uFogMatchesSky;
 uniform vec3 uHorizon;
 uniform vec3 uZenith;
-uniform int uUnlit;
-uniform int uTextured;
-uniform int uRim;
 uniform float uTileSize;
 uniform sampler2D uTexture;
 uniform vec3 uCamera;
 out vec4 fragColor;
 void main() {
     vec4 albedo = uColor * vColor;
-    if (uTextured != 0) albedo *= texture(uTexture, vUv);
-    if (uTileSize > 0.0) {
-        vec2 cell = vWorld.xz / uTileSize;
-        float checker = mod(floor(cell.x) + floor(cell.y), 2.0);
-        vec2 edge = abs(fract(cell) - 0.5);
-        vec2 width = fwidth(cell) * 1.5;
-        float line = 1.0 - min(smoothstep(0.5 - width.x - 0.02, 0.5 - 0.02, edge.x) +
-                               smoothstep(0.5 - width.y - 0.02, 0.5 - 0.02, edge.y), 1.0);
-        albedo.rgb *= mix(0.93, 1.0, checker) * mix(0.82, 1.0, line);
-    }
+#ifdef TEXTURED
+    albedo *= texture(uTexture, vUv);
+#endif
+#ifdef TILED
+    vec2 cell = vWorld.xz / uTileSize;
+    float checker = mod(floor(cell.x) + floor(cell.y), 2.0);
+    vec2 edge = abs(fract(cell) - 0.5);
+    vec2 width = fwidth(cell) * 1.5;
+    float line = 1.0 - min(smoothstep(0.5 - width.x - 0.02, 0.5 - 0.02, edge.x) +
+                           smoothstep(0.5 - width.y - 0.02, 0.5 - 0.02, edge.y), 1.0);
+    albedo.rgb *= mix(0.93, 1.0, checker) * mix(0.82, 1.0, line);
+#endif
     vec3 lit = albedo.rgb;
     vec3 toCamera = normalize(uCamera - vWorld);
-    if (uUnlit == 0) {
-        vec3 n = normalize(vNormal);
-        if (dot(n, toCamera) < 0.0) n = -n;
-        float diffuse = max(dot(n, -uLightDirection), 0.0);
-        vec3 ambient = mix(uGroundAmbient, uAmbient, n.y * 0.5 + 0.5);
-        lit = albedo.rgb * (ambient + uLightColor * diffuse);
-        if (uRim != 0) {
-            float rim = pow(1.0 - max(dot(n, toCamera), 0.0), 3.0);
-            lit += vec3(0.45) * rim;
-        }
-    }
-    if (uFog != 0) {
-        float span = max(uFogRange.y - uFogRange.x, 0.001);
-        float amount = clamp((distance(vWorld, uCamera) - uFogRange.x) / span, 0.0, 1.0);
-        vec3 fogColor = uFogColor;
-        if (uFogMatchesSky != 0) {
-            float elevation = -toCamera.y;
-            fogColor = mix(uHorizon, uZenith, sqrt(clamp(elevation, 0.0, 1.0)));
-        }
-        lit = mix(lit, fogColor, amount);
-    }
+#ifdef LIT
+    vec3 n = normalize(vNormal);
+    if (dot(n, toCamera) < 0.0) n = -n;
+    float diffuse = max(dot(n, -uLightDirection), 0.0);
+    vec3 ambient = mix(uGroundAmbient, uAmbient, n.y * 0.5 + 0.5);
+    lit = albedo.rgb * (ambient + uLightColor * diffuse);
+#ifdef RIM
+    float rim = pow(1.0 - max(dot(n, toCamera), 0.0), 3.0);
+    lit += vec3(0.45) * rim;
+#endif
+#endif
+#ifdef FOG
+    float span = max(uFogRange.y - uFogRange.x, 0.001);
+    float amount = clamp((distance(vWorld, uCamera) - uFogRange.x) / span, 0.0, 1.0);
+    vec3 fogColor = uFogColor;
+#ifdef FOG_MATCHES_SKY
+    float elevation = -toCamera.y;
+    fogColor = mix(uHorizon, uZenith, sqrt(clamp(elevation, 0.0, 1.0)));
+#endif
+    lit = mix(lit, fogColor, amount);
+#endif
     fragColor = vec4(lit, albedo.a);
 })";
+
+// The options a mesh program is built with, one bit each.
+enum MeshFeature : unsigned {
+    kTextured = 1u << 0,
+    kTiled = 1u << 1,
+    kLit = 1u << 2,
+    kRim = 1u << 3,
+    kFog = 1u << 4,
+    kFogMatchesSky = 1u << 5,
+};
+constexpr unsigned kMeshFeatureCount = 6;
+constexpr const char* kMeshFeatureNames[kMeshFeatureCount] = {"TEXTURED", "TILED", "LIT", "RIM", "FOG",
+                                                              "FOG_MATCHES_SKY"};
 
 // A full-screen triangle; each pixel's view direction picks its sky colour (as RenderSettings::SkyAt does).
 const char* kSkyVertex = R"(#version 330 core
@@ -129,7 +140,8 @@ void main() {
     vec4 farPoint = uInverseViewProjection * vec4(corner, 1.0, 1.0);
     vec4 nearPoint = uInverseViewProjection * vec4(corner, -1.0, 1.0);
     vDirection = farPoint.xyz / farPoint.w - nearPoint.xyz / nearPoint.w;
-    gl_Position = vec4(corner, 0.0, 1.0);
+    // On the far plane: drawn after the meshes, only where none is.
+    gl_Position = vec4(corner, 1.0, 1.0);
 })";
 
 const char* kSkyFragment = R"(#version 330 core
@@ -211,28 +223,15 @@ void AppendQuad(std::vector<float>& out, const Vector3& a, const Vector3& b, con
 }  // namespace
 
 GlRenderer::GlRenderer(std::unique_ptr<TextAtlas> font)
-    : m_meshProgram(Link(kMeshVertex, kMeshFragment)), m_flatProgram(Link(kFlatVertex, kFlatFragment)),
+    : m_flatProgram(Link(kFlatVertex, kFlatFragment)),
       m_skyProgram(Link(kSkyVertex, kSkyFragment)), m_font(std::move(font)),
       m_uiBuilder(std::make_unique<UiDrawBuilder>(m_font.get(),
                                                   [this](const std::string& name) { return TextureFor(name) != 0; })) {
-    const unsigned mesh = m_meshProgram;
-    m_meshUniforms = {Uniform(mesh, "uModel"),          Uniform(mesh, "uNormalMatrix"),
-                      Uniform(mesh, "uViewProjection"), Uniform(mesh, "uColor"),
-                      Uniform(mesh, "uUnlit"),          Uniform(mesh, "uRim"),
-                      Uniform(mesh, "uTileSize"),       Uniform(mesh, "uTextured"),
-                      Uniform(mesh, "uTexture"),        Uniform(mesh, "uLightDirection"),
-                      Uniform(mesh, "uLightColor"),     Uniform(mesh, "uAmbient"),
-                      Uniform(mesh, "uGroundAmbient"),  Uniform(mesh, "uFogColor"),
-                      Uniform(mesh, "uFogRange"),       Uniform(mesh, "uFog"),
-                      Uniform(mesh, "uFogMatchesSky"),  Uniform(mesh, "uHorizon"),
-                      Uniform(mesh, "uZenith"),         Uniform(mesh, "uCamera")};
     m_flatUniforms = {Uniform(m_flatProgram, "uMatrix"), Uniform(m_flatProgram, "uTextured"),
                       Uniform(m_flatProgram, "uTexture")};
     m_skyUniforms = {Uniform(m_skyProgram, "uInverseViewProjection"), Uniform(m_skyProgram, "uHorizon"),
                      Uniform(m_skyProgram, "uZenith")};
     // Each program samples texture unit 0 only.
-    glUseProgram(m_meshProgram);
-    glUniform1i(m_meshUniforms.texture, 0);
     glUseProgram(m_flatProgram);
     glUniform1i(m_flatUniforms.texture, 0);
     glUseProgram(0);
@@ -271,7 +270,11 @@ GlRenderer::~GlRenderer() {
     }
     glDeleteBuffers(1, &m_dynamicVbo);
     glDeleteVertexArrays(1, &m_dynamicVao);
-    glDeleteProgram(m_meshProgram);
+    for (const MeshProgram& program : m_meshPrograms) {
+        if (program.program != 0) {
+            glDeleteProgram(program.program);
+        }
+    }
     glDeleteProgram(m_flatProgram);
     glDeleteProgram(m_skyProgram);
 }
@@ -422,11 +425,12 @@ void GlRenderer::DrawWorld(const CameraView& view, int width, int height, const 
     glDisable(GL_CULL_FACE);
     glDisable(GL_BLEND);
     m_skyPass = sky;
+    glEnable(GL_DEPTH_TEST);
+    DrawMeshes(viewProjection, view, static_cast<float>(width) / static_cast<float>(std::max(height, 1)));
+    // The sky only where the meshes left the cleared depth: none of its pixels is shaded twice.
     if (sky) {
         DrawSky(viewProjection);
     }
-    glEnable(GL_DEPTH_TEST);
-    DrawMeshes(viewProjection, view, static_cast<float>(width) / static_cast<float>(std::max(height, 1)));
     glEnable(GL_BLEND);
     // Alpha adds up as coverage, so a texture keeps an opaque background opaque under see-through strips.
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
@@ -491,13 +495,36 @@ void GlRenderer::ReleaseExpiredTargets() {
     });
 }
 
-void GlRenderer::SetMeshFrameUniforms(const glm::mat4& viewProjection, const CameraView& view) {
+GlRenderer::MeshProgram& GlRenderer::MeshProgramFor(unsigned features) {
+    MeshProgram& entry = m_meshPrograms.at(features);
+    if (entry.program != 0) {
+        return entry;
+    }
+    std::string fragment = "#version 330 core\n";
+    for (unsigned bit = 0; bit < kMeshFeatureCount; ++bit) {
+        if ((features & (1u << bit)) != 0) {
+            fragment += fmt::format("#define {}\n", kMeshFeatureNames[bit]);
+        }
+    }
+    fragment += kMeshFragment;
+    entry.program = Link(kMeshVertex, fragment.c_str());
+    const unsigned p = entry.program;
+    entry.uniforms = {Uniform(p, "uModel"),          Uniform(p, "uNormalMatrix"), Uniform(p, "uViewProjection"),
+                      Uniform(p, "uColor"),          Uniform(p, "uTileSize"),     Uniform(p, "uTexture"),
+                      Uniform(p, "uLightDirection"), Uniform(p, "uLightColor"),   Uniform(p, "uAmbient"),
+                      Uniform(p, "uGroundAmbient"),  Uniform(p, "uFogColor"),     Uniform(p, "uFogRange"),
+                      Uniform(p, "uHorizon"),        Uniform(p, "uZenith"),       Uniform(p, "uCamera")};
+    glUseProgram(p);
+    glUniform1i(entry.uniforms.texture, 0);
+    return entry;
+}
+
+void GlRenderer::SetPictureUniforms(const MeshUniforms& u, const glm::mat4& viewProjection, const CameraView& view) {
     const RenderSettings& settings = RenderSettings::Get();
     const Light* light = Light::main();
     const Vector3 lightDirection =
         light ? glm::normalize(light->transform().forward()) : glm::normalize(Vector3(0.3f, -1.0f, 0.4f));
     const Color lightColor = light ? light->color * light->intensity : Color::white;
-    const MeshUniforms& u = m_meshUniforms;
     glUniformMatrix4fv(u.viewProjection, 1, GL_FALSE, glm::value_ptr(viewProjection));
     glUniform3f(u.lightDirection, lightDirection.x, lightDirection.y, lightDirection.z);
     glUniform3f(u.lightColor, lightColor.r, lightColor.g, lightColor.b);
@@ -506,8 +533,6 @@ void GlRenderer::SetMeshFrameUniforms(const glm::mat4& viewProjection, const Cam
                 settings.groundAmbientLight.b);
     glUniform3f(u.fogColor, settings.fogColor.r, settings.fogColor.g, settings.fogColor.b);
     glUniform2f(u.fogRange, settings.fogStartDistance, settings.fogEndDistance);
-    glUniform1i(u.fog, settings.fog ? 1 : 0);
-    glUniform1i(u.fogMatchesSky, settings.fogMatchesSky && m_skyPass ? 1 : 0);
     glUniform3f(u.horizon, settings.skyHorizonColor.r, settings.skyHorizonColor.g, settings.skyHorizonColor.b);
     glUniform3f(u.zenith, settings.skyColor.r, settings.skyColor.g, settings.skyColor.b);
     glUniform3f(u.camera, view.position.x, view.position.y, view.position.z);
@@ -524,6 +549,9 @@ void GlRenderer::CollectMeshes(const glm::mat4& viewProjection, const CameraView
     // and then its far side shows through the cut.
     const float halfHeight = std::tan(glm::radians(view.fieldOfView) * 0.5f);
     const float nearReach = view.nearClip * std::sqrt(1.0f + halfHeight * halfHeight * (1.0f + aspect * aspect));
+    const RenderSettings& settings = RenderSettings::Get();
+    const unsigned pictureFeatures =
+        (settings.fog ? kFog : 0u) | (settings.fog && settings.fogMatchesSky && m_skyPass ? kFogMatchesSky : 0u);
     for (const MeshRenderer* renderer : registry->meshRenderers()) {
         const MeshFilter* filter = renderer->enabled() ? renderer->filter() : nullptr;
         if (!filter || !filter->mesh()) {
@@ -538,6 +566,11 @@ void GlRenderer::CollectMeshes(const glm::mat4& viewProjection, const CameraView
         }
         draw.renderer = renderer;
         draw.gpu = &Upload(mesh);
+        const Material& material = renderer->material();
+        draw.texture = material.texture.empty() ? 0 : TextureFor(material.texture);
+        draw.features = pictureFeatures | (draw.texture != 0 ? kTextured : 0u) |
+                        (material.tileSize > 0.0f ? kTiled : 0u) | (material.unlit ? 0u : kLit) |
+                        (!material.unlit && material.rim ? kRim : 0u);
         const Vector3 toNearest = bounds.ClosestPoint(view.position) - view.position;
         draw.distance = glm::dot(toNearest, toNearest);
         draw.cullBackFaces = draw.gpu->solid && draw.distance > nearReach * nearReach;
@@ -551,42 +584,45 @@ void GlRenderer::CollectMeshes(const glm::mat4& viewProjection, const CameraView
 }
 
 void GlRenderer::DrawMeshes(const glm::mat4& viewProjection, const CameraView& view, float aspect) {
+    ++m_picture;
     CollectMeshes(viewProjection, view, aspect);
-    glUseProgram(m_meshProgram);
-    SetMeshFrameUniforms(viewProjection, view);
     if (m_meshDraws.empty()) {
         return;
     }
-    const MeshUniforms& u = m_meshUniforms;
     // What the previous draw left set: a draw changes only what differs. The first one sets all.
+    const MeshProgram* program = nullptr;
     const Material* last = nullptr;
     unsigned boundTexture = ~0u;
     unsigned boundVao = 0;
     int culling = -1;  // -1 unknown, 0 off, 1 on
     int frontFace = -1;
     for (const MeshDraw& draw : m_meshDraws) {
+        MeshProgram& wanted = MeshProgramFor(draw.features);
+        if (&wanted != program) {
+            program = &wanted;
+            glUseProgram(wanted.program);
+            if (wanted.picture != m_picture) {
+                SetPictureUniforms(wanted.uniforms, viewProjection, view);
+                wanted.picture = m_picture;
+            }
+            // The surface's uniforms belong to the program.
+            last = nullptr;
+        }
+        const MeshUniforms& u = program->uniforms;
         const glm::mat3 normalMatrix = glm::transpose(glm::inverse(glm::mat3(draw.model)));
         glUniformMatrix4fv(u.model, 1, GL_FALSE, glm::value_ptr(draw.model));
         glUniformMatrix3fv(u.normalMatrix, 1, GL_FALSE, glm::value_ptr(normalMatrix));
         const Material& material = draw.renderer->material();
-        const unsigned texture = material.texture.empty() ? 0 : TextureFor(material.texture);
         if (!last || material.color != last->color) {
             glUniform4f(u.color, material.color.r, material.color.g, material.color.b, material.color.a);
-        }
-        if (!last || material.unlit != last->unlit) {
-            glUniform1i(u.unlit, material.unlit ? 1 : 0);
-        }
-        if (!last || material.rim != last->rim) {
-            glUniform1i(u.rim, material.rim ? 1 : 0);
         }
         if (!last || material.tileSize != last->tileSize) {
             glUniform1f(u.tileSize, std::max(material.tileSize, 0.0f));
         }
         last = &material;
-        if (texture != boundTexture) {
-            glUniform1i(u.textured, texture != 0 ? 1 : 0);
-            glBindTexture(GL_TEXTURE_2D, texture);
-            boundTexture = texture;
+        if (draw.texture != boundTexture) {
+            glBindTexture(GL_TEXTURE_2D, draw.texture);
+            boundTexture = draw.texture;
         }
         if (static_cast<int>(draw.cullBackFaces) != culling) {
             culling = draw.cullBackFaces ? 1 : 0;
@@ -622,12 +658,15 @@ void GlRenderer::DrawSky(const glm::mat4& viewProjection) {
     glUniform3f(m_skyUniforms.horizon, settings.skyHorizonColor.r, settings.skyHorizonColor.g,
                 settings.skyHorizonColor.b);
     glUniform3f(m_skyUniforms.zenith, settings.skyColor.r, settings.skyColor.g, settings.skyColor.b);
-    glDisable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glDepthMask(GL_FALSE);
     // The triangle's corners come from the vertex index; any bound array will do.
     glBindVertexArray(m_dynamicVao);
     glDrawArrays(GL_TRIANGLES, 0, 3);
     CountDraw(1);
     glBindVertexArray(0);
+    glDepthMask(GL_TRUE);
+    glDepthFunc(GL_LESS);
 }
 
 void GlRenderer::DrawShadows(const glm::mat4& viewProjection) {

@@ -5,6 +5,7 @@
 
 #include "engine/math/Math.h"
 
+#include <array>
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -70,15 +71,23 @@ private:
         glm::mat4 model{1.0f};
         // Squared distance from the camera to the nearest point of its world box.
         float distance = 0.0f;
+        unsigned texture = 0;
+        unsigned features = 0;
         bool cullBackFaces = false;
         // A mirroring placement turns its fronts' winding round.
         bool mirrored = false;
     };
     // Uniform locations, looked up once per program.
     struct MeshUniforms {
-        int model, normalMatrix, viewProjection, color, unlit, rim, tileSize, textured, texture;
-        int lightDirection, lightColor, ambient, groundAmbient, fogColor, fogRange, fog, fogMatchesSky;
-        int horizon, zenith, camera;
+        int model, normalMatrix, viewProjection, color, tileSize, texture;
+        int lightDirection, lightColor, ambient, groundAmbient, fogColor, fogRange, horizon, zenith, camera;
+    };
+    // The mesh program for one set of surface options, built when first needed.
+    struct MeshProgram {
+        unsigned program = 0;
+        MeshUniforms uniforms{};
+        // The picture whose camera, light and fog it was last given.
+        unsigned picture = 0;
     };
     struct FlatUniforms {
         int matrix, textured, texture;
@@ -104,7 +113,8 @@ private:
     void ReleaseExpiredTargets();
     void DrawMeshes(const glm::mat4& viewProjection, const CameraView& view, float aspect);
     void CollectMeshes(const glm::mat4& viewProjection, const CameraView& view, float aspect);
-    void SetMeshFrameUniforms(const glm::mat4& viewProjection, const CameraView& view);
+    MeshProgram& MeshProgramFor(unsigned features);
+    void SetPictureUniforms(const MeshUniforms& uniforms, const glm::mat4& viewProjection, const CameraView& view);
     void DrawSprites(const glm::mat4& viewProjection, const CameraView& view);
     void DrawStrips(const glm::mat4& viewProjection, const CameraView& view);
     void DrawUi(int width, int height);
@@ -113,10 +123,12 @@ private:
     void UploadFont();
     void CountDraw(int64_t triangles);
 
-    unsigned m_meshProgram = 0;
+    std::array<MeshProgram, 64> m_meshPrograms{};
+    // Counts the pictures drawn (the screen's and the cameras' textures'), so each program used gets the
+    // picture's camera, light and fog once.
+    unsigned m_picture = 0;
     unsigned m_flatProgram = 0;
     unsigned m_skyProgram = 0;
-    MeshUniforms m_meshUniforms{};
     FlatUniforms m_flatUniforms{};
     SkyUniforms m_skyUniforms{};
     // Kept between frames so collecting them allocates nothing once the scene has been seen.
