@@ -30,6 +30,7 @@
 #include <stb_image.h>
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 
 namespace {
@@ -128,8 +129,8 @@ enum MeshFeature : unsigned {
     kFogMatchesSky = 1u << 5,
 };
 constexpr unsigned kMeshFeatureCount = 6;
-constexpr const char* kMeshFeatureNames[kMeshFeatureCount] = {"TEXTURED", "TILED", "LIT", "RIM", "FOG",
-                                                              "FOG_MATCHES_SKY"};
+constexpr const char* kMeshFeatureNames[kMeshFeatureCount] = {"TEXTURED", "TILED", "LIT",
+                                                              "RIM",      "FOG",   "FOG_MATCHES_SKY"};
 
 // A full-screen triangle; each pixel's view direction picks its sky colour (as RenderSettings::SkyAt does).
 const char* kSkyVertex = R"(#version 330 core
@@ -207,6 +208,52 @@ unsigned Link(const char* vertex, const char* fragment) {
 
 int Uniform(unsigned program, const char* name) { return glGetUniformLocation(program, name); }
 
+// Whether a batch holds an opaque quad in a plain colour over the whole screen (a menu's backdrop): what is
+// drawn before it cannot show.
+bool CoversScreen(const UiBatch& batch, int width, int height) {
+    if (batch.source != UiBatch::Source::Plain || batch.clip) {
+        return false;
+    }
+    constexpr size_t kTriangle = 3 * UiBatch::kStride;
+    const std::vector<float>& v = batch.vertices;
+    // Quads are two triangles in a row, each on three corners of the rectangle.
+    for (size_t first = 0; first + 2 * kTriangle <= v.size(); first += kTriangle) {
+        float low[2] = {v[first], v[first + 1]};
+        float high[2] = {low[0], low[1]};
+        bool opaque = true;
+        for (size_t i = first; i < first + 2 * kTriangle; i += UiBatch::kStride) {
+            for (size_t axis = 0; axis < 2; ++axis) {
+                low[axis] = std::min(low[axis], v[i + axis]);
+                high[axis] = std::max(high[axis], v[i + axis]);
+            }
+            opaque = opaque && v[i + 8] >= 1.0f;
+        }
+        if (!opaque || low[0] > 0.0f || low[1] > 0.0f || high[0] < static_cast<float>(width) ||
+            high[1] < static_cast<float>(height)) {
+            continue;
+        }
+        // Each triangle leaves one corner out; opposite ones left out make the whole rectangle.
+        int missing[2] = {0, 0};
+        bool onCorners = true;
+        for (size_t triangle = 0; triangle < 2; ++triangle) {
+            int corners = 0;
+            for (size_t i = 0; i < 3; ++i) {
+                const size_t at = first + triangle * kTriangle + i * UiBatch::kStride;
+                const bool right = v[at] == high[0];
+                const bool top = v[at + 1] == high[1];
+                onCorners = onCorners && (right || v[at] == low[0]) && (top || v[at + 1] == low[1]);
+                corners |= 1 << ((right ? 1 : 0) | (top ? 2 : 0));
+            }
+            onCorners = onCorners && std::popcount(static_cast<unsigned>(corners)) == 3;
+            missing[triangle] = std::countr_zero(static_cast<unsigned>(~corners & 0xF));
+        }
+        if (onCorners && (missing[0] ^ missing[1]) == 3) {
+            return true;
+        }
+    }
+    return false;
+}
+
 void AppendVertex(std::vector<float>& out, const Vector3& p, const Color& c) {
     out.insert(out.end(), {p.x, p.y, p.z, 0.0f, 0.0f, c.r, c.g, c.b, c.a});
 }
@@ -223,10 +270,9 @@ void AppendQuad(std::vector<float>& out, const Vector3& a, const Vector3& b, con
 }  // namespace
 
 GlRenderer::GlRenderer(std::unique_ptr<TextAtlas> font)
-    : m_flatProgram(Link(kFlatVertex, kFlatFragment)),
-      m_skyProgram(Link(kSkyVertex, kSkyFragment)), m_font(std::move(font)),
-      m_uiBuilder(std::make_unique<UiDrawBuilder>(m_font.get(),
-                                                  [this](const std::string& name) { return TextureFor(name) != 0; })) {
+    : m_flatProgram(Link(kFlatVertex, kFlatFragment)), m_skyProgram(Link(kSkyVertex, kSkyFragment)),
+      m_font(std::move(font)), m_uiBuilder(std::make_unique<UiDrawBuilder>(
+                                   m_font.get(), [this](const std::string& name) { return TextureFor(name) != 0; })) {
     m_flatUniforms = {Uniform(m_flatProgram, "uMatrix"), Uniform(m_flatProgram, "uTextured"),
                       Uniform(m_flatProgram, "uTexture")};
     m_skyUniforms = {Uniform(m_skyProgram, "uInverseViewProjection"), Uniform(m_skyProgram, "uHorizon"),
@@ -398,8 +444,23 @@ void GlRenderer::Render(int width, int height) {
     ReleaseExpiredTargets();
     RenderRequestedCameras();
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    DrawWorld(FindCameraView(), width, height, RenderSettings::Get().skyColor.WithAlpha(1.0f), true);
-    DrawUi(width, height);
+    const std::vector<UiBatch> batches = m_uiBuilder->Build(UI::CollectDrawList(), Time::unscaledTime());
+    // The world and the UI under a screen-filling backdrop would be painted over whole.
+    const auto backdrop = std::find_if(batches.rbegin(), batches.rend(),
+                                       [&](const UiBatch& batch) { return CoversScreen(batch, width, height); });
+    const Color sky = RenderSettings::Get().skyColor.WithAlpha(1.0f);
+    if (backdrop == batches.rend()) {
+        DrawWorld(FindCameraView(), width, height, sky, true);
+    } else {
+        glViewport(0, 0, width, height);
+        glClearColor(sky.r, sky.g, sky.b, sky.a);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        // The blending the world's drawing leaves on for the UI.
+        glEnable(GL_BLEND);
+        glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+        glDisable(GL_DEPTH_TEST);
+    }
+    DrawUi(batches, backdrop == batches.rend() ? 0 : static_cast<size_t>(batches.rend() - backdrop - 1), width, height);
     m_lastFrame = m_frame;
 }
 
@@ -572,8 +633,11 @@ void GlRenderer::CollectMeshes(const glm::mat4& viewProjection, const CameraView
                         (material.tileSize > 0.0f ? kTiled : 0u) | (material.unlit ? 0u : kLit) |
                         (!material.unlit && material.rim ? kRim : 0u);
         const Vector3 toNearest = bounds.ClosestPoint(view.position) - view.position;
-        draw.distance = glm::dot(toNearest, toNearest);
-        draw.cullBackFaces = draw.gpu->solid && draw.distance > nearReach * nearReach;
+        const float nearest = glm::length(toNearest);
+        // Ordered by how far the mesh's middle may lie, not its nearest point: the ground reaches under the
+        // camera yet hides little of what stands on it, so it comes after those.
+        draw.distance = nearest + glm::length(bounds.extents());
+        draw.cullBackFaces = draw.gpu->solid && nearest > nearReach;
         draw.mirrored = glm::determinant(glm::mat3(draw.model)) < 0.0f;
         m_meshDraws.push_back(draw);
     }
@@ -739,16 +803,16 @@ void GlRenderer::DrawStrips(const glm::mat4& viewProjection, const CameraView& v
     DrawQuads(vertices, false);
 }
 
-void GlRenderer::DrawUi(int width, int height) {
-    const std::vector<UiBatch> batches = m_uiBuilder->Build(UI::CollectDrawList(), Time::unscaledTime());
-    if (batches.empty()) {
+void GlRenderer::DrawUi(const std::vector<UiBatch>& batches, size_t first, int width, int height) {
+    if (first >= batches.size()) {
         return;
     }
     // UI coordinates are screen pixels from the bottom-left, like GL's window coordinates.
     const glm::mat4 pixels = glm::ortho(0.0f, static_cast<float>(width), 0.0f, static_cast<float>(height));
     glUseProgram(m_flatProgram);
     glUniformMatrix4fv(m_flatUniforms.matrix, 1, GL_FALSE, glm::value_ptr(pixels));
-    for (const UiBatch& batch : batches) {
+    for (size_t i = first; i < batches.size(); ++i) {
+        const UiBatch& batch = batches[i];
         if (batch.clip) {
             glEnable(GL_SCISSOR_TEST);
             glScissor(

@@ -18,6 +18,7 @@ class Mesh;
 class MeshRenderer;
 class TextAtlas;
 class UiDrawBuilder;
+struct UiBatch;
 struct RenderTexture;
 
 struct CameraView {
@@ -69,7 +70,7 @@ private:
         const MeshRenderer* renderer = nullptr;
         const GpuMesh* gpu = nullptr;
         glm::mat4 model{1.0f};
-        // Squared distance from the camera to the nearest point of its world box.
+        // The draw order's key: from the camera to the nearest point of its world box, plus the box's reach.
         float distance = 0.0f;
         unsigned texture = 0;
         unsigned features = 0;
@@ -117,7 +118,8 @@ private:
     void SetPictureUniforms(const MeshUniforms& uniforms, const glm::mat4& viewProjection, const CameraView& view);
     void DrawSprites(const glm::mat4& viewProjection, const CameraView& view);
     void DrawStrips(const glm::mat4& viewProjection, const CameraView& view);
-    void DrawUi(int width, int height);
+    // From batches[first] on: those before it are hidden.
+    void DrawUi(const std::vector<UiBatch>& batches, size_t first, int width, int height);
     void DrawQuads(const std::vector<float>& vertices, bool textured);
     unsigned TextureFor(const std::string& name);
     void UploadFont();
