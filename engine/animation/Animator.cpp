@@ -8,34 +8,54 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <utility>
+
+const Animator::Value* Animator::Find(std::string_view name) const {
+    for (const auto& [key, value] : m_parameters) {
+        if (key == name) {
+            return &value;
+        }
+    }
+    return nullptr;
+}
+
+Animator::Value* Animator::Find(std::string_view name) { return const_cast<Value*>(std::as_const(*this).Find(name)); }
+
+void Animator::Write(std::string_view name, Value value) {
+    if (Value* existing = Find(name)) {
+        *existing = value;
+    } else {
+        m_parameters.emplace_back(std::string(name), value);
+    }
+}
 
 template <typename T>
 T Animator::Read(std::string_view name, T fallback) const {
-    const auto found = m_parameters.find(name);
-    if (found == m_parameters.end()) {
+    const Value* found = Find(name);
+    if (!found) {
         return fallback;
     }
-    if (const T* value = std::get_if<T>(&found->second)) {
+    if (const T* value = std::get_if<T>(found)) {
         return *value;
     }
     return fallback;
 }
 
-void Animator::SetBool(std::string_view name, bool value) { m_parameters.insert_or_assign(std::string(name), value); }
+void Animator::SetBool(std::string_view name, bool value) { Write(name, value); }
 
 bool Animator::GetBool(std::string_view name) const { return Read<bool>(name, false); }
 
-void Animator::SetFloat(std::string_view name, float value) { m_parameters.insert_or_assign(std::string(name), value); }
+void Animator::SetFloat(std::string_view name, float value) { Write(name, value); }
 
 float Animator::GetFloat(std::string_view name) const { return Read<float>(name, 0.0f); }
 
-void Animator::SetInteger(std::string_view name, int value) { m_parameters.insert_or_assign(std::string(name), value); }
+void Animator::SetInteger(std::string_view name, int value) { Write(name, value); }
 
 int Animator::GetInteger(std::string_view name) const { return Read<int>(name, 0); }
 
-void Animator::SetTrigger(std::string_view name) { m_parameters.insert_or_assign(std::string(name), Trigger{true}); }
+void Animator::SetTrigger(std::string_view name) { Write(name, Trigger{true}); }
 
-void Animator::ResetTrigger(std::string_view name) { m_parameters.insert_or_assign(std::string(name), Trigger{false}); }
+void Animator::ResetTrigger(std::string_view name) { Write(name, Trigger{false}); }
 
 bool Animator::IsTriggerSet(std::string_view name) const { return Read<Trigger>(name, Trigger{}).set; }
 
@@ -47,7 +67,7 @@ bool Animator::ConsumeTrigger(std::string_view name) {
     return wasSet;
 }
 
-bool Animator::HasParameter(std::string_view name) const { return m_parameters.find(name) != m_parameters.end(); }
+bool Animator::HasParameter(std::string_view name) const { return Find(name) != nullptr; }
 
 void Animator::SetRuntimeAnimatorController(RuntimeAnimatorControllerHandle controller) {
     m_controller = std::move(controller);

@@ -5,10 +5,11 @@
 #include "engine/animation/RuntimeAnimatorController.h"
 #include "engine/core/Component.h"
 
-#include <map>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <variant>
+#include <vector>
 
 class Animator : public Component {
 public:
@@ -59,7 +60,13 @@ private:
     bool RaiseEvents(float from, float to, bool includeEnd);
     void SendEvent(const AnimationEvent& event);
 
-    std::map<std::string, Value, std::less<>> m_parameters;
+    Value* Find(std::string_view name);
+    const Value* Find(std::string_view name) const;
+    void Write(std::string_view name, Value value);
+
+    // A character has a handful of parameters, read many times a frame: a short list searched in order
+    // beats a tree of string comparisons.
+    std::vector<std::pair<std::string, Value>> m_parameters;
     RuntimeAnimatorControllerHandle m_controller;
     int m_rebindCount = 0;
 

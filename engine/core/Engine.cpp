@@ -32,7 +32,11 @@ Engine::~Engine() {
     m_world->DestroyEverything();
     // Services go in reverse order of creation, so later ones may use earlier ones while closing.
     while (!m_services.empty()) {
+        // A closing service is no longer found, by itself or by the others closing after it.
+        std::pair<size_t, std::unique_ptr<EngineService>> closing = std::move(m_services.back());
         m_services.pop_back();
+        m_serviceSlots[closing.first] = nullptr;
+        closing.second.reset();
     }
     m_world.reset();
     m_hooks.clear();

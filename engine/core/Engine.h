@@ -7,9 +7,11 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/World.h"
 
+#include <atomic>
+#include <cstddef>
 #include <functional>
 #include <memory>
-#include <typeindex>
+#include <utility>
 #include <vector>
 
 enum class EnginePhase {
@@ -85,7 +87,16 @@ private:
     SteppedClock* m_stepped = nullptr;
     std::unique_ptr<World> m_world;
     SceneManager m_scenes;
-    std::vector<std::pair<std::type_index, std::unique_ptr<EngineService>>> m_services;
+    // A number per service type, the same in every engine, so finding one is an index rather than a search:
+    // services are looked up many times a frame.
+    template <typename T>
+    static size_t ServiceSlot() {
+        static const size_t slot = s_serviceSlots++;
+        return slot;
+    }
+    inline static std::atomic<size_t> s_serviceSlots = 0;
+    std::vector<std::pair<size_t, std::unique_ptr<EngineService>>> m_services;  // by slot, in order of creation
+    std::vector<EngineService*> m_serviceSlots;                                 // null where none was made
     struct Hook {
         ListenerToken token;
         EnginePhase phase;
@@ -106,16 +117,17 @@ T& Engine::Service() {
     }
     auto service = std::make_unique<T>();
     T* raw = service.get();
-    m_services.emplace_back(std::type_index(typeid(T)), std::move(service));
+    const size_t slot = ServiceSlot<T>();
+    m_services.emplace_back(slot, std::move(service));
+    if (m_serviceSlots.size() <= slot) {
+        m_serviceSlots.resize(slot + 1, nullptr);
+    }
+    m_serviceSlots[slot] = raw;
     return *raw;
 }
 
 template <typename T>
 T* Engine::FindService() const {
-    for (const auto& [type, service] : m_services) {
-        if (type == std::type_index(typeid(T))) {
-            return static_cast<T*>(service.get());
-        }
-    }
-    return nullptr;
+    const size_t slot = ServiceSlot<T>();
+    return slot < m_serviceSlots.size() ? static_cast<T*>(m_serviceSlots[slot]) : nullptr;
 }

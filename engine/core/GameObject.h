@@ -52,7 +52,15 @@ public:
     void SetTag(std::string tag) { m_tag = std::move(tag); }
     bool CompareTag(std::string_view tag) const { return m_tag == tag; }
     int layer() const { return m_layer; }
-    void SetLayer(int layer) { m_layer = (layer >= 0 && layer < 32) ? layer : 0; }
+    void SetLayer(int layer) {
+        const int wanted = (layer >= 0 && layer < 32) ? layer : 0;
+        if (wanted != m_layer) {
+            m_layer = wanted;
+            ++s_layerChanges;
+        }
+    }
+    // How many times any object changed its layer, so caches of what layer masks select can tell.
+    static uint64_t LayerChanges() { return s_layerChanges; }
 
     // The object of the parent transform, or null for a root.
     GameObject* parentObject() const;
@@ -76,6 +84,7 @@ private:
     std::vector<std::unique_ptr<Component>> m_components;
     std::string m_tag = "Untagged";
     int m_layer = 0;
+    inline static uint64_t s_layerChanges = 0;
     bool m_activeSelf = true;
     bool m_activeInHierarchy = true;
     int m_sceneHandle = 0;  // meaningful on roots

@@ -25,12 +25,14 @@ bool Transform::SetParent(Transform* parent, bool worldPositionStays) {
         parent->m_children.push_back(this);
         parent->AddWatchedBelow(m_watchedBelow);
     }
+    MarkChanged();  // before anything reads the poses below, which were derived from the old parent
     if (worldPositionStays) {
         SetRotation(worldRotation);
         const Vector3 parentScale = parent ? parent->lossyScale() : Vector3(1.0f);
         m_localScale = Vector3(parentScale.x != 0 ? worldScale.x / parentScale.x : 0.0f,
                                parentScale.y != 0 ? worldScale.y / parentScale.y : 0.0f,
                                parentScale.z != 0 ? worldScale.z / parentScale.z : 0.0f);
+        MarkChanged();
         OnParentChanged();
         SetPosition(worldPosition);
     } else {
@@ -191,19 +193,49 @@ void Transform::SetLocalEulerAngles(const Vector3& degrees) {
     MarkChanged();
 }
 
-glm::mat4 Transform::localToWorldMatrix() const {
-    glm::mat4 local = glm::translate(glm::mat4(1.0f), EffectiveLocalPosition()) * glm::mat4_cast(m_localRotation) *
-                      glm::scale(glm::mat4(1.0f), m_localScale);
-    return m_parent ? m_parent->localToWorldMatrix() * local : local;
+void Transform::ForgetWorldPoses() {
+    m_cachedPoses = 0;
+    for (Transform* child : m_children) {
+        if (child->m_cachedPoses != 0) {
+            child->ForgetWorldPoses();
+        }
+    }
 }
 
-glm::mat4 Transform::worldToLocalMatrix() const { return glm::inverse(localToWorldMatrix()); }
+const glm::mat4& Transform::WorldMatrix() const {
+    if (!(m_cachedPoses & kWorldMatrix)) {
+        // Translation times rotation times scale, written out: the rotation's columns scaled, then the
+        // translation. The values of the three products (up to the sign of a zero) without their
+        // multiplications by 0 and 1.
+        glm::mat4 local = glm::mat4_cast(m_localRotation);
+        local[0] *= m_localScale.x;
+        local[1] *= m_localScale.y;
+        local[2] *= m_localScale.z;
+        local[3] = glm::vec4(EffectiveLocalPosition(), 1.0f);
+        m_worldMatrix = m_parent ? m_parent->WorldMatrix() * local : local;
+        m_cachedPoses |= kWorldMatrix;
+    }
+    return m_worldMatrix;
+}
+
+const glm::mat4& Transform::InverseWorldMatrix() const {
+    if (!(m_cachedPoses & kInverseWorldMatrix)) {
+        m_inverseWorldMatrix = glm::inverse(WorldMatrix());
+        m_cachedPoses |= kInverseWorldMatrix;
+    }
+    return m_inverseWorldMatrix;
+}
+
+glm::mat4 Transform::localToWorldMatrix() const { return WorldMatrix(); }
+
+glm::mat4 Transform::worldToLocalMatrix() const { return InverseWorldMatrix(); }
 
 Vector3 Transform::position() const {
-    if (!m_parent) {
-        return EffectiveLocalPosition();
+    if (!(m_cachedPoses & kWorldPosition)) {
+        m_worldPosition = m_parent ? m_parent->TransformPoint(EffectiveLocalPosition()) : EffectiveLocalPosition();
+        m_cachedPoses |= kWorldPosition;
     }
-    return m_parent->TransformPoint(EffectiveLocalPosition());
+    return m_worldPosition;
 }
 
 void Transform::SetPosition(const Vector3& position) {
@@ -212,7 +244,11 @@ void Transform::SetPosition(const Vector3& position) {
 }
 
 Quaternion Transform::rotation() const {
-    return m_parent ? glm::normalize(m_parent->rotation() * m_localRotation) : m_localRotation;
+    if (!(m_cachedPoses & kWorldRotation)) {
+        m_worldRotation = m_parent ? glm::normalize(m_parent->rotation() * m_localRotation) : m_localRotation;
+        m_cachedPoses |= kWorldRotation;
+    }
+    return m_worldRotation;
 }
 
 void Transform::SetRotation(const Quaternion& rotation) {
@@ -237,20 +273,20 @@ Vector3 Transform::up() const { return rotation() * Vector3(0, 1, 0); }
 void Transform::SetForward(const Vector3& forward) { SetRotation(Quat::LookRotation(forward, Vector3(0, 1, 0))); }
 
 Vector3 Transform::TransformPoint(const Vector3& point) const {
-    return Vector3(localToWorldMatrix() * glm::vec4(point, 1.0f));
+    return Vector3(WorldMatrix() * glm::vec4(point, 1.0f));
 }
 Vector3 Transform::InverseTransformPoint(const Vector3& point) const {
-    return Vector3(worldToLocalMatrix() * glm::vec4(point, 1.0f));
+    return Vector3(InverseWorldMatrix() * glm::vec4(point, 1.0f));
 }
 Vector3 Transform::TransformDirection(const Vector3& direction) const { return rotation() * direction; }
 Vector3 Transform::InverseTransformDirection(const Vector3& direction) const {
     return glm::inverse(rotation()) * direction;
 }
 Vector3 Transform::TransformVector(const Vector3& vector) const {
-    return Vector3(localToWorldMatrix() * glm::vec4(vector, 0.0f));
+    return Vector3(WorldMatrix() * glm::vec4(vector, 0.0f));
 }
 Vector3 Transform::InverseTransformVector(const Vector3& vector) const {
-    return Vector3(worldToLocalMatrix() * glm::vec4(vector, 0.0f));
+    return Vector3(InverseWorldMatrix() * glm::vec4(vector, 0.0f));
 }
 
 void Transform::Translate(const Vector3& translation, bool worldSpace) {

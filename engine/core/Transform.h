@@ -96,15 +96,19 @@ protected:
     virtual void SetEffectiveLocalPosition(const Vector3& position) { SetLocalPosition(position); }
     // Called after the parent changed, so derived transforms can refresh cached layout.
     virtual void OnParentChanged() {}
-    // Gives this transform a fresh change stamp.
+    // Gives this transform a fresh change stamp, and drops the world poses cached here and below.
+    // Everything a world pose is derived from must call it when it changes.
     void MarkChanged() {
         m_changeStamp = ++s_latestStamp;
+        if (m_cachedPoses != 0) {
+            ForgetWorldPoses();
+        }
         if (m_watchedBelow > 0) {
             NotifyPoseWatchers();
         }
     }
-    // False for kinds whose pose also follows their own state (a UI rect's anchors and size), which
-    // the stamps do not see; caches then re-read them every time.
+    // False for kinds whose pose also follows their own state (a UI rect's anchors and size): the
+    // physics world's caches then re-read them every time rather than trust the stamps.
     virtual bool PoseChangesTracked() const;
 
 private:
@@ -114,6 +118,10 @@ private:
     void NotifyPoseWatchers();
     // Adds delta to the watcher count of this transform and of every ancestor.
     void AddWatchedBelow(int delta);
+    // Drops the cached world poses of this transform and of every descendant that has some.
+    void ForgetWorldPoses();
+    const glm::mat4& WorldMatrix() const;
+    const glm::mat4& InverseWorldMatrix() const;
 
     Transform* m_parent = nullptr;
     std::vector<Transform*> m_children;
@@ -124,4 +132,15 @@ private:
     uint64_t m_changeStamp = ++s_latestStamp;
     std::vector<PoseWatcher*> m_poseWatchers;
     int m_watchedBelow = 0;  // watchers of this transform and all its descendants
+
+    // World poses, derived on first use and kept until this transform or an ancestor changes: most
+    // objects are still while many readers (shadows, trails, colliders) ask every frame. A transform
+    // only caches once its parent has (each is derived from the parent's), so one without any cached
+    // pose has none cached below it either, and dropping them can stop there.
+    enum CachedPose : uint8_t { kWorldMatrix = 1, kInverseWorldMatrix = 2, kWorldPosition = 4, kWorldRotation = 8 };
+    mutable uint8_t m_cachedPoses = 0;
+    mutable glm::mat4 m_worldMatrix{1.0f};
+    mutable glm::mat4 m_inverseWorldMatrix{1.0f};
+    mutable Vector3 m_worldPosition{0.0f};
+    mutable Quaternion m_worldRotation{1.0f, 0.0f, 0.0f, 0.0f};
 };

@@ -90,9 +90,7 @@ void World::OnComponentAttached(Component& component) {
         return;
     }
     component.m_order = component.ExecutionOrder();
-    for (std::vector<Component*>* list : {&m_behaviours, &m_fixedUpdaters, &m_updaters, &m_lateUpdaters}) {
-        InsertInOrder(*list, component);
-    }
+    InsertInOrder(m_behaviours, component);
     ++m_listChanges;
     GameObject& object = component.gameObject();
     if (m_buildDepth > 0) {
@@ -127,6 +125,7 @@ void World::ActivateComponent(Component& component) {
     }
     if (component.m_enabled && !component.m_enableCalled) {
         component.m_enableCalled = true;
+        JoinFrameLists(component);
         SafeCall(component, "OnEnable", [&] { component.OnEnable(); });
         if (!component.m_started && !component.m_startPending) {
             component.m_startPending = true;
@@ -194,6 +193,7 @@ void World::DeactivateObject(GameObject& object) {
         m_scheduler.StopRoutinesOf(c);
         if (c.m_enableCalled) {
             c.m_enableCalled = false;
+            LeaveFrameLists(c);
             SafeCall(c, "OnDisable", [&] { c.OnDisable(); });
         }
     }
@@ -211,6 +211,7 @@ void World::SetComponentEnabled(Component& component, bool enabled) {
         ActivateComponent(component);
     } else if (component.m_enableCalled) {
         component.m_enableCalled = false;
+        LeaveFrameLists(component);
         SafeCall(component, "OnDisable", [&] { component.OnDisable(); });
     }
 }
@@ -272,6 +273,27 @@ void World::AfterReparent(Transform& transform) {
 
 void World::InsertInOrder(std::vector<Component*>& list, Component& component) {
     list.insert(std::upper_bound(list.begin(), list.end(), &component, ByOrder), &component);
+}
+
+void World::JoinFrameLists(Component& component) {
+    for (const auto& [list, callback] : FrameLists()) {
+        const auto place = std::lower_bound(list->begin(), list->end(), &component, ByOrder);
+        if (!component.Inherits(callback) && (place == list->end() || *place != &component)) {
+            list->insert(place, &component);
+        }
+    }
+    ++m_listChanges;
+}
+
+void World::LeaveFrameLists(Component& component) {
+    for (const auto& entry : FrameLists()) {
+        std::vector<Component*>& list = *entry.first;
+        const auto place = std::lower_bound(list.begin(), list.end(), &component, ByOrder);
+        if (place != list.end() && *place == &component) {
+            list.erase(place);
+        }
+    }
+    ++m_listChanges;
 }
 
 template <typename Fn>

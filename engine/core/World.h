@@ -4,8 +4,10 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scheduler.h"
 
+#include <array>
 #include <functional>
 #include <memory>
+#include <utility>
 #include <vector>
 
 class World {
@@ -86,10 +88,19 @@ private:
     template <typename Fn>
     void RunFrameCallback(std::vector<Component*>& list, Component::FrameCallback callback, Fn&& fn);
     static void InsertInOrder(std::vector<Component*>& list, Component& component);
+    // Puts an enabled component into the per-frame lists of the callbacks it may have, or takes it out.
+    void JoinFrameLists(Component& component);
+    void LeaveFrameLists(Component& component);
+    std::array<std::pair<std::vector<Component*>*, Component::FrameCallback>, 3> FrameLists() {
+        return {{{&m_fixedUpdaters, Component::kFixedUpdate},
+                 {&m_updaters, Component::kUpdate},
+                 {&m_lateUpdaters, Component::kLateUpdate}}};
+    }
 
     std::vector<std::unique_ptr<GameObject>> m_objects;  // creation order
     std::vector<Component*> m_behaviours;                // by (execution order, creation)
-    // The same order, holding only components that may have the callback.
+    // The same order, holding only the enabled components (OnEnable ran) that may have the callback: the
+    // many that sit disabled (closed popups, hidden screens) then cost a frame nothing.
     std::vector<Component*> m_fixedUpdaters;
     std::vector<Component*> m_updaters;
     std::vector<Component*> m_lateUpdaters;

@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <limits>
 #include <unordered_map>
 
 namespace {
@@ -434,6 +435,11 @@ void PhysicsWorld::Step(float deltaTime) {
 }
 
 void PhysicsWorld::SyncColliders() {
+    if (GameObject::LayerChanges() != m_layerChangesSeen) {
+        // Objects do not say which of them changed layer: it counts as a change everywhere.
+        m_layerChangesSeen = GameObject::LayerChanges();
+        NoteChanged(Vector3(-std::numeric_limits<float>::infinity()), Vector3(std::numeric_limits<float>::infinity()));
+    }
     if (m_treeChanged) {
         // Two rounds of the broadphase's own staging move every collider that kept still since it
         // came into its tree of still ones, so sweeps and rays walk the few that move apart from
@@ -480,7 +486,62 @@ void PhysicsWorld::UpdateAabb(Collider& collider) {
     if (!proxy || proxy->stage == btDbvtBroadphase::STAGECOUNT) {
         StillTreeMayChange();
     }
+    if (proxy) {
+        // Where it was counts as much as where it goes.
+        NoteChanged(FromBullet(proxy->m_aabbMin), FromBullet(proxy->m_aabbMax));
+    }
     m_world->updateSingleAabb(&collider.body());
+    NoteChanged(collider.body());
+}
+
+void PhysicsWorld::NoteChanged(const Vector3& min, const Vector3& max) {
+    ChangedBox& box = m_changedBoxes[++m_latestChange % kChangedBoxes];
+    box.change = m_latestChange;
+    box.min = min;
+    box.max = max;
+}
+
+void PhysicsWorld::NoteChanged(const btCollisionObject& body) {
+    if (const btBroadphaseProxy* proxy = body.getBroadphaseHandle()) {
+        NoteChanged(FromBullet(proxy->m_aabbMin), FromBullet(proxy->m_aabbMax));
+    }
+}
+
+bool PhysicsWorld::AnyBoundsTouch(const Vector3& min, const Vector3& max, LayerMask layerMask, bool hitTriggers) {
+    SyncColliders();
+    struct Probe : btBroadphaseAabbCallback {
+        btVector3 min;
+        btVector3 max;
+        LayerMask layerMask;
+        bool hitTriggers = false;
+        bool touched = false;
+        bool process(const btBroadphaseProxy* proxy) override {
+            // The trees' boxes are grown for moving leaves: the proxy's own box is the collider's.
+            touched = touched || (TestAabbAgainstAabb2(proxy->m_aabbMin, proxy->m_aabbMax, min, max) &&
+                                  Accepts(ColliderOf(proxy), layerMask, hitTriggers));
+            return true;
+        }
+    } probe;
+    probe.min = ToBullet(min);
+    probe.max = ToBullet(max);
+    probe.layerMask = layerMask;
+    probe.hitTriggers = hitTriggers;
+    m_broadphase->aabbTest(probe.min, probe.max, probe);
+    return probe.touched;
+}
+
+bool PhysicsWorld::ChangedWithin(uint64_t since, const Vector3& min, const Vector3& max) {
+    SyncColliders();
+    if (m_latestChange - since >= kChangedBoxes) {
+        return true;  // forgotten already (or a number from another world)
+    }
+    for (uint64_t change = since + 1; change <= m_latestChange; ++change) {
+        const ChangedBox& box = m_changedBoxes[change % kChangedBoxes];
+        if (glm::all(glm::lessThanEqual(box.min, max)) && glm::all(glm::lessThanEqual(min, box.max))) {
+            return true;
+        }
+    }
+    return false;
 }
 
 void PhysicsWorld::PoseChanged(Collider& collider) { m_posesChanged.push_back(&collider); }
@@ -507,6 +568,7 @@ void PhysicsWorld::AddCollider(Collider& collider) {
     m_treeChanged = true;
     TreeMayChange();
     m_world->addCollisionObject(&collider.body(), btBroadphaseProxy::AllFilter, btBroadphaseProxy::AllFilter);
+    NoteChanged(collider.body());
 }
 
 void PhysicsWorld::RemoveCollider(Collider& collider) {
@@ -522,6 +584,7 @@ void PhysicsWorld::RemoveCollider(Collider& collider) {
     m_triggerFound.erase(&collider);
     TreeMayChange();
     StillTreeMayChange();
+    NoteChanged(collider.body());
     m_world->removeCollisionObject(&collider.body());
     EndPairsOf(collider);
 }
@@ -547,6 +610,7 @@ void PhysicsWorld::TriggerChanged(Collider& collider) {
         m_triggers.insert(later, &collider);
     }
     NoteMoved(collider);
+    NoteChanged(collider.body());
 }
 
 void PhysicsWorld::AddMotor(ICharacterMotor& motor) {

@@ -106,6 +106,20 @@ public:
     // A motor reports a solid collider it touched during its step.
     void ReportContact(Collider& self, Collider& other, const Vector3& point, const Vector3& normal);
 
+    // Whether the broadphase box of any collider that a query with this mask sees touches the box: when
+    // none does, no ray within it can hit anything. Brings the colliders to their poses first, as a query does.
+    bool AnyBoundsTouch(const Vector3& min, const Vector3& max, LayerMask layerMask, bool hitTriggers);
+
+    // For callers that keep a query's answer while nothing it depends on changed. Every change that may
+    // alter what a query finds (a collider added, removed, moved, reshaped, made a trigger or not, an
+    // object's layer changed) gets a number from one counter, with the box it happened in.
+    // The newest number handed out: remember it with an answer. A change not yet brought in (a transform
+    // moved since the last query) gets a later one.
+    uint64_t LatestChange() const { return m_latestChange; }
+    // Whether a change numbered after since touched the box (a world-space box; anything when the changes
+    // since are too many to tell). Brings the colliders to their poses first.
+    bool ChangedWithin(uint64_t since, const Vector3& min, const Vector3& max);
+
 private:
     using Pair = std::pair<uint64_t, uint64_t>;  // instance ids, smaller first
     struct PairState {
@@ -162,6 +176,18 @@ private:
     template <class Callback>
     void ContactTest(btCollisionObject& object, Callback& collector);
     std::unique_ptr<LeafLists> m_leafLists;
+    // The boxes of the latest changes, by their number modulo the size; older ones are forgotten.
+    struct ChangedBox {
+        uint64_t change = 0;
+        Vector3 min{0.0f};
+        Vector3 max{0.0f};
+    };
+    static constexpr size_t kChangedBoxes = 256;
+    void NoteChanged(const Vector3& min, const Vector3& max);
+    void NoteChanged(const btCollisionObject& body);  // in its broadphase box
+    std::unique_ptr<ChangedBox[]> m_changedBoxes = std::make_unique<ChangedBox[]>(kChangedBoxes);
+    uint64_t m_latestChange = 0;
+    uint64_t m_layerChangesSeen = 0;
     uint64_t m_treeVersion = 0;
     uint64_t m_stillTreeVersion = 0;
     const ICharacterMotor* m_queryingMotor = nullptr;  // whose step is running

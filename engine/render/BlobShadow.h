@@ -4,7 +4,11 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Layers.h"
+#include "engine/core/Ref.h"
 #include "engine/math/Math.h"
+#include "engine/physics/Collider.h"
+
+#include <cstdint>
 
 class BlobShadow : public Component {
 public:
@@ -31,5 +35,33 @@ public:
     void OnDisable() override;
 
 private:
+    // The last ray and what it found: a still object over a world that did not change where the ray
+    // goes finds the same, so it is not cast again.
+    struct Cast {
+        bool valid = false;
+        Vector3 origin{0.0f};
+        float reach = 0.0f;
+        LayerMask surfaces;
+        uint64_t worldChange = 0;
+        bool found = false;
+        float distance = 0.0f;
+        Vector3 point{0.0f};
+        Vector3 normal{0.0f};
+        Ref<Collider> collider;
+    };
+    // A box around the last rays that no collider the shadow falls on touched: while nothing changes in it,
+    // every ray inside it finds nothing, so an object moving within it (rising, bobbing) casts none.
+    struct ClearBox {
+        bool valid = false;
+        Vector3 min{0.0f};
+        Vector3 max{0.0f};
+        LayerMask surfaces;
+        uint64_t worldChange = 0;
+        int retryIn = 0;  // rays to cast before looking for a clear box again, after one was not clear
+    };
+    bool FindSurface(const Vector3& origin, float reach);
+
     Spot m_spot;
+    Cast m_cast;
+    ClearBox m_clear;
 };

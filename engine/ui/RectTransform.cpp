@@ -9,6 +9,7 @@ void RectTransform::Place(const Vector2& anchor, const Vector2& anchoredPosition
     m_anchorMax = anchor;
     m_anchoredPosition = anchoredPosition;
     m_sizeDelta = size;
+    MarkChanged();
 }
 
 void RectTransform::Stretch(const Vector2& insetMin, const Vector2& insetMax) {
@@ -17,10 +18,19 @@ void RectTransform::Stretch(const Vector2& insetMin, const Vector2& insetMax) {
     m_sizeDelta = -(insetMin + insetMax);
     // The pivot's reference point sits between the anchors, so the insets shift it by their difference.
     m_anchoredPosition = insetMin * (Vector2(1.0f) - m_pivot) - insetMax * m_pivot;
+    MarkChanged();
+}
+
+const RectTransform* RectTransform::ParentAsRect() const {
+    if (parent() != m_parentChecked) {
+        m_parentChecked = parent();
+        m_parentRect = dynamic_cast<const RectTransform*>(m_parentChecked);
+    }
+    return m_parentRect;
 }
 
 UIRect RectTransform::ParentRect() const {
-    if (const auto* parentRect = dynamic_cast<const RectTransform*>(parent())) {
+    if (const RectTransform* parentRect = ParentAsRect()) {
         return parentRect->rect();
     }
     return {};
@@ -46,6 +56,7 @@ Vector3 RectTransform::EffectiveLocalPosition() const {
 void RectTransform::SetEffectiveLocalPosition(const Vector3& position) {
     m_anchoredPosition = Vector2(position) - AnchorReference(ParentRect());
     m_z = position.z;
+    MarkChanged();
 }
 
 Vector2 RectTransform::AnchoredPositionForParentPoint(const Vector2& parentLocalPoint) const {

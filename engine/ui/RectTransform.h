@@ -8,22 +8,40 @@
 
 class RectTransform : public Transform {
 public:
+    // Every setter marks the transform changed: its own pose and its children's (placed in its rect)
+    // follow these values, and cached world poses must hear of it.
     Vector2 anchorMin() const { return m_anchorMin; }
-    void SetAnchorMin(const Vector2& anchor) { m_anchorMin = anchor; }
+    void SetAnchorMin(const Vector2& anchor) {
+        m_anchorMin = anchor;
+        MarkChanged();
+    }
     Vector2 anchorMax() const { return m_anchorMax; }
-    void SetAnchorMax(const Vector2& anchor) { m_anchorMax = anchor; }
+    void SetAnchorMax(const Vector2& anchor) {
+        m_anchorMax = anchor;
+        MarkChanged();
+    }
     void SetAnchors(const Vector2& min, const Vector2& max) {
         m_anchorMin = min;
         m_anchorMax = max;
+        MarkChanged();
     }
     Vector2 pivot() const { return m_pivot; }
-    void SetPivot(const Vector2& pivot) { m_pivot = pivot; }
+    void SetPivot(const Vector2& pivot) {
+        m_pivot = pivot;
+        MarkChanged();
+    }
     // The pivot's offset from the anchor reference point (between the anchors, weighted by the pivot).
     Vector2 anchoredPosition() const { return m_anchoredPosition; }
-    void SetAnchoredPosition(const Vector2& position) { m_anchoredPosition = position; }
+    void SetAnchoredPosition(const Vector2& position) {
+        m_anchoredPosition = position;
+        MarkChanged();
+    }
     // Size minus the span of the anchors in the parent.
     Vector2 sizeDelta() const { return m_sizeDelta; }
-    void SetSizeDelta(const Vector2& size) { m_sizeDelta = size; }
+    void SetSizeDelta(const Vector2& size) {
+        m_sizeDelta = size;
+        MarkChanged();
+    }
     // Anchors together at the given point, with this size and position: the usual fixed-size widget.
     void Place(const Vector2& anchor, const Vector2& anchoredPosition, const Vector2& size);
     // Anchors at the parent's corners, so the rect fills the parent (less the given insets).
@@ -53,8 +71,11 @@ protected:
     void SetEffectiveLocalPosition(const Vector3& position) override;
 
 private:
+    void OnParentChanged() override { m_parentChecked = nullptr; }
     // The parent's rect in the parent's local space; empty at the origin without a rect parent.
     UIRect ParentRect() const;
+    // The parent as a rect, or null when it is none; looked up once per parent (placing a rect asks often).
+    const RectTransform* ParentAsRect() const;
     Vector2 AnchorReference(const UIRect& parentRect) const;
 
     Vector2 m_anchorMin{0.5f};
@@ -63,4 +84,6 @@ private:
     Vector2 m_anchoredPosition{0.0f};
     Vector2 m_sizeDelta{100.0f};
     float m_z = 0.0f;
+    mutable const Transform* m_parentChecked = nullptr;
+    mutable const RectTransform* m_parentRect = nullptr;
 };

@@ -20,13 +20,15 @@ constexpr const char* kVerticalSpeed = "VerticalSpeed";
 constexpr float kWalkSpeed = 0.3f;
 // How quickly limbs reach a new pose (per second); high enough to read as a snap, low enough not to pop.
 constexpr float kBlendRate = 12.0f;
-
-void Apply(Transform* part, const Vector3& angles) {
-    if (part) {
-        part->SetLocalEulerAngles(angles);
-    }
-}
 }  // namespace
+
+void AvatarPose::Apply(Transform* part, const Vector3& angles, Applied& applied) {
+    if (!part || (applied.valid && angles == applied.angles && part->localRotation() == applied.rotation)) {
+        return;
+    }
+    part->SetLocalEulerAngles(angles);
+    applied = {true, angles, part->localRotation()};
+}
 
 AvatarPose::Pose AvatarPose::PoseFor(const Animator& animator) {
     if (animator.GetBool(kSliding)) {
@@ -142,15 +144,17 @@ void AvatarPose::LateUpdate() {
     blend(m_current.armRight, target.armRight);
     blend(m_current.legLeft, target.legLeft);
     blend(m_current.legRight, target.legRight);
-    Apply(m_body.get(), m_current.body);
-    Apply(m_head.get(), m_current.head);
-    Apply(m_armLeft.get(), m_current.armLeft);
-    Apply(m_armRight.get(), m_current.armRight);
-    Apply(m_legLeft.get(), m_current.legLeft);
-    Apply(m_legRight.get(), m_current.legRight);
+    Apply(m_body.get(), m_current.body, m_applied[0]);
+    Apply(m_head.get(), m_current.head, m_applied[1]);
+    Apply(m_armLeft.get(), m_current.armLeft, m_applied[2]);
+    Apply(m_armRight.get(), m_current.armRight, m_applied[3]);
+    Apply(m_legLeft.get(), m_current.legLeft, m_applied[4]);
+    Apply(m_legRight.get(), m_current.legRight, m_applied[5]);
     // A slight bob while standing, so an idle avatar still looks alive.
     if (Transform* body = m_body.get()) {
         const float bob = m_pose == Pose::Idle ? 0.015f * std::sin(m_phase * 2.0f * std::numbers::pi_v<float>) : 0.0f;
-        body->SetLocalPosition({0.0f, bob, 0.0f});
+        if (body->localPosition() != Vector3(0.0f, bob, 0.0f)) {
+            body->SetLocalPosition({0.0f, bob, 0.0f});
+        }
     }
 }

@@ -6,6 +6,8 @@
 #include "engine/core/Ref.h"
 #include "scenes/prefabs/models/AvatarModel.h"
 
+#include <array>
+
 class Animator;
 
 class AvatarPose : public Component {
@@ -31,6 +33,13 @@ private:
         Vector3 legRight{0.0f};
     };
     Angles Target(float phase) const;
+    // Turns a part to these angles, unless it already stands as this put it last time (a settled limb).
+    struct Applied {
+        bool valid = false;
+        Vector3 angles{0.0f};
+        Quaternion rotation{1.0f, 0.0f, 0.0f, 0.0f};
+    };
+    static void Apply(Transform* part, const Vector3& angles, Applied& applied);
     // How fast the swing cycle runs in this pose, in cycles per second.
     float CycleRate(const Animator& animator) const;
 
@@ -43,5 +52,6 @@ private:
     Ref<Animator> m_animator;
     Pose m_pose = Pose::Idle;
     Angles m_current;
+    std::array<Applied, 6> m_applied;
     float m_phase = 0.0f;
 };

@@ -269,6 +269,45 @@ TEST_F(LifecycleTest, UpdateThatAddsAndDestroysComponentsCallsEveryOtherOneOnce)
               (std::vector<std::string>{"early.Start", "early.Update", "first.Update", "meddler", "last.Update"}));
 }
 
+// Switches the others off in its first Update and back on in its second, the earlier one by its object.
+class Switcher : public Component {
+public:
+    int ExecutionOrder() const override { return 5; }
+    void Update() override {
+        g_calls.push_back("switcher");
+        const bool on = ++m_updates % 2 == 0;
+        earlier->SetActive(on);
+        later->SetEnabled(on);
+    }
+    GameObject* earlier = nullptr;
+    Component* later = nullptr;
+
+private:
+    int m_updates = 0;
+};
+
+TEST_F(LifecycleTest, ComponentsSwitchedOffAndOnFromAnUpdateSkipOnlyTheFramesTheyAreOff) {
+    GameObject* earlier = GameObject::Create("earlier");
+    earlier->AddComponent<Recorder>("earlier");
+    auto* switcher = GameObject::Create("switcher")->AddComponent<Switcher>();
+    switcher->earlier = earlier;
+    switcher->later = GameObject::Create("later")->AddComponent<Recorder>("later", 9);
+    Step();
+    g_calls.clear();
+    Step();
+    // Back on: the later one runs in the same pass, the earlier one, passed already, from the next frame.
+    EXPECT_EQ(g_calls, (std::vector<std::string>{"switcher", "earlier.OnEnable", "later.OnEnable", "later.Update"}));
+    g_calls.clear();
+    Step();
+    EXPECT_EQ(g_calls,
+              (std::vector<std::string>{"earlier.Update", "switcher", "earlier.OnDisable", "later.OnDisable"}));
+    g_calls.clear();
+    Frames(2);
+    EXPECT_EQ(g_calls,
+              (std::vector<std::string>{"switcher", "earlier.OnEnable", "later.OnEnable", "later.Update",
+                                        "earlier.Update", "switcher", "earlier.OnDisable", "later.OnDisable"}));
+}
+
 TEST_F(LifecycleTest, LogLinesNameTheObjectTheyAreAbout) {
     GameObject* truss = GameObject::Create("Truss 7");
     Recorder* recorder = truss->AddComponent<Recorder>("r");

@@ -48,7 +48,7 @@ TEST(MipChainTest, EachTexelAveragesItsBlockPerChannel) {
     // A row of 4 halves along its length only: (0 + 100) / 2 and (200 + 255) / 2, rounded.
     std::vector<uint8_t> row;
     for (const uint8_t value : {0, 100, 200, 255}) {
-        row.insert(row.end(), {value, value, value, value});
+        row.insert(row.end(), 4, value);  // not a list of four: GCC 12 at -O3 misreads that insert as overflowing
     }
     const std::vector<MipLevel> rowLevels = MipChain::Below(row.data(), 4, 1);
     ASSERT_EQ(rowLevels.size(), 2u);
