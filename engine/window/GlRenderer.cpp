@@ -466,8 +466,8 @@ void GlRenderer::Render(int width, int height) {
 
 void GlRenderer::RenderRequestedCameras() {
     // Asked-for pictures are drawn whether or not the camera is enabled, before the UI that shows them.
-    for (Camera* camera : FindObjectsOfType<Camera>(true)) {
-        if (!camera->TakeRenderRequests() || !camera->targetTexture()) {
+    for (Camera* camera : Camera::all()) {
+        if (!camera->IsAlive() || !camera->TakeRenderRequests() || !camera->targetTexture()) {
             continue;
         }
         const RenderTexture& texture = *camera->targetTexture();
