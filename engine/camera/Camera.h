@@ -45,6 +45,8 @@ public:
     // The first enabled camera tagged "MainCamera", else the first enabled camera; null when none.
     // Looks through the cameras that exist, and walks the scene only when the order decides.
     static Camera* main();
+    // Every camera that exists, in the order made (ask IsAlive of each): no walk of the scene.
+    static const std::vector<Camera*>& all() { return s_cameras; }
 
     glm::mat4 projectionMatrix() const;
     glm::mat4 worldToCameraMatrix() const;

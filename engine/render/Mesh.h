@@ -34,6 +34,11 @@ public:
     int triangleCount() const { return static_cast<int>(m_indices.size() / 3); }
     Vector3 boundsMin() const { return m_min; }
     Vector3 boundsMax() const { return m_max; }
+    // Whether the triangles shut every piece of the mesh round its inside with their fronts (the side the
+    // normals of a counter-clockwise turn point to) outwards, so from outside a piece its faces turned away
+    // are behind the others and need no drawing. Corners meet by position, as pieces with flat faces keep a
+    // vertex per face. Looks at every triangle: ask once per mesh.
+    bool EnclosesSolid() const;
     // Unique per mesh for the whole run: the key of its GPU buffers.
     uint64_t id() const { return m_id; }
 

@@ -37,6 +37,7 @@ public:
     // Draws the frame and writes it as a PNG; false with a logged error on failure.
     bool SaveScreenshot(const std::filesystem::path& file);
     void ToggleFullscreen();
+    const GlRenderer& renderer() const { return *m_renderer; }
 
     int width() const { return m_width; }
     int height() const { return m_height; }

@@ -6,6 +6,7 @@
 #include "engine/core/Time.h"
 #include "engine/data/AssetPaths.h"
 #include "engine/render/BlobShadow.h"
+#include "engine/render/Frustum.h"
 #include "engine/render/Light.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshFilter.h"
@@ -28,6 +29,7 @@
 #include <glm/gtc/type_ptr.hpp>
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 
 namespace {
@@ -53,8 +55,9 @@ void main() {
 })";
 
 // Sun plus hemisphere light (sky colour from above, ground colour from below), optional world-space tiles and
-// a rim light, then fog towards the horizon colour.
-const char* kMeshFragment = R"(#version 330 core
+// a rim light, then fog towards the horizon colour. Each surface's options pick a program built with only what
+// they use: a software renderer runs both sides of a branch, and the fragments are most of a frame's work.
+const char* kMeshFragment = R"(
 in vec3 vWorld;
 in vec3 vNormal;
 in vec2 vUv;
@@ -66,54 +69,64 @@ uniform vec3 uAmbient;
 uniform vec3 uGroundAmbient;
 uniform vec3 uFogColor;
 uniform vec2 uFogRange;
-uniform int uFog;
-uniform int uFogMatchesSky;
 uniform vec3 uHorizon;
 uniform vec3 uZenith;
-uniform int uUnlit;
-uniform int uTextured;
-uniform int uRim;
 uniform float uTileSize;
 uniform sampler2D uTexture;
 uniform vec3 uCamera;
 out vec4 fragColor;
 void main() {
     vec4 albedo = uColor * vColor;
-    if (uTextured != 0) albedo *= texture(uTexture, vUv);
-    if (uTileSize > 0.0) {
-        vec2 cell = vWorld.xz / uTileSize;
-        float checker = mod(floor(cell.x) + floor(cell.y), 2.0);
-        vec2 edge = abs(fract(cell) - 0.5);
-        vec2 width = fwidth(cell) * 1.5;
-        float line = 1.0 - min(smoothstep(0.5 - width.x - 0.02, 0.5 - 0.02, edge.x) +
-                               smoothstep(0.5 - width.y - 0.02, 0.5 - 0.02, edge.y), 1.0);
-        albedo.rgb *= mix(0.93, 1.0, checker) * mix(0.82, 1.0, line);
-    }
+#ifdef TEXTURED
+    albedo *= texture(uTexture, vUv);
+#endif
+#ifdef TILED
+    vec2 cell = vWorld.xz / uTileSize;
+    float checker = mod(floor(cell.x) + floor(cell.y), 2.0);
+    vec2 edge = abs(fract(cell) - 0.5);
+    vec2 width = fwidth(cell) * 1.5;
+    float line = 1.0 - min(smoothstep(0.5 - width.x - 0.02, 0.5 - 0.02, edge.x) +
+                           smoothstep(0.5 - width.y - 0.02, 0.5 - 0.02, edge.y), 1.0);
+    albedo.rgb *= mix(0.93, 1.0, checker) * mix(0.82, 1.0, line);
+#endif
     vec3 lit = albedo.rgb;
     vec3 toCamera = normalize(uCamera - vWorld);
-    if (uUnlit == 0) {
-        vec3 n = normalize(vNormal);
-        if (dot(n, toCamera) < 0.0) n = -n;
-        float diffuse = max(dot(n, -uLightDirection), 0.0);
-        vec3 ambient = mix(uGroundAmbient, uAmbient, n.y * 0.5 + 0.5);
-        lit = albedo.rgb * (ambient + uLightColor * diffuse);
-        if (uRim != 0) {
-            float rim = pow(1.0 - max(dot(n, toCamera), 0.0), 3.0);
-            lit += vec3(0.45) * rim;
-        }
-    }
-    if (uFog != 0) {
-        float span = max(uFogRange.y - uFogRange.x, 0.001);
-        float amount = clamp((distance(vWorld, uCamera) - uFogRange.x) / span, 0.0, 1.0);
-        vec3 fogColor = uFogColor;
-        if (uFogMatchesSky != 0) {
-            float elevation = -toCamera.y;
-            fogColor = mix(uHorizon, uZenith, sqrt(clamp(elevation, 0.0, 1.0)));
-        }
-        lit = mix(lit, fogColor, amount);
-    }
+#ifdef LIT
+    vec3 n = normalize(vNormal);
+    if (dot(n, toCamera) < 0.0) n = -n;
+    float diffuse = max(dot(n, -uLightDirection), 0.0);
+    vec3 ambient = mix(uGroundAmbient, uAmbient, n.y * 0.5 + 0.5);
+    lit = albedo.rgb * (ambient + uLightColor * diffuse);
+#ifdef RIM
+    float rim = pow(1.0 - max(dot(n, toCamera), 0.0), 3.0);
+    lit += vec3(0.45) * rim;
+#endif
+#endif
+#ifdef FOG
+    float span = max(uFogRange.y - uFogRange.x, 0.001);
+    float amount = clamp((distance(vWorld, uCamera) - uFogRange.x) / span, 0.0, 1.0);
+    vec3 fogColor = uFogColor;
+#ifdef FOG_MATCHES_SKY
+    float elevation = -toCamera.y;
+    fogColor = mix(uHorizon, uZenith, sqrt(clamp(elevation, 0.0, 1.0)));
+#endif
+    lit = mix(lit, fogColor, amount);
+#endif
     fragColor = vec4(lit, albedo.a);
 })";
+
+// The options a mesh program is built with, one bit each.
+enum MeshFeature : unsigned {
+    kTextured = 1u << 0,
+    kTiled = 1u << 1,
+    kLit = 1u << 2,
+    kRim = 1u << 3,
+    kFog = 1u << 4,
+    kFogMatchesSky = 1u << 5,
+};
+constexpr unsigned kMeshFeatureCount = 6;
+constexpr const char* kMeshFeatureNames[kMeshFeatureCount] = {"TEXTURED", "TILED", "LIT",
+                                                              "RIM",      "FOG",   "FOG_MATCHES_SKY"};
 
 // A full-screen triangle; each pixel's view direction picks its sky colour (as RenderSettings::SkyAt does).
 const char* kSkyVertex = R"(#version 330 core
@@ -124,7 +137,8 @@ void main() {
     vec4 farPoint = uInverseViewProjection * vec4(corner, 1.0, 1.0);
     vec4 nearPoint = uInverseViewProjection * vec4(corner, -1.0, 1.0);
     vDirection = farPoint.xyz / farPoint.w - nearPoint.xyz / nearPoint.w;
-    gl_Position = vec4(corner, 0.0, 1.0);
+    // On the far plane: drawn after the meshes, only where none is.
+    gl_Position = vec4(corner, 1.0, 1.0);
 })";
 
 const char* kSkyFragment = R"(#version 330 core
@@ -190,6 +204,52 @@ unsigned Link(const char* vertex, const char* fragment) {
 
 int Uniform(unsigned program, const char* name) { return glGetUniformLocation(program, name); }
 
+// Whether a batch holds an opaque quad in a plain colour over the whole screen (a menu's backdrop): what is
+// drawn before it cannot show.
+bool CoversScreen(const UiBatch& batch, int width, int height) {
+    if (batch.source != UiBatch::Source::Plain || batch.clip) {
+        return false;
+    }
+    constexpr size_t kTriangle = 3 * UiBatch::kStride;
+    const std::vector<float>& v = batch.vertices;
+    // Quads are two triangles in a row, each on three corners of the rectangle.
+    for (size_t first = 0; first + 2 * kTriangle <= v.size(); first += kTriangle) {
+        float low[2] = {v[first], v[first + 1]};
+        float high[2] = {low[0], low[1]};
+        bool opaque = true;
+        for (size_t i = first; i < first + 2 * kTriangle; i += UiBatch::kStride) {
+            for (size_t axis = 0; axis < 2; ++axis) {
+                low[axis] = std::min(low[axis], v[i + axis]);
+                high[axis] = std::max(high[axis], v[i + axis]);
+            }
+            opaque = opaque && v[i + 8] >= 1.0f;
+        }
+        if (!opaque || low[0] > 0.0f || low[1] > 0.0f || high[0] < static_cast<float>(width) ||
+            high[1] < static_cast<float>(height)) {
+            continue;
+        }
+        // Each triangle leaves one corner out; opposite ones left out make the whole rectangle.
+        int missing[2] = {0, 0};
+        bool onCorners = true;
+        for (size_t triangle = 0; triangle < 2; ++triangle) {
+            int corners = 0;
+            for (size_t i = 0; i < 3; ++i) {
+                const size_t at = first + triangle * kTriangle + i * UiBatch::kStride;
+                const bool right = v[at] == high[0];
+                const bool top = v[at + 1] == high[1];
+                onCorners = onCorners && (right || v[at] == low[0]) && (top || v[at + 1] == low[1]);
+                corners |= 1 << ((right ? 1 : 0) | (top ? 2 : 0));
+            }
+            onCorners = onCorners && std::popcount(static_cast<unsigned>(corners)) == 3;
+            missing[triangle] = std::countr_zero(static_cast<unsigned>(~corners & 0xF));
+        }
+        if (onCorners && (missing[0] ^ missing[1]) == 3) {
+            return true;
+        }
+    }
+    return false;
+}
+
 void AppendVertex(std::vector<float>& out, const Vector3& p, const Color& c) {
     out.insert(out.end(), {p.x, p.y, p.z, 0.0f, 0.0f, c.r, c.g, c.b, c.a});
 }
@@ -206,10 +266,17 @@ void AppendQuad(std::vector<float>& out, const Vector3& a, const Vector3& b, con
 }  // namespace
 
 GlRenderer::GlRenderer(std::unique_ptr<TextAtlas> font)
-    : m_meshProgram(Link(kMeshVertex, kMeshFragment)), m_flatProgram(Link(kFlatVertex, kFlatFragment)),
-      m_skyProgram(Link(kSkyVertex, kSkyFragment)), m_font(std::move(font)),
-      m_uiBuilder(std::make_unique<UiDrawBuilder>(m_font.get(),
-                                                  [this](const std::string& name) { return TextureFor(name) != 0; })) {
+    : m_flatProgram(Link(kFlatVertex, kFlatFragment)), m_skyProgram(Link(kSkyVertex, kSkyFragment)),
+      m_font(std::move(font)), m_uiBuilder(std::make_unique<UiDrawBuilder>(
+                                   m_font.get(), [this](const std::string& name) { return TextureFor(name) != 0; })) {
+    m_flatUniforms = {Uniform(m_flatProgram, "uMatrix"), Uniform(m_flatProgram, "uTextured"),
+                      Uniform(m_flatProgram, "uTexture")};
+    m_skyUniforms = {Uniform(m_skyProgram, "uInverseViewProjection"), Uniform(m_skyProgram, "uHorizon"),
+                     Uniform(m_skyProgram, "uZenith")};
+    // Each program samples texture unit 0 only.
+    glUseProgram(m_flatProgram);
+    glUniform1i(m_flatUniforms.texture, 0);
+    glUseProgram(0);
     UploadFont();
     glGenVertexArrays(1, &m_dynamicVao);
     glGenBuffers(1, &m_dynamicVbo);
@@ -245,7 +312,11 @@ GlRenderer::~GlRenderer() {
     }
     glDeleteBuffers(1, &m_dynamicVbo);
     glDeleteVertexArrays(1, &m_dynamicVao);
-    glDeleteProgram(m_meshProgram);
+    for (const MeshProgram& program : m_meshPrograms) {
+        if (program.program != 0) {
+            glDeleteProgram(program.program);
+        }
+    }
     glDeleteProgram(m_flatProgram);
     glDeleteProgram(m_skyProgram);
 }
@@ -304,6 +375,7 @@ const GlRenderer::GpuMesh& GlRenderer::Upload(const Mesh& mesh) {
         return found->second;
     }
     GpuMesh gpu;
+    gpu.solid = mesh.EnclosesSolid();
     glGenVertexArrays(1, &gpu.vao);
     glGenBuffers(1, &gpu.vbo);
     glGenBuffers(1, &gpu.ebo);
@@ -359,18 +431,40 @@ unsigned GlRenderer::TextureFor(const std::string& name) {
     return texture;
 }
 
+void GlRenderer::CountDraw(int64_t triangles) {
+    ++m_frame.drawCalls;
+    m_frame.triangles += triangles;
+}
+
 void GlRenderer::Render(int width, int height) {
+    m_frame = {};
     ReleaseExpiredTargets();
     RenderRequestedCameras();
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    DrawWorld(FindCameraView(), width, height, RenderSettings::Get().skyColor.WithAlpha(1.0f), true);
-    DrawUi(width, height);
+    const std::vector<UiBatch> batches = m_uiBuilder->Build(UI::CollectDrawList(), Time::unscaledTime());
+    // The world and the UI under a screen-filling backdrop would be painted over whole.
+    const auto backdrop = std::find_if(batches.rbegin(), batches.rend(),
+                                       [&](const UiBatch& batch) { return CoversScreen(batch, width, height); });
+    const Color sky = RenderSettings::Get().skyColor.WithAlpha(1.0f);
+    if (backdrop == batches.rend()) {
+        DrawWorld(FindCameraView(), width, height, sky, true);
+    } else {
+        glViewport(0, 0, width, height);
+        glClearColor(sky.r, sky.g, sky.b, sky.a);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        // The blending the world's drawing leaves on for the UI.
+        glEnable(GL_BLEND);
+        glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+        glDisable(GL_DEPTH_TEST);
+    }
+    DrawUi(batches, backdrop == batches.rend() ? 0 : static_cast<size_t>(batches.rend() - backdrop - 1), width, height);
+    m_lastFrame = m_frame;
 }
 
 void GlRenderer::RenderRequestedCameras() {
     // Asked-for pictures are drawn whether or not the camera is enabled, before the UI that shows them.
-    for (Camera* camera : FindObjectsOfType<Camera>(true)) {
-        if (!camera->TakeRenderRequests() || !camera->targetTexture()) {
+    for (Camera* camera : Camera::all()) {
+        if (!camera->IsAlive() || !camera->TakeRenderRequests() || !camera->targetTexture()) {
             continue;
         }
         const RenderTexture& texture = *camera->targetTexture();
@@ -389,11 +483,12 @@ void GlRenderer::DrawWorld(const CameraView& view, int width, int height, const 
     glDisable(GL_CULL_FACE);
     glDisable(GL_BLEND);
     m_skyPass = sky;
+    glEnable(GL_DEPTH_TEST);
+    DrawMeshes(viewProjection, view, static_cast<float>(width) / static_cast<float>(std::max(height, 1)));
+    // The sky only where the meshes left the cleared depth: none of its pixels is shaded twice.
     if (sky) {
         DrawSky(viewProjection);
     }
-    glEnable(GL_DEPTH_TEST);
-    DrawMeshes(viewProjection, view);
     glEnable(GL_BLEND);
     // Alpha adds up as coverage, so a texture keeps an opaque background opaque under see-through strips.
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
@@ -458,55 +553,161 @@ void GlRenderer::ReleaseExpiredTargets() {
     });
 }
 
-void GlRenderer::DrawMeshes(const glm::mat4& viewProjection, const CameraView& view) {
+GlRenderer::MeshProgram& GlRenderer::MeshProgramFor(unsigned features) {
+    MeshProgram& entry = m_meshPrograms.at(features);
+    if (entry.program != 0) {
+        return entry;
+    }
+    std::string fragment = "#version 330 core\n";
+    for (unsigned bit = 0; bit < kMeshFeatureCount; ++bit) {
+        if ((features & (1u << bit)) != 0) {
+            fragment += fmt::format("#define {}\n", kMeshFeatureNames[bit]);
+        }
+    }
+    fragment += kMeshFragment;
+    entry.program = Link(kMeshVertex, fragment.c_str());
+    const unsigned p = entry.program;
+    entry.uniforms = {Uniform(p, "uModel"),          Uniform(p, "uNormalMatrix"), Uniform(p, "uViewProjection"),
+                      Uniform(p, "uColor"),          Uniform(p, "uTileSize"),     Uniform(p, "uTexture"),
+                      Uniform(p, "uLightDirection"), Uniform(p, "uLightColor"),   Uniform(p, "uAmbient"),
+                      Uniform(p, "uGroundAmbient"),  Uniform(p, "uFogColor"),     Uniform(p, "uFogRange"),
+                      Uniform(p, "uHorizon"),        Uniform(p, "uZenith"),       Uniform(p, "uCamera")};
+    glUseProgram(p);
+    glUniform1i(entry.uniforms.texture, 0);
+    return entry;
+}
+
+void GlRenderer::SetPictureUniforms(const MeshUniforms& u, const glm::mat4& viewProjection, const CameraView& view) {
     const RenderSettings& settings = RenderSettings::Get();
     const Light* light = Light::main();
     const Vector3 lightDirection =
         light ? glm::normalize(light->transform().forward()) : glm::normalize(Vector3(0.3f, -1.0f, 0.4f));
     const Color lightColor = light ? light->color * light->intensity : Color::white;
-    glUseProgram(m_meshProgram);
-    glUniformMatrix4fv(Uniform(m_meshProgram, "uViewProjection"), 1, GL_FALSE, glm::value_ptr(viewProjection));
-    glUniform3f(Uniform(m_meshProgram, "uLightDirection"), lightDirection.x, lightDirection.y, lightDirection.z);
-    glUniform3f(Uniform(m_meshProgram, "uLightColor"), lightColor.r, lightColor.g, lightColor.b);
-    glUniform3f(Uniform(m_meshProgram, "uAmbient"), settings.ambientLight.r, settings.ambientLight.g,
-                settings.ambientLight.b);
-    glUniform3f(Uniform(m_meshProgram, "uGroundAmbient"), settings.groundAmbientLight.r, settings.groundAmbientLight.g,
+    glUniformMatrix4fv(u.viewProjection, 1, GL_FALSE, glm::value_ptr(viewProjection));
+    glUniform3f(u.lightDirection, lightDirection.x, lightDirection.y, lightDirection.z);
+    glUniform3f(u.lightColor, lightColor.r, lightColor.g, lightColor.b);
+    glUniform3f(u.ambient, settings.ambientLight.r, settings.ambientLight.g, settings.ambientLight.b);
+    glUniform3f(u.groundAmbient, settings.groundAmbientLight.r, settings.groundAmbientLight.g,
                 settings.groundAmbientLight.b);
-    glUniform3f(Uniform(m_meshProgram, "uFogColor"), settings.fogColor.r, settings.fogColor.g, settings.fogColor.b);
-    glUniform2f(Uniform(m_meshProgram, "uFogRange"), settings.fogStartDistance, settings.fogEndDistance);
-    glUniform1i(Uniform(m_meshProgram, "uFog"), settings.fog ? 1 : 0);
-    glUniform1i(Uniform(m_meshProgram, "uFogMatchesSky"), settings.fogMatchesSky && m_skyPass ? 1 : 0);
-    glUniform3f(Uniform(m_meshProgram, "uHorizon"), settings.skyHorizonColor.r, settings.skyHorizonColor.g,
-                settings.skyHorizonColor.b);
-    glUniform3f(Uniform(m_meshProgram, "uZenith"), settings.skyColor.r, settings.skyColor.g, settings.skyColor.b);
-    glUniform3f(Uniform(m_meshProgram, "uCamera"), view.position.x, view.position.y, view.position.z);
-    glUniform1i(Uniform(m_meshProgram, "uTexture"), 0);
+    glUniform3f(u.fogColor, settings.fogColor.r, settings.fogColor.g, settings.fogColor.b);
+    glUniform2f(u.fogRange, settings.fogStartDistance, settings.fogEndDistance);
+    glUniform3f(u.horizon, settings.skyHorizonColor.r, settings.skyHorizonColor.g, settings.skyHorizonColor.b);
+    glUniform3f(u.zenith, settings.skyColor.r, settings.skyColor.g, settings.skyColor.b);
+    glUniform3f(u.camera, view.position.x, view.position.y, view.position.z);
+}
+
+void GlRenderer::CollectMeshes(const glm::mat4& viewProjection, const CameraView& view, float aspect) {
+    m_meshDraws.clear();
     const RenderRegistry* registry = RenderRegistry::Find();
     if (!registry) {
         return;
     }
+    const Frustum frustum(viewProjection);
+    // The furthest the near plane reaches from the eye: a solid that comes this close may be cut open by it,
+    // and then its far side shows through the cut.
+    const float halfHeight = std::tan(glm::radians(view.fieldOfView) * 0.5f);
+    const float nearReach = view.nearClip * std::sqrt(1.0f + halfHeight * halfHeight * (1.0f + aspect * aspect));
+    const RenderSettings& settings = RenderSettings::Get();
+    const unsigned pictureFeatures =
+        (settings.fog ? kFog : 0u) | (settings.fog && settings.fogMatchesSky && m_skyPass ? kFogMatchesSky : 0u);
     for (const MeshRenderer* renderer : registry->meshRenderers()) {
         const MeshFilter* filter = renderer->enabled() ? renderer->filter() : nullptr;
         if (!filter || !filter->mesh()) {
             continue;
         }
-        const glm::mat4 model = renderer->transform().localToWorldMatrix();
-        const glm::mat3 normalMatrix = glm::transpose(glm::inverse(glm::mat3(model)));
+        const Mesh& mesh = *filter->mesh();
+        MeshDraw draw;
+        draw.model = renderer->transform().localToWorldMatrix();
+        const Bounds bounds = TransformBounds(draw.model, mesh.boundsMin(), mesh.boundsMax());
+        if (!frustum.Overlaps(bounds)) {
+            continue;
+        }
+        draw.renderer = renderer;
+        draw.gpu = &Upload(mesh);
         const Material& material = renderer->material();
-        const unsigned texture = material.texture.empty() ? 0 : TextureFor(material.texture);
-        glUniformMatrix4fv(Uniform(m_meshProgram, "uModel"), 1, GL_FALSE, glm::value_ptr(model));
-        glUniformMatrix3fv(Uniform(m_meshProgram, "uNormalMatrix"), 1, GL_FALSE, glm::value_ptr(normalMatrix));
-        glUniform4f(Uniform(m_meshProgram, "uColor"), material.color.r, material.color.g, material.color.b,
-                    material.color.a);
-        glUniform1i(Uniform(m_meshProgram, "uUnlit"), material.unlit ? 1 : 0);
-        glUniform1i(Uniform(m_meshProgram, "uRim"), material.rim ? 1 : 0);
-        glUniform1f(Uniform(m_meshProgram, "uTileSize"), std::max(material.tileSize, 0.0f));
-        glUniform1i(Uniform(m_meshProgram, "uTextured"), texture != 0 ? 1 : 0);
-        glBindTexture(GL_TEXTURE_2D, texture);
-        const GpuMesh& gpu = Upload(*filter->mesh());
-        glBindVertexArray(gpu.vao);
-        glDrawElements(GL_TRIANGLES, gpu.indexCount, GL_UNSIGNED_INT, nullptr);
+        draw.texture = material.texture.empty() ? 0 : TextureFor(material.texture);
+        draw.features = pictureFeatures | (draw.texture != 0 ? kTextured : 0u) |
+                        (material.tileSize > 0.0f ? kTiled : 0u) | (material.unlit ? 0u : kLit) |
+                        (!material.unlit && material.rim ? kRim : 0u);
+        const Vector3 toNearest = bounds.ClosestPoint(view.position) - view.position;
+        const float nearest = glm::length(toNearest);
+        // Ordered by how far the mesh's middle may lie, not its nearest point: the ground reaches under the
+        // camera yet hides little of what stands on it, so it comes after those.
+        draw.distance = nearest + glm::length(bounds.extents());
+        draw.cullBackFaces = draw.gpu->solid && nearest > nearReach;
+        draw.mirrored = glm::determinant(glm::mat3(draw.model)) < 0.0f;
+        m_meshDraws.push_back(draw);
     }
+    // Nearest first, so the depth test turns away the hidden parts of what follows before they are shaded;
+    // ties keep the order the renderers were enabled in.
+    std::stable_sort(m_meshDraws.begin(), m_meshDraws.end(),
+                     [](const MeshDraw& a, const MeshDraw& b) { return a.distance < b.distance; });
+}
+
+void GlRenderer::DrawMeshes(const glm::mat4& viewProjection, const CameraView& view, float aspect) {
+    ++m_picture;
+    CollectMeshes(viewProjection, view, aspect);
+    if (m_meshDraws.empty()) {
+        return;
+    }
+    // What the previous draw left set: a draw changes only what differs. The first one sets all.
+    const MeshProgram* program = nullptr;
+    const Material* last = nullptr;
+    unsigned boundTexture = ~0u;
+    unsigned boundVao = 0;
+    int culling = -1;  // -1 unknown, 0 off, 1 on
+    int frontFace = -1;
+    for (const MeshDraw& draw : m_meshDraws) {
+        MeshProgram& wanted = MeshProgramFor(draw.features);
+        if (&wanted != program) {
+            program = &wanted;
+            glUseProgram(wanted.program);
+            if (wanted.picture != m_picture) {
+                SetPictureUniforms(wanted.uniforms, viewProjection, view);
+                wanted.picture = m_picture;
+            }
+            // The surface's uniforms belong to the program.
+            last = nullptr;
+        }
+        const MeshUniforms& u = program->uniforms;
+        const glm::mat3 normalMatrix = glm::transpose(glm::inverse(glm::mat3(draw.model)));
+        glUniformMatrix4fv(u.model, 1, GL_FALSE, glm::value_ptr(draw.model));
+        glUniformMatrix3fv(u.normalMatrix, 1, GL_FALSE, glm::value_ptr(normalMatrix));
+        const Material& material = draw.renderer->material();
+        if (!last || material.color != last->color) {
+            glUniform4f(u.color, material.color.r, material.color.g, material.color.b, material.color.a);
+        }
+        if (!last || material.tileSize != last->tileSize) {
+            glUniform1f(u.tileSize, std::max(material.tileSize, 0.0f));
+        }
+        last = &material;
+        if (draw.texture != boundTexture) {
+            glBindTexture(GL_TEXTURE_2D, draw.texture);
+            boundTexture = draw.texture;
+        }
+        if (static_cast<int>(draw.cullBackFaces) != culling) {
+            culling = draw.cullBackFaces ? 1 : 0;
+            if (draw.cullBackFaces) {
+                glEnable(GL_CULL_FACE);
+            } else {
+                glDisable(GL_CULL_FACE);
+            }
+        }
+        // Fronts turn clockwise seen from the front in the left-handed world, and so on screen; a mirroring
+        // placement turns them round.
+        if (draw.cullBackFaces && static_cast<int>(draw.mirrored) != frontFace) {
+            frontFace = draw.mirrored ? 1 : 0;
+            glFrontFace(draw.mirrored ? GL_CCW : GL_CW);
+        }
+        if (draw.gpu->vao != boundVao) {
+            glBindVertexArray(draw.gpu->vao);
+            boundVao = draw.gpu->vao;
+        }
+        glDrawElements(GL_TRIANGLES, draw.gpu->indexCount, GL_UNSIGNED_INT, nullptr);
+        CountDraw(draw.gpu->indexCount / 3);
+    }
+    glDisable(GL_CULL_FACE);
+    glFrontFace(GL_CCW);
     glBindVertexArray(0);
 }
 
@@ -514,15 +715,19 @@ void GlRenderer::DrawSky(const glm::mat4& viewProjection) {
     const RenderSettings& settings = RenderSettings::Get();
     const glm::mat4 inverse = glm::inverse(viewProjection);
     glUseProgram(m_skyProgram);
-    glUniformMatrix4fv(Uniform(m_skyProgram, "uInverseViewProjection"), 1, GL_FALSE, glm::value_ptr(inverse));
-    glUniform3f(Uniform(m_skyProgram, "uHorizon"), settings.skyHorizonColor.r, settings.skyHorizonColor.g,
+    glUniformMatrix4fv(m_skyUniforms.inverseViewProjection, 1, GL_FALSE, glm::value_ptr(inverse));
+    glUniform3f(m_skyUniforms.horizon, settings.skyHorizonColor.r, settings.skyHorizonColor.g,
                 settings.skyHorizonColor.b);
-    glUniform3f(Uniform(m_skyProgram, "uZenith"), settings.skyColor.r, settings.skyColor.g, settings.skyColor.b);
-    glDisable(GL_DEPTH_TEST);
+    glUniform3f(m_skyUniforms.zenith, settings.skyColor.r, settings.skyColor.g, settings.skyColor.b);
+    glDepthFunc(GL_LEQUAL);
+    glDepthMask(GL_FALSE);
     // The triangle's corners come from the vertex index; any bound array will do.
     glBindVertexArray(m_dynamicVao);
     glDrawArrays(GL_TRIANGLES, 0, 3);
+    CountDraw(1);
     glBindVertexArray(0);
+    glDepthMask(GL_TRUE);
+    glDepthFunc(GL_LESS);
 }
 
 void GlRenderer::DrawShadows(const glm::mat4& viewProjection) {
@@ -535,7 +740,7 @@ void GlRenderer::DrawShadows(const glm::mat4& viewProjection) {
         BlobShadowDisc::Append(shadow->spot(), vertices);
     }
     glUseProgram(m_flatProgram);
-    glUniformMatrix4fv(Uniform(m_flatProgram, "uMatrix"), 1, GL_FALSE, glm::value_ptr(viewProjection));
+    glUniformMatrix4fv(m_flatUniforms.matrix, 1, GL_FALSE, glm::value_ptr(viewProjection));
     DrawQuads(vertices, false);
 }
 
@@ -549,8 +754,7 @@ void GlRenderer::DrawSprites(const glm::mat4& viewProjection, const CameraView& 
         return;
     }
     glUseProgram(m_flatProgram);
-    glUniformMatrix4fv(Uniform(m_flatProgram, "uMatrix"), 1, GL_FALSE, glm::value_ptr(viewProjection));
-    glUniform1i(Uniform(m_flatProgram, "uTexture"), 0);
+    glUniformMatrix4fv(m_flatUniforms.matrix, 1, GL_FALSE, glm::value_ptr(viewProjection));
     for (const UiBatch& batch : batches) {
         // Without its picture a sprite shows as a quad in its plain colour.
         const unsigned texture = batch.source == UiBatch::Source::Sprite ? TextureFor(batch.sprite) : 0;
@@ -592,21 +796,20 @@ void GlRenderer::DrawStrips(const glm::mat4& viewProjection, const CameraView& v
         }
     }
     glUseProgram(m_flatProgram);
-    glUniformMatrix4fv(Uniform(m_flatProgram, "uMatrix"), 1, GL_FALSE, glm::value_ptr(viewProjection));
+    glUniformMatrix4fv(m_flatUniforms.matrix, 1, GL_FALSE, glm::value_ptr(viewProjection));
     DrawQuads(vertices, false);
 }
 
-void GlRenderer::DrawUi(int width, int height) {
-    const std::vector<UiBatch> batches = m_uiBuilder->Build(UI::CollectDrawList(), Time::unscaledTime());
-    if (batches.empty()) {
+void GlRenderer::DrawUi(const std::vector<UiBatch>& batches, size_t first, int width, int height) {
+    if (first >= batches.size()) {
         return;
     }
     // UI coordinates are screen pixels from the bottom-left, like GL's window coordinates.
     const glm::mat4 pixels = glm::ortho(0.0f, static_cast<float>(width), 0.0f, static_cast<float>(height));
     glUseProgram(m_flatProgram);
-    glUniformMatrix4fv(Uniform(m_flatProgram, "uMatrix"), 1, GL_FALSE, glm::value_ptr(pixels));
-    glUniform1i(Uniform(m_flatProgram, "uTexture"), 0);
-    for (const UiBatch& batch : batches) {
+    glUniformMatrix4fv(m_flatUniforms.matrix, 1, GL_FALSE, glm::value_ptr(pixels));
+    for (size_t i = first; i < batches.size(); ++i) {
+        const UiBatch& batch = batches[i];
         if (batch.clip) {
             glEnable(GL_SCISSOR_TEST);
             glScissor(
@@ -627,12 +830,14 @@ void GlRenderer::DrawQuads(const std::vector<float>& vertices, bool textured) {
     if (vertices.empty()) {
         return;
     }
-    glUniform1i(Uniform(m_flatProgram, "uTextured"), textured ? 1 : 0);
+    glUniform1i(m_flatUniforms.textured, textured ? 1 : 0);
     glBindVertexArray(m_dynamicVao);
     glBindBuffer(GL_ARRAY_BUFFER, m_dynamicVbo);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(float)), vertices.data(),
                  GL_STREAM_DRAW);
-    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(vertices.size() / UiBatch::kStride));
+    const auto vertexCount = static_cast<GLsizei>(vertices.size() / UiBatch::kStride);
+    glDrawArrays(GL_TRIANGLES, 0, vertexCount);
+    CountDraw(vertexCount / 3);
     glBindVertexArray(0);
 }
 

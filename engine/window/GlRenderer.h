@@ -5,6 +5,7 @@
 
 #include "engine/math/Math.h"
 
+#include <array>
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -14,8 +15,10 @@
 
 class Camera;
 class Mesh;
+class MeshRenderer;
 class TextAtlas;
 class UiDrawBuilder;
+struct UiBatch;
 struct RenderTexture;
 
 struct CameraView {
@@ -42,6 +45,13 @@ public:
     // Left-handed world to GL clip space (+Z forward becomes GL's -Z).
     static glm::mat4 ViewProjection(const CameraView& view, float aspect);
 
+    // What the last Render asked of GL: draw calls and triangles, for the frame benchmarks.
+    struct FrameStats {
+        int drawCalls = 0;
+        int64_t triangles = 0;
+    };
+    const FrameStats& lastFrame() const { return m_lastFrame; }
+
     void Render(int width, int height);
     // The pixels of the last frame, top row first, RGBA.
     std::vector<uint8_t> ReadPixels(int width, int height) const;
@@ -52,6 +62,39 @@ private:
         unsigned vbo = 0;
         unsigned ebo = 0;
         int indexCount = 0;
+        // Shuts its insides in with fronts outwards: its faces turned away need no drawing from outside.
+        bool solid = false;
+    };
+    // A mesh renderer the camera sees this frame, with what its drawing and ordering need.
+    struct MeshDraw {
+        const MeshRenderer* renderer = nullptr;
+        const GpuMesh* gpu = nullptr;
+        glm::mat4 model{1.0f};
+        // The draw order's key: from the camera to the nearest point of its world box, plus the box's reach.
+        float distance = 0.0f;
+        unsigned texture = 0;
+        unsigned features = 0;
+        bool cullBackFaces = false;
+        // A mirroring placement turns its fronts' winding round.
+        bool mirrored = false;
+    };
+    // Uniform locations, looked up once per program.
+    struct MeshUniforms {
+        int model, normalMatrix, viewProjection, color, tileSize, texture;
+        int lightDirection, lightColor, ambient, groundAmbient, fogColor, fogRange, horizon, zenith, camera;
+    };
+    // The mesh program for one set of surface options, built when first needed.
+    struct MeshProgram {
+        unsigned program = 0;
+        MeshUniforms uniforms{};
+        // The picture whose camera, light and fog it was last given.
+        unsigned picture = 0;
+    };
+    struct FlatUniforms {
+        int matrix, textured, texture;
+    };
+    struct SkyUniforms {
+        int inverseViewProjection, horizon, zenith;
     };
     // A framebuffer drawing into a colour texture of a render texture's size, with its own depth.
     struct GpuTarget {
@@ -69,17 +112,29 @@ private:
     const GpuTarget& TargetFor(const std::shared_ptr<RenderTexture>& texture);
     static void ReleaseTarget(const GpuTarget& target);
     void ReleaseExpiredTargets();
-    void DrawMeshes(const glm::mat4& viewProjection, const CameraView& view);
+    void DrawMeshes(const glm::mat4& viewProjection, const CameraView& view, float aspect);
+    void CollectMeshes(const glm::mat4& viewProjection, const CameraView& view, float aspect);
+    MeshProgram& MeshProgramFor(unsigned features);
+    void SetPictureUniforms(const MeshUniforms& uniforms, const glm::mat4& viewProjection, const CameraView& view);
     void DrawSprites(const glm::mat4& viewProjection, const CameraView& view);
     void DrawStrips(const glm::mat4& viewProjection, const CameraView& view);
-    void DrawUi(int width, int height);
+    // From batches[first] on: those before it are hidden.
+    void DrawUi(const std::vector<UiBatch>& batches, size_t first, int width, int height);
     void DrawQuads(const std::vector<float>& vertices, bool textured);
     unsigned TextureFor(const std::string& name);
     void UploadFont();
+    void CountDraw(int64_t triangles);
 
-    unsigned m_meshProgram = 0;
+    std::array<MeshProgram, 64> m_meshPrograms{};
+    // Counts the pictures drawn (the screen's and the cameras' textures'), so each program used gets the
+    // picture's camera, light and fog once.
+    unsigned m_picture = 0;
     unsigned m_flatProgram = 0;
     unsigned m_skyProgram = 0;
+    FlatUniforms m_flatUniforms{};
+    SkyUniforms m_skyUniforms{};
+    // Kept between frames so collecting them allocates nothing once the scene has been seen.
+    std::vector<MeshDraw> m_meshDraws;
     // Whether the world being drawn has the gradient sky behind it (the screen), which the fog then matches.
     bool m_skyPass = false;
     unsigned m_dynamicVao = 0;
@@ -90,4 +145,6 @@ private:
     std::unique_ptr<TextAtlas> m_font;
     unsigned m_fontTexture = 0;
     std::unique_ptr<UiDrawBuilder> m_uiBuilder;
+    FrameStats m_frame;
+    FrameStats m_lastFrame;
 };

@@ -59,3 +59,53 @@ TEST(Mesh, TrianglesGetFlatNormalsAndBadIndicesAreSkipped) {
     EXPECT_NEAR(mesh->vertices().front().normal.z, -1.0f, 1e-6f);
     EXPECT_NE(mesh->id(), Mesh::Primitive(PrimitiveType::Box)->id());
 }
+
+TEST(Mesh, OnlyMeshesShutRoundTheirInsidesWithFrontsOutEncloseASolid) {
+    // A unit cube's corners and its faces, fronts out (clockwise seen from outside in the left-handed world).
+    const std::vector<Vector3> cube = {{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 1, 0},
+                                       {0, 0, 1}, {1, 0, 1}, {1, 1, 1}, {0, 1, 1}};
+    const std::vector<uint32_t> faces = {0, 2, 1, 0, 3, 2, 4, 5, 6, 4, 6, 7, 0, 1, 5, 0, 5, 4,
+                                         3, 6, 2, 3, 7, 6, 0, 4, 7, 0, 7, 3, 1, 2, 6, 1, 6, 5};
+    ASSERT_TRUE(Mesh::FromTriangles(cube, faces)->EnclosesSolid()) << "the fixture is a closed cube";
+    std::vector<uint32_t> insideOut = faces;
+    for (size_t i = 0; i < insideOut.size(); i += 3) {
+        std::swap(insideOut[i + 1], insideOut[i + 2]);
+    }
+    const std::vector<uint32_t> lidless(faces.begin() + 6, faces.end());
+    std::vector<uint32_t> oneFaceTurned = faces;
+    std::swap(oneFaceTurned[1], oneFaceTurned[2]);
+    std::swap(oneFaceTurned[4], oneFaceTurned[5]);
+    // A square drawn from both sides: every edge walked both ways, yet nothing inside.
+    const std::vector<uint32_t> doubledSheet = {0, 2, 1, 0, 3, 2, 0, 1, 2, 0, 2, 3};
+    const struct {
+        const char* name;
+        std::vector<uint32_t> triangles;
+    } open[] = {{"inside out", insideOut},
+                {"a face missing", lidless},
+                {"one face turned", oneFaceTurned},
+                {"a doubled sheet", doubledSheet}};
+    for (const auto& c : open) {
+        EXPECT_FALSE(Mesh::FromTriangles(cube, c.triangles)->EnclosesSolid()) << c.name;
+    }
+
+    // Two cubes apart, one of them inside out: each piece must hold.
+    std::vector<Vector3> two = cube;
+    for (const Vector3& corner : cube) {
+        two.push_back(corner + Vector3(3, 0, 0));
+    }
+    std::vector<uint32_t> bothOut = faces;
+    std::vector<uint32_t> secondInsideOut = faces;
+    for (size_t i = 0; i < faces.size(); ++i) {
+        bothOut.push_back(faces[i] + 8);
+        secondInsideOut.push_back(insideOut[i] + 8);
+    }
+    EXPECT_TRUE(Mesh::FromTriangles(two, bothOut)->EnclosesSolid());
+    EXPECT_FALSE(Mesh::FromTriangles(two, secondInsideOut)->EnclosesSolid());
+
+    for (const PrimitiveType solid : {PrimitiveType::Box, PrimitiveType::Sphere, PrimitiveType::Capsule,
+                                      PrimitiveType::Cylinder, PrimitiveType::Cone, PrimitiveType::Ramp}) {
+        EXPECT_TRUE(Mesh::Primitive(solid)->EnclosesSolid()) << "primitive " << static_cast<int>(solid);
+    }
+    EXPECT_FALSE(Mesh::Primitive(PrimitiveType::Plane)->EnclosesSolid());
+    EXPECT_FALSE(Mesh({}, {}).EnclosesSolid());
+}

@@ -168,3 +168,49 @@ TEST_F(RenderTextureDrawTest, SpritesDrawTheirPictureOrTheirColourBlendedOverMes
     EXPECT_TRUE(Near(At(90, 104), {255, 128, 128})) << "half see-through over the white wall";
     EXPECT_TRUE(Near(At(90, 20), {255, 255, 255})) << "a disabled sprite draws nothing";
 }
+
+TEST_F(RenderTextureDrawTest, SolidsShowTheirNearFacesPlacedMirroredAndFromInsideAndUnseenOnesCostNoDraw) {
+    // A box whose faces towards the camera (-Z) are green and the rest red: where back faces were skipped
+    // wrongly, the red far side would show through, or from inside nothing would.
+    const auto& box = *Mesh::Primitive(PrimitiveType::Box);
+    std::vector<MeshVertex> vertices = box.vertices();
+    for (MeshVertex& vertex : vertices) {
+        vertex.color = vertex.normal.z < -0.5f ? Color(0.0f, 1.0f, 0.0f, 1.0f) : Color(1.0f, 0.0f, 0.0f, 1.0f);
+    }
+    const auto painted = std::make_shared<const Mesh>(std::move(vertices), box.indices());
+    Material unlit;
+    unlit.unlit = true;
+    GameObject* eye = GameObject::Create("Camera");
+    eye->AddComponent<Camera>();
+    GameObject* solid = GameObject::Create("Solid");
+    solid->AddComponent<MeshFilter>()->SetMesh(painted);
+    solid->AddComponent<MeshRenderer>(unlit);
+
+    const struct {
+        const char* name;
+        Vector3 eye;
+        Vector3 scale;
+        Pixel centre;
+    } cases[] = {
+        {"from outside", {0, 0, -10}, {2, 2, 2}, {0, 255, 0}},
+        {"mirrored", {0, 0, -10}, {-2, 2, 2}, {0, 255, 0}},
+        {"from inside: its far face", {0, 0, 0}, {40, 40, 40}, {255, 0, 0}},
+        {"cut open by the near plane", {0, 0, -1.1f}, {2, 2, 2}, {255, 0, 0}},
+    };
+    for (const auto& c : cases) {
+        eye->transform().SetPosition(c.eye);
+        solid->transform().SetLocalScale(c.scale);
+        Step();
+        Shoot();
+        EXPECT_TRUE(Near(At(90, 160), c.centre)) << c.name;
+    }
+
+    const int drawn = window->renderer().lastFrame().drawCalls;
+    GameObject* aside = GameObject::Create("Aside");
+    aside->transform().SetPosition(Vector3(1000.0f, 0.0f, 0.0f));
+    aside->AddComponent<MeshFilter>()->SetMesh(painted);
+    aside->AddComponent<MeshRenderer>(unlit);
+    Step();
+    Shoot();
+    EXPECT_EQ(window->renderer().lastFrame().drawCalls, drawn) << "a mesh out of view is not drawn";
+}
