@@ -8,11 +8,12 @@
 #include "game/UI/TeleportPopup.h"
 
 namespace {
-// A scene without one of the popups still runs; the log says which one it lacks.
+// A scene without one of the popups still runs; the log says which one it lacks, unless the scene's mode has none
+// (only the climb-and-jump climb has the stamina offer that this manager sets up).
 template <class T>
-Ref<T> FindPopup(GameObject& root, const char* name) {
+Ref<T> FindPopup(GameObject& root, const char* name, bool expected = true) {
     T* found = root.GetComponentInChildren<T>(true);
-    if (found == nullptr) {
+    if (found == nullptr && expected) {
         Debug::LogWarning(std::string("ListPopupManager: this scene has no ") + name);
     }
     return found;
@@ -26,7 +27,7 @@ void ListPopupManager::Awake() {
     }
     m_teleportPopup = FindPopup<TeleportPopup>(gameObject(), "TeleportPopup");
     m_rewardPopup = FindPopup<RewardItemManager>(gameObject(), "RewardItemManager");
-    m_staminaPopup = FindPopup<StaminaPopup>(gameObject(), "StaminaPopup");
+    m_staminaPopup = FindPopup<StaminaPopup>(gameObject(), "StaminaPopup", false);
 }
 
 void ListPopupManager::Start() {

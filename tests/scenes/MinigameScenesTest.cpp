@@ -46,10 +46,11 @@ namespace {
 
 class MinigameScenesTest : public MinigameSceneFixture {
 protected:
+    // Errors and warnings: a scene the player opens leaves nothing in the log to worry about.
     static std::vector<std::string> Errors() {
         std::vector<std::string> errors;
         for (const LogEntry& entry : Debug::History()) {
-            if (entry.level == LogLevel::Error) {
+            if (entry.level != LogLevel::Info) {
                 errors.push_back(entry.message);
             }
         }
@@ -57,7 +58,7 @@ protected:
     }
 };
 
-TEST_F(MinigameScenesTest, EachSceneHasOneOfEachServiceAndBuildsWithoutErrors) {
+TEST_F(MinigameScenesTest, EachSceneHasOneOfEachServiceAndBuildsWithoutErrorsOrWarnings) {
     const std::vector<std::string> scenes{ClimbAndJump::kSceneName,
                                           ClimbAndJump::kMidClimbSceneName,
                                           ClimbAndJump::kPetsSceneName,

@@ -89,10 +89,11 @@ TEST_F(ListPopupsTest, ManagerSetsUpListsThenRewardsThenMapThenStaminaOnce) {
               (std::vector<std::string>{"Bag.InitButtons", "Shop.InitButtons", "Bag.InitList", "Shop.InitList"}));
     EXPECT_EQ(manager->m_listDisplayPopups.size(), 2u);
     EXPECT_TRUE(manager->m_teleportPopup);
-    // The scene lacks the other two: it says so and goes on.
+    // The scene lacks the other two and goes on: it says so for the rewards, which every minigame has; only the
+    // climb-and-jump mode has the stamina offer, so its absence is no news.
     EXPECT_FALSE(manager->m_rewardPopup);
     EXPECT_TRUE(Logged("no RewardItemManager", LogLevel::Warning));
-    EXPECT_TRUE(Logged("no StaminaPopup", LogLevel::Warning));
+    EXPECT_FALSE(Logged("no StaminaPopup", LogLevel::Warning));
 }
 
 }  // namespace
