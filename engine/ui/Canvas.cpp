@@ -8,6 +8,8 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
 
+#include <algorithm>
+
 namespace {
 // Lays the root canvases out again when the screen changes size, for as long as the engine runs.
 class RootCanvasLayout : public EngineService {
@@ -20,6 +22,10 @@ private:
     ListenerToken m_listener;
 };
 }  // namespace
+
+Canvas::Canvas() { s_canvases.push_back(this); }
+
+Canvas::~Canvas() { std::erase(s_canvases, this); }
 
 Camera* Canvas::worldCamera() const { return m_worldCamera.get(); }
 void Canvas::SetWorldCamera(Camera* camera) { m_worldCamera = camera; }
@@ -66,7 +72,11 @@ void Canvas::RefreshRootCanvases() {
     if (!Engine::Find()) {
         return;
     }
-    for (Canvas* canvas : FindObjectsOfType<Canvas>(true)) {
-        canvas->RefreshLayout();
+    // Each root canvas only sizes itself, so the order they are laid out in does not matter.
+    const std::vector<Canvas*> canvases = s_canvases;
+    for (Canvas* canvas : canvases) {
+        if (canvas->IsAlive() && !canvas->gameObject().IsDestroyRequested()) {
+            canvas->RefreshLayout();
+        }
     }
 }

@@ -4,6 +4,8 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 
+#include <vector>
+
 class Camera;
 class RectTransform;
 
@@ -11,6 +13,9 @@ enum class RenderMode { ScreenSpaceOverlay = 0, ScreenSpaceCamera = 1 };
 
 class Canvas : public Component {
 public:
+    Canvas();
+    ~Canvas() override;
+
     // Lower sort orders draw first (further back); equal ones keep scene order.
     int sortingOrder() const { return m_sortingOrder; }
     void SetSortingOrder(int order) { m_sortingOrder = order; }
@@ -41,4 +46,7 @@ private:
     bool m_overrideSorting = false;
     RenderMode m_renderMode = RenderMode::ScreenSpaceOverlay;
     Ref<Camera> m_worldCamera;
+
+    // Every canvas made, so laying the root ones out needs no walk of the whole scene, inactive objects too.
+    static inline std::vector<Canvas*> s_canvases;
 };

@@ -755,12 +755,10 @@ void GlRenderer::DrawSprites(const glm::mat4& viewProjection, const CameraView& 
     }
     glUseProgram(m_flatProgram);
     glUniformMatrix4fv(m_flatUniforms.matrix, 1, GL_FALSE, glm::value_ptr(viewProjection));
-    for (const UiBatch& batch : batches) {
-        // Without its picture a sprite shows as a quad in its plain colour.
-        const unsigned texture = batch.source == UiBatch::Source::Sprite ? TextureFor(batch.sprite) : 0;
-        glBindTexture(GL_TEXTURE_2D, texture);
-        DrawQuads(batch.vertices, texture != 0);
-    }
+    // Without its picture a sprite shows as a quad in its plain colour.
+    DrawBatches(batches, 0, [&](const UiBatch& batch) {
+        return batch.source == UiBatch::Source::Sprite ? TextureFor(batch.sprite) : 0u;
+    });
 }
 
 void GlRenderer::DrawStrips(const glm::mat4& viewProjection, const CameraView& view) {
@@ -808,22 +806,56 @@ void GlRenderer::DrawUi(const std::vector<UiBatch>& batches, size_t first, int w
     const glm::mat4 pixels = glm::ortho(0.0f, static_cast<float>(width), 0.0f, static_cast<float>(height));
     glUseProgram(m_flatProgram);
     glUniformMatrix4fv(m_flatUniforms.matrix, 1, GL_FALSE, glm::value_ptr(pixels));
-    for (size_t i = first; i < batches.size(); ++i) {
-        const UiBatch& batch = batches[i];
+    DrawBatches(batches, first, [&](const UiBatch& batch) {
         if (batch.clip) {
             glEnable(GL_SCISSOR_TEST);
             glScissor(
                 static_cast<int>(std::floor(batch.clip->xMin())), static_cast<int>(std::floor(batch.clip->yMin())),
                 static_cast<int>(std::ceil(batch.clip->width())), static_cast<int>(std::ceil(batch.clip->height())));
+        } else {
+            glDisable(GL_SCISSOR_TEST);
         }
-        const unsigned texture = batch.source == UiBatch::Source::Font            ? m_fontTexture
-                                 : batch.source == UiBatch::Source::Sprite        ? TextureFor(batch.sprite)
-                                 : batch.source == UiBatch::Source::RenderTexture ? TargetFor(batch.texture).texture
-                                                                                  : 0;
-        glBindTexture(GL_TEXTURE_2D, texture);
-        DrawQuads(batch.vertices, texture != 0);
-        glDisable(GL_SCISSOR_TEST);
+        return batch.source == UiBatch::Source::Font            ? m_fontTexture
+               : batch.source == UiBatch::Source::Sprite        ? TextureFor(batch.sprite)
+               : batch.source == UiBatch::Source::RenderTexture ? TargetFor(batch.texture).texture
+                                                                : 0u;
+    });
+    glDisable(GL_SCISSOR_TEST);
+}
+
+void GlRenderer::DrawBatches(const std::vector<UiBatch>& batches, size_t first,
+                             const std::function<unsigned(const UiBatch&)>& prepare) {
+    // One upload for the whole list: each buffer (re)allocation costs more on a software renderer than the
+    // few triangles most batches hold.
+    m_batchVertices.clear();
+    for (size_t i = first; i < batches.size(); ++i) {
+        m_batchVertices.insert(m_batchVertices.end(), batches[i].vertices.begin(), batches[i].vertices.end());
     }
+    if (m_batchVertices.empty()) {
+        return;
+    }
+    glBindVertexArray(m_dynamicVao);
+    glBindBuffer(GL_ARRAY_BUFFER, m_dynamicVbo);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(m_batchVertices.size() * sizeof(float)),
+                 m_batchVertices.data(), GL_STREAM_DRAW);
+    GLint start = 0;
+    int textured = -1;
+    for (size_t i = first; i < batches.size(); ++i) {
+        const UiBatch& batch = batches[i];
+        const auto vertexCount = static_cast<GLsizei>(batch.vertexCount());
+        const unsigned texture = prepare(batch);
+        if (vertexCount > 0) {
+            glBindTexture(GL_TEXTURE_2D, texture);
+            if (textured != (texture != 0 ? 1 : 0)) {
+                textured = texture != 0 ? 1 : 0;
+                glUniform1i(m_flatUniforms.textured, textured);
+            }
+            glDrawArrays(GL_TRIANGLES, start, vertexCount);
+            CountDraw(vertexCount / 3);
+        }
+        start += vertexCount;
+    }
+    glBindVertexArray(0);
 }
 
 void GlRenderer::DrawQuads(const std::vector<float>& vertices, bool textured) {

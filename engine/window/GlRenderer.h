@@ -8,6 +8,7 @@
 #include <array>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -121,6 +122,10 @@ private:
     // From batches[first] on: those before it are hidden.
     void DrawUi(const std::vector<UiBatch>& batches, size_t first, int width, int height);
     void DrawQuads(const std::vector<float>& vertices, bool textured);
+    // Draws batches[first] on from one upload; prepare sets the state a batch needs and gives its texture
+    // (0 for none).
+    void DrawBatches(const std::vector<UiBatch>& batches, size_t first,
+                     const std::function<unsigned(const UiBatch&)>& prepare);
     unsigned TextureFor(const std::string& name);
     void UploadFont();
     void CountDraw(int64_t triangles);
@@ -139,6 +144,7 @@ private:
     bool m_skyPass = false;
     unsigned m_dynamicVao = 0;
     unsigned m_dynamicVbo = 0;
+    std::vector<float> m_batchVertices;
     std::unordered_map<uint64_t, GpuMesh> m_meshes;
     std::unordered_map<std::string, unsigned> m_textures;
     std::unordered_map<const RenderTexture*, GpuTarget> m_targets;
