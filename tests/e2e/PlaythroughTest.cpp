@@ -61,6 +61,7 @@
 #include "scenes/prefabs/RewardPopups.h"
 #include "services/consent/CMPManager.h"
 #include "tests/e2e/PlaythroughFixture.h"
+#include "tests/support/StickAim.h"
 #include "utilities/Data/DataController.h"
 #include "utilities/Data/PrefData.h"
 
@@ -166,15 +167,7 @@ protected:
     // done holds.
     bool WalkTowards(const Vector3& target, const std::function<bool()>& done, double seconds) {
         for (double t = 0.0; t < seconds; t += kFrame) {
-            const Transform& view = Camera::main()->transform();
-            Vector3 forward = view.forward();
-            forward.y = 0.0f;
-            Vector3 right = view.right();
-            right.y = 0.0f;
-            Vector3 to = target - motor->TransientPosition;
-            to.y = 0.0f;
-            const Vector3 way = Vec3::Normalize(to);
-            Push(Vector2(Vec3::Dot(way, Vec3::Normalize(right)), Vec3::Dot(way, Vec3::Normalize(forward))) * 200.0f);
+            Push(StickTowards(motor->TransientPosition, target) * 200.0f);
             Step();
             if (done()) {
                 Lift();

@@ -61,6 +61,7 @@
 #include "scenes/prefabs/PetBagPopup.h"
 #include "scenes/prefabs/RewardPopups.h"
 #include "scenes/prefabs/TouchControls.h"
+#include "tests/support/StickAim.h"
 #include "utilities/UI/BasePopup.h"
 #include "utilities/UI/ButtonEffectLogic.h"
 
@@ -420,6 +421,31 @@ Script AutoPlayer::HatchEgg() {
         away, [] { return false; }, 1.0);
 }
 
+PurchasableItemButton* AutoPlayer::PickOrWearOwned(const std::vector<Ref<PurchasableItemButton>>& buttons,
+                                                   ButtonEffectLogic* select) {
+    std::vector<PurchasableItemButton*> open;
+    std::vector<PurchasableItemButton*> owned;
+    for (const auto& button : buttons) {
+        if (!button || !button->m_shopItemData) {
+            continue;
+        }
+        if (button->m_isPurchased) {
+            owned.push_back(button.get());
+        } else if (button->m_shopItemData->m_itemPrice <= coins->m_totalMoney) {
+            open.push_back(button.get());
+        }
+    }
+    if (!open.empty()) {
+        return open[static_cast<size_t>(Pick(open.size()))];
+    }
+    // Nothing to buy: dress in an item already owned.
+    if (!owned.empty()) {
+        Tap(owned[static_cast<size_t>(Pick(owned.size()))]->m_selectButton.get());
+        Tap(select);
+    }
+    return nullptr;
+}
+
 Script AutoPlayer::BuySkin() {
     if (!TapNamed("Skin Shop Button")) {
         co_return;
@@ -429,29 +455,11 @@ Script AutoPlayer::BuySkin() {
     if (!shop || !coins) {
         co_return;
     }
-    std::vector<PurchasableItemButton*> open;
-    for (const auto& button : shop->m_buttons) {
-        if (button && !button->m_isPurchased && button->m_shopItemData &&
-            button->m_shopItemData->m_itemPrice <= coins->m_totalMoney) {
-            open.push_back(button.get());
-        }
-    }
-    const auto& buttons = shop->m_buttons;
-    if (open.empty()) {
-        // Dress in a skin already owned.
-        std::vector<PurchasableItemButton*> owned;
-        for (const auto& button : buttons) {
-            if (button && button->m_isPurchased) {
-                owned.push_back(button.get());
-            }
-        }
-        if (!owned.empty()) {
-            Tap(owned[static_cast<size_t>(Pick(owned.size()))]->m_selectButton.get());
-            Tap(shop->m_selectButton.get());
-        }
+    PurchasableItemButton* const picked = PickOrWearOwned(shop->m_buttons, shop->m_selectButton.get());
+    if (picked == nullptr) {
         co_return;
     }
-    PurchasableItemButton& button = *open[static_cast<size_t>(Pick(open.size()))];
+    PurchasableItemButton& button = *picked;
     const double price = button.m_shopItemData->m_itemPrice;
     std::vector<ActionTerm> terms;
     if (price > 0) {
@@ -480,26 +488,11 @@ Script AutoPlayer::BuyWing() {
     if (!shop || !coins) {
         co_return;
     }
-    std::vector<PurchasableItemButton*> open;
-    std::vector<PurchasableItemButton*> owned;
-    for (const auto& button : shop->m_buttons) {
-        if (!button || !button->m_shopItemData) {
-            continue;
-        }
-        if (button->m_isPurchased) {
-            owned.push_back(button.get());
-        } else if (button->m_shopItemData->m_itemPrice <= coins->m_totalMoney) {
-            open.push_back(button.get());
-        }
-    }
-    if (open.empty()) {
-        if (!owned.empty()) {
-            Tap(owned[static_cast<size_t>(Pick(owned.size()))]->m_selectButton.get());
-            Tap(shop->m_selectButton.get());
-        }
+    PurchasableItemButton* const picked = PickOrWearOwned(shop->m_buttons, shop->m_selectButton.get());
+    if (picked == nullptr) {
         co_return;
     }
-    PurchasableItemButton& button = *open[static_cast<size_t>(Pick(open.size()))];
+    PurchasableItemButton& button = *picked;
     Tap(button.m_selectButton.get());
     Begin("wing", {AmountTerm(Prefs::m_coin, -button.m_shopItemData->m_itemPrice),
                    ListTerm("user_wing_list", button.m_itemId, '1')});
@@ -788,18 +781,12 @@ Script AutoPlayer::WaitFor(std::function<bool()> condition, double seconds, bool
 
 Script AutoPlayer::WalkTowards(Vector3 target, std::function<bool()> done, double seconds) {
     for (double t = 0.0; t < seconds && motor && Camera::main(); t += m_frameSeconds) {
-        const Transform& view = Camera::main()->transform();
-        Vector3 forward = view.forward();
-        forward.y = 0.0f;
-        Vector3 right = view.right();
-        right.y = 0.0f;
         Vector3 to = target - motor->TransientPosition;
         to.y = 0.0f;
         if (Vec3::Dot(to, to) < 0.01f) {
             break;
         }
-        const Vector3 way = Vec3::Normalize(to);
-        Push(Vector2(Vec3::Dot(way, Vec3::Normalize(right)), Vec3::Dot(way, Vec3::Normalize(forward))) * 200.0f);
+        Push(StickTowards(motor->TransientPosition, target) * 200.0f);
         co_await OneFrame();
         if (done()) {
             break;

@@ -13,6 +13,7 @@
 #include "tests/endtoend/Script.h"
 #include "tests/support/PlayerParts.h"
 
+#include "engine/core/Ref.h"
 #include "engine/math/Math.h"
 
 #include <cstdint>
@@ -24,6 +25,7 @@
 #include <vector>
 
 class ButtonEffectLogic;
+class PurchasableItemButton;
 class FreePopup;
 
 class AutoPlayer : private PlayerParts {
@@ -58,6 +60,9 @@ private:
     Script HatchEgg();
     Script BuySkin();
     Script BuyWing();
+    // A shop item the coins buy, picked at random; with none, wears an owned one through `select` and gives none.
+    PurchasableItemButton* PickOrWearOwned(const std::vector<Ref<PurchasableItemButton>>& buttons,
+                                           ButtonEffectLogic* select);
     Script BuyMap();
     Script ClaimTimedReward();
     Script Spin();
