@@ -2,6 +2,7 @@
 
 #include "engine/render/MeshBuilder.h"
 
+#include <algorithm>
 #include <array>
 #include <atomic>
 #include <cmath>
@@ -28,6 +29,31 @@ Mesh::Mesh(std::vector<MeshVertex> vertices, std::vector<uint32_t> indices)
             index = 0;
         }
     }
+}
+
+bool Mesh::HasVertexColors() const {
+    return std::any_of(m_vertices.begin(), m_vertices.end(),
+                       [](const MeshVertex& vertex) { return vertex.color != Color::white; });
+}
+
+std::optional<Vector3> Mesh::FlatNormal() const {
+    if (m_vertices.empty() || m_indices.empty()) {
+        return std::nullopt;
+    }
+    const Vector3 normal = m_vertices.front().normal;
+    if (glm::length(normal) < 1e-6f) {
+        return std::nullopt;
+    }
+    const Vector3 across = glm::normalize(normal);
+    const Vector3 origin = m_vertices.front().position;
+    // Off the plane by more than a rounding of the mesh's own size.
+    const float tolerance = 1e-5f * std::max(glm::length(m_max - m_min), 1.0f);
+    for (const MeshVertex& vertex : m_vertices) {
+        if (vertex.normal != normal || std::abs(glm::dot(vertex.position - origin, across)) > tolerance) {
+            return std::nullopt;
+        }
+    }
+    return normal;
 }
 
 bool Mesh::EnclosesSolid() const {

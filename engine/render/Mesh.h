@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 struct MeshVertex {
@@ -39,6 +40,11 @@ public:
     // are behind the others and need no drawing. Corners meet by position, as pieces with flat faces keep a
     // vertex per face. Looks at every triangle: ask once per mesh.
     bool EnclosesSolid() const;
+    // Whether any vertex carries a colour other than white (white multiplies the material's by nothing).
+    bool HasVertexColors() const;
+    // The normal all vertices share when they also lie in one plane across it: such a mesh is lit alike
+    // all over. Looks at every vertex: ask once per mesh.
+    std::optional<Vector3> FlatNormal() const;
     // Unique per mesh for the whole run: the key of its GPU buffers.
     uint64_t id() const { return m_id; }
 

@@ -15,6 +15,7 @@
 #include "engine/render/RenderRegistry.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/RenderTexture.h"
+#include "engine/render/SkyArea.h"
 #include "engine/render/TrailRenderer.h"
 #include "engine/ui/UI.h"
 #include "engine/window/BlobShadowDisc.h"
@@ -74,9 +75,14 @@ uniform vec3 uZenith;
 uniform float uTileSize;
 uniform sampler2D uTexture;
 uniform vec3 uCamera;
+uniform vec3 uPlaneNormal;
 out vec4 fragColor;
 void main() {
+#ifdef VERTEX_COLOR
     vec4 albedo = uColor * vColor;
+#else
+    vec4 albedo = uColor;
+#endif
 #ifdef TEXTURED
     albedo *= texture(uTexture, vUv);
 #endif
@@ -92,13 +98,19 @@ void main() {
     vec3 lit = albedo.rgb;
     vec3 toCamera = normalize(uCamera - vWorld);
 #ifdef LIT
+#ifdef FLAT
+    // One plane faces one way all over: its normal comes turned towards the camera.
+    vec3 n = uPlaneNormal;
+#else
     vec3 n = normalize(vNormal);
     if (dot(n, toCamera) < 0.0) n = -n;
+#endif
     float diffuse = max(dot(n, -uLightDirection), 0.0);
     vec3 ambient = mix(uGroundAmbient, uAmbient, n.y * 0.5 + 0.5);
     lit = albedo.rgb * (ambient + uLightColor * diffuse);
 #ifdef RIM
-    float rim = pow(1.0 - max(dot(n, toCamera), 0.0), 3.0);
+    float edge = 1.0 - max(dot(n, toCamera), 0.0);
+    float rim = edge * edge * edge;
     lit += vec3(0.45) * rim;
 #endif
 #endif
@@ -123,10 +135,12 @@ enum MeshFeature : unsigned {
     kRim = 1u << 3,
     kFog = 1u << 4,
     kFogMatchesSky = 1u << 5,
+    kVertexColor = 1u << 6,
+    kFlat = 1u << 7,
 };
-constexpr unsigned kMeshFeatureCount = 6;
-constexpr const char* kMeshFeatureNames[kMeshFeatureCount] = {"TEXTURED", "TILED", "LIT",
-                                                              "RIM",      "FOG",   "FOG_MATCHES_SKY"};
+constexpr unsigned kMeshFeatureCount = 8;
+constexpr const char* kMeshFeatureNames[kMeshFeatureCount] = {"TEXTURED", "TILED",           "LIT",          "RIM",
+                                                              "FOG",      "FOG_MATCHES_SKY", "VERTEX_COLOR", "FLAT"};
 
 // A full-screen triangle; each pixel's view direction picks its sky colour (as RenderSettings::SkyAt does).
 const char* kSkyVertex = R"(#version 330 core
@@ -376,6 +390,8 @@ const GlRenderer::GpuMesh& GlRenderer::Upload(const Mesh& mesh) {
     }
     GpuMesh gpu;
     gpu.solid = mesh.EnclosesSolid();
+    gpu.vertexColors = mesh.HasVertexColors();
+    gpu.flatNormal = mesh.FlatNormal();
     glGenVertexArrays(1, &gpu.vao);
     glGenBuffers(1, &gpu.vbo);
     glGenBuffers(1, &gpu.ebo);
@@ -445,7 +461,8 @@ void GlRenderer::Render(int width, int height) {
     // The world and the UI under a screen-filling backdrop would be painted over whole.
     const auto backdrop = std::find_if(batches.rbegin(), batches.rend(),
                                        [&](const UiBatch& batch) { return CoversScreen(batch, width, height); });
-    const Color sky = RenderSettings::Get().skyColor.WithAlpha(1.0f);
+    // Under the horizon the sky is its horizon colour throughout: the clear paints that part of it.
+    const Color sky = RenderSettings::Get().skyHorizonColor.WithAlpha(1.0f);
     if (backdrop == batches.rend()) {
         DrawWorld(FindCameraView(), width, height, sky, true);
     } else {
@@ -487,7 +504,7 @@ void GlRenderer::DrawWorld(const CameraView& view, int width, int height, const 
     DrawMeshes(viewProjection, view, static_cast<float>(width) / static_cast<float>(std::max(height, 1)));
     // The sky only where the meshes left the cleared depth: none of its pixels is shaded twice.
     if (sky) {
-        DrawSky(viewProjection);
+        DrawSky(viewProjection, width, height);
     }
     glEnable(GL_BLEND);
     // Alpha adds up as coverage, so a texture keeps an opaque background opaque under see-through strips.
@@ -571,7 +588,8 @@ GlRenderer::MeshProgram& GlRenderer::MeshProgramFor(unsigned features) {
                       Uniform(p, "uColor"),          Uniform(p, "uTileSize"),     Uniform(p, "uTexture"),
                       Uniform(p, "uLightDirection"), Uniform(p, "uLightColor"),   Uniform(p, "uAmbient"),
                       Uniform(p, "uGroundAmbient"),  Uniform(p, "uFogColor"),     Uniform(p, "uFogRange"),
-                      Uniform(p, "uHorizon"),        Uniform(p, "uZenith"),       Uniform(p, "uCamera")};
+                      Uniform(p, "uHorizon"),        Uniform(p, "uZenith"),       Uniform(p, "uCamera"),
+                      Uniform(p, "uPlaneNormal")};
     glUseProgram(p);
     glUniform1i(entry.uniforms.texture, 0);
     return entry;
@@ -628,7 +646,21 @@ void GlRenderer::CollectMeshes(const glm::mat4& viewProjection, const CameraView
         draw.texture = material.texture.empty() ? 0 : TextureFor(material.texture);
         draw.features = pictureFeatures | (draw.texture != 0 ? kTextured : 0u) |
                         (material.tileSize > 0.0f ? kTiled : 0u) | (material.unlit ? 0u : kLit) |
-                        (!material.unlit && material.rim ? kRim : 0u);
+                        (!material.unlit && material.rim ? kRim : 0u) | (draw.gpu->vertexColors ? kVertexColor : 0u);
+        // Wholly nearer than where the fog starts, the fog adds nothing to any of its pixels.
+        const float farthest = glm::length(glm::abs(bounds.center() - view.position) + bounds.extents());
+        if (farthest < settings.fogStartDistance * 0.999f) {
+            draw.features &= ~(kFog | kFogMatchesSky);
+        }
+        if (!material.unlit && draw.gpu->flatNormal) {
+            draw.features |= kFlat;
+            const glm::mat3 normalMatrix = glm::transpose(glm::inverse(glm::mat3(draw.model)));
+            draw.planeNormal = glm::normalize(normalMatrix * *draw.gpu->flatNormal);
+            const Vector3 onPlane = Vector3(draw.model * glm::vec4(mesh.vertices().front().position, 1.0f));
+            if (glm::dot(draw.planeNormal, view.position - onPlane) < 0.0f) {
+                draw.planeNormal = -draw.planeNormal;
+            }
+        }
         const Vector3 toNearest = bounds.ClosestPoint(view.position) - view.position;
         const float nearest = glm::length(toNearest);
         // Ordered by how far the mesh's middle may lie, not its nearest point: the ground reaches under the
@@ -673,6 +705,9 @@ void GlRenderer::DrawMeshes(const glm::mat4& viewProjection, const CameraView& v
         const glm::mat3 normalMatrix = glm::transpose(glm::inverse(glm::mat3(draw.model)));
         glUniformMatrix4fv(u.model, 1, GL_FALSE, glm::value_ptr(draw.model));
         glUniformMatrix3fv(u.normalMatrix, 1, GL_FALSE, glm::value_ptr(normalMatrix));
+        if ((draw.features & kFlat) != 0) {
+            glUniform3f(u.planeNormal, draw.planeNormal.x, draw.planeNormal.y, draw.planeNormal.z);
+        }
         const Material& material = draw.renderer->material();
         if (!last || material.color != last->color) {
             glUniform4f(u.color, material.color.r, material.color.g, material.color.b, material.color.a);
@@ -711,9 +746,17 @@ void GlRenderer::DrawMeshes(const glm::mat4& viewProjection, const CameraView& v
     glBindVertexArray(0);
 }
 
-void GlRenderer::DrawSky(const glm::mat4& viewProjection) {
+void GlRenderer::DrawSky(const glm::mat4& viewProjection, int width, int height) {
     const RenderSettings& settings = RenderSettings::Get();
     const glm::mat4 inverse = glm::inverse(viewProjection);
+    // A software renderer pays for every pixel a draw covers, even those the depth test turns away: the
+    // sky covers only the rows that can look above the horizon.
+    const std::optional<PixelRect> area = SkyArea(inverse, width, height);
+    if (!area) {
+        return;
+    }
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(area->x, area->y, area->width, area->height);
     glUseProgram(m_skyProgram);
     glUniformMatrix4fv(m_skyUniforms.inverseViewProjection, 1, GL_FALSE, glm::value_ptr(inverse));
     glUniform3f(m_skyUniforms.horizon, settings.skyHorizonColor.r, settings.skyHorizonColor.g,
@@ -726,6 +769,7 @@ void GlRenderer::DrawSky(const glm::mat4& viewProjection) {
     glDrawArrays(GL_TRIANGLES, 0, 3);
     CountDraw(1);
     glBindVertexArray(0);
+    glDisable(GL_SCISSOR_TEST);
     glDepthMask(GL_TRUE);
     glDepthFunc(GL_LESS);
 }

@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -65,6 +66,9 @@ private:
         int indexCount = 0;
         // Shuts its insides in with fronts outwards: its faces turned away need no drawing from outside.
         bool solid = false;
+        bool vertexColors = false;
+        // Lit alike all over: one plane with one normal (in the mesh's own space).
+        std::optional<Vector3> flatNormal;
     };
     // A mesh renderer the camera sees this frame, with what its drawing and ordering need.
     struct MeshDraw {
@@ -78,11 +82,14 @@ private:
         bool cullBackFaces = false;
         // A mirroring placement turns its fronts' winding round.
         bool mirrored = false;
+        // A flat mesh's normal in the world, turned towards the camera.
+        Vector3 planeNormal{0.0f, 1.0f, 0.0f};
     };
     // Uniform locations, looked up once per program.
     struct MeshUniforms {
         int model, normalMatrix, viewProjection, color, tileSize, texture;
         int lightDirection, lightColor, ambient, groundAmbient, fogColor, fogRange, horizon, zenith, camera;
+        int planeNormal;
     };
     // The mesh program for one set of surface options, built when first needed.
     struct MeshProgram {
@@ -108,7 +115,7 @@ private:
     void RenderRequestedCameras();
     // sky: the gradient sky behind the world (the screen); else the clear colour (a camera's texture).
     void DrawWorld(const CameraView& view, int width, int height, const Color& clearColor, bool sky);
-    void DrawSky(const glm::mat4& viewProjection);
+    void DrawSky(const glm::mat4& viewProjection, int width, int height);
     void DrawShadows(const glm::mat4& viewProjection);
     const GpuTarget& TargetFor(const std::shared_ptr<RenderTexture>& texture);
     static void ReleaseTarget(const GpuTarget& target);
@@ -130,7 +137,8 @@ private:
     void UploadFont();
     void CountDraw(int64_t triangles);
 
-    std::array<MeshProgram, 64> m_meshPrograms{};
+    // One per set of surface options (a bit each).
+    std::array<MeshProgram, 256> m_meshPrograms{};
     // Counts the pictures drawn (the screen's and the cameras' textures'), so each program used gets the
     // picture's camera, light and fog once.
     unsigned m_picture = 0;

@@ -109,3 +109,30 @@ TEST(Mesh, OnlyMeshesShutRoundTheirInsidesWithFrontsOutEncloseASolid) {
     EXPECT_FALSE(Mesh::Primitive(PrimitiveType::Plane)->EnclosesSolid());
     EXPECT_FALSE(Mesh({}, {}).EnclosesSolid());
 }
+
+TEST(Mesh, OnlyOnePlaneWithOneNormalIsFlatAndOnlyNonWhiteVerticesAreColoured) {
+    const auto plane = Mesh::Primitive(PrimitiveType::Plane);
+    ASSERT_TRUE(plane->FlatNormal());
+    EXPECT_EQ(*plane->FlatNormal(), Vector3(0, 1, 0));
+    EXPECT_FALSE(plane->HasVertexColors());
+    EXPECT_FALSE(Mesh::Primitive(PrimitiveType::Box)->FlatNormal()) << "six faces, six normals";
+    EXPECT_FALSE(Mesh({}, {}).FlatNormal());
+
+    std::vector<MeshVertex> vertices(3);
+    vertices[1].position = {1, 0, 0};
+    vertices[2].position = {0, 0, 1};
+    EXPECT_TRUE(Mesh(vertices, {0, 2, 1}).FlatNormal());
+    // One normal, but a corner off the plane: lit alike, it would be lit wrongly.
+    std::vector<MeshVertex> bent = vertices;
+    bent[2].position.y = 0.5f;
+    EXPECT_FALSE(Mesh(bent, {0, 2, 1}).FlatNormal());
+    // Smooth normals across a flat face (a cap shaded as part of a rounded shape) are not one normal.
+    std::vector<MeshVertex> smooth = vertices;
+    smooth[1].normal = glm::normalize(Vector3(0.2f, 1, 0));
+    EXPECT_FALSE(Mesh(smooth, {0, 2, 1}).FlatNormal());
+
+    std::vector<MeshVertex> painted = vertices;
+    painted[2].color = Color(1, 0.5f, 0.5f, 1);
+    EXPECT_TRUE(Mesh(painted, {0, 2, 1}).HasVertexColors());
+    EXPECT_FALSE(Mesh(vertices, {0, 2, 1}).HasVertexColors());
+}

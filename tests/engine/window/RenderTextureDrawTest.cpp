@@ -8,6 +8,7 @@
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/RenderSettings.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/RawImage.h"
@@ -213,4 +214,61 @@ TEST_F(RenderTextureDrawTest, SolidsShowTheirNearFacesPlacedMirroredAndFromInsid
     Step();
     Shoot();
     EXPECT_EQ(window->renderer().lastFrame().drawCalls, drawn) << "a mesh out of view is not drawn";
+}
+
+TEST_F(RenderTextureDrawTest, TheSkyRisesAboveTheHorizonAndAFlatSurfaceIsLitAsAnyOther) {
+    RenderSettings& look = RenderSettings::Get();
+    look.skyHorizonColor = Color(1.0f, 0.5f, 0.0f, 1.0f);
+    look.skyColor = Color(0.0f, 0.0f, 1.0f, 1.0f);
+    look.fog = false;
+    GameObject* eye = GameObject::Create("Camera");
+    eye->AddComponent<Camera>();
+    // Level: the horizon is the middle row. The rows below show the horizon's colour (the clear), those
+    // above turn towards the zenith's.
+    Step();
+    Shoot();
+    const int withSky = window->renderer().lastFrame().drawCalls;
+    EXPECT_TRUE(Near(At(90, 10), {255, 128, 0}));
+    EXPECT_TRUE(Near(At(90, 150), {255, 128, 0}));
+    EXPECT_GT(At(90, 300)[2], 150) << "high up, the sky is mostly the zenith's blue";
+    EXPECT_LT(At(90, 300)[0], 100);
+    EXPECT_GT(At(90, 175)[2], 20) << "just above the horizon it already turns";
+    // Looking down, no pixel can show sky: the sky is not drawn, and the picture is the horizon's colour.
+    eye->transform().SetEulerAngles({80.0f, 0.0f, 0.0f});
+    Step();
+    Shoot();
+    EXPECT_EQ(window->renderer().lastFrame().drawCalls, withSky - 1);
+    EXPECT_TRUE(Near(At(90, 300), {255, 128, 0}));
+
+    // A flat plane (lit with one normal for all of it) against the same plane with an off-plane triangle
+    // far out of sight (lit per pixel): the same colour where both show.
+    eye->transform().SetPosition({0, 5, 0});
+    const auto& plane = *Mesh::Primitive(PrimitiveType::Plane);
+    GameObject* ground = GameObject::Create("Ground");
+    ground->transform().SetLocalScale({10, 1, 10});
+    ground->AddComponent<MeshFilter>()->SetMesh(Mesh::Primitive(PrimitiveType::Plane));
+    ground->AddComponent<MeshRenderer>(Material{});
+    Step();
+    Shoot();
+    const Pixel flat = At(90, 160);
+    std::vector<MeshVertex> vertices = plane.vertices();
+    std::vector<uint32_t> indices = plane.indices();
+    const auto first = static_cast<uint32_t>(vertices.size());
+    for (const Vector3& corner : {Vector3(400, 5, 0), Vector3(400, 5, 1), Vector3(401, 5, 0)}) {
+        MeshVertex vertex;
+        vertex.position = corner;
+        vertices.push_back(vertex);
+    }
+    indices.insert(indices.end(), {first, first + 1, first + 2});
+    const auto bent = std::make_shared<const Mesh>(std::move(vertices), std::move(indices));
+    ASSERT_TRUE(plane.FlatNormal());
+    ASSERT_FALSE(bent->FlatNormal());
+    ground->GetComponent<MeshFilter>()->SetMesh(bent);
+    Step();
+    Shoot();
+    const Pixel perPixel = At(90, 160);
+    for (size_t i = 0; i < 3; ++i) {
+        EXPECT_NEAR(flat[i], perPixel[i], 1) << "channel " << i;
+    }
+    EXPECT_FALSE(Near(flat, {255, 128, 0})) << "the plane is drawn";
 }
