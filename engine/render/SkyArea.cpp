@@ -25,8 +25,8 @@ std::optional<PixelRect> SkyArea(const glm::mat4& inverseViewProjection, int wid
     }
     // Two pixels' change of slack, so rounding on either side never leaves a sky pixel out: those just
     // past the horizon shade to the horizon colour, as the clear left them.
-    const float slack = 2.0f * (std::abs(a) * 2.0f / static_cast<float>(width) +
-                                std::abs(b) * 2.0f / static_cast<float>(height));
+    const float slack =
+        2.0f * (std::abs(a) * 2.0f / static_cast<float>(width) + std::abs(b) * 2.0f / static_cast<float>(height));
     const auto above = [&](const glm::vec2& p) { return a * p.x + b * p.y + c + slack; };
     // The screen's square clipped to the side above the horizon line.
     const std::array<glm::vec2, 4> square = {glm::vec2(-1, -1), glm::vec2(1, -1), glm::vec2(1, 1), glm::vec2(-1, 1)};

@@ -652,6 +652,12 @@ void GlRenderer::CollectMeshes(const glm::mat4& viewProjection, const CameraView
         if (farthest < settings.fogStartDistance * 0.999f) {
             draw.features &= ~(kFog | kFogMatchesSky);
         }
+        // Seen from above, every point lies below the horizon, where the sky behind it is the horizon's
+        // colour: the plain fog colour when that is the same.
+        if (settings.fogColor == settings.skyHorizonColor &&
+            bounds.max().y < view.position.y - 1e-3f * (1.0f + std::abs(view.position.y))) {
+            draw.features &= ~kFogMatchesSky;
+        }
         if (!material.unlit && draw.gpu->flatNormal) {
             draw.features |= kFlat;
             const glm::mat3 normalMatrix = glm::transpose(glm::inverse(glm::mat3(draw.model)));
