@@ -106,13 +106,23 @@ MeshKit& MeshKit::Lathe(const std::vector<Vector2>& profile, int segments, const
         return *this;
     }
     const size_t rows = profile.size();
+    // A profile drawn downwards sweeps its volume inside out (Pappus: the swept volume is the sum of
+    // r^2 dy): its normals and windings turn round, so the solid still faces outwards.
+    float swept = 0.0f;
+    for (size_t i = 0; i + 1 < rows; ++i) {
+        const Vector2 a = profile[i];
+        const Vector2 b = profile[i + 1];
+        swept += (a.x * a.x + a.x * b.x + b.x * b.x) * (b.y - a.y);
+    }
+    const float outwards = swept < 0.0f ? -1.0f : 1.0f;
     // Each profile point's normal is the average of the two edges it joins, turned outwards.
     std::vector<Vector2> normals(rows);
     for (size_t i = 0; i < rows; ++i) {
         const Vector2 before = profile[i > 0 ? i - 1 : i];
         const Vector2 after = profile[i + 1 < rows ? i + 1 : i];
         const Vector2 tangent = after - before;
-        normals[i] = glm::length(tangent) > 1e-8f ? glm::normalize(Vector2(tangent.y, -tangent.x)) : Vector2(1, 0);
+        normals[i] =
+            glm::length(tangent) > 1e-8f ? glm::normalize(Vector2(tangent.y, -tangent.x)) * outwards : Vector2(1, 0);
     }
     const uint32_t first = static_cast<uint32_t>(m_vertices.size());
     for (int s = 0; s <= segments; ++s) {
@@ -129,8 +139,13 @@ MeshKit& MeshKit::Lathe(const std::vector<Vector2>& profile, int segments, const
     for (uint32_t s = 0; s < static_cast<uint32_t>(segments); ++s) {
         for (uint32_t i = 0; i + 1 < rows; ++i) {
             const uint32_t a = first + s * stride + i;
-            Triangle(a, a + 1, a + stride);
-            Triangle(a + 1, a + stride + 1, a + stride);
+            if (outwards > 0.0f) {
+                Triangle(a, a + 1, a + stride);
+                Triangle(a + 1, a + stride + 1, a + stride);
+            } else {
+                Triangle(a, a + stride, a + 1);
+                Triangle(a + 1, a + stride, a + stride + 1);
+            }
         }
     }
     return *this;

@@ -117,3 +117,16 @@ TEST(MeshKit, DegenerateInputAddsNothing) {
     EXPECT_EQ(kit.vertexCount(), 0u);
     EXPECT_EQ(kit.Build()->triangleCount(), 0);
 }
+
+TEST(MeshKit, ALatheProfileDrawnDownwardsStillFacesOutAndShutsItsSolid) {
+    // A cap: from the crown down the side and back in along the rim, the other way round from a body.
+    const std::vector<Vector2> down = {{0.0f, 0.93f}, {0.22f, 0.9f}, {0.38f, 0.78f}, {0.44f, 0.6f}, {0.0f, 0.6f}};
+    const std::vector<Vector2> up(down.rbegin(), down.rend());
+    for (const auto* profile : {&down, &up}) {
+        MeshKit kit;
+        kit.Lathe(*profile, 16, Color::white);
+        const auto mesh = kit.Build();
+        ExpectOutwardFaces(*mesh, Vector3(0.0f, 0.7f, 0.0f), profile == &down ? "downwards" : "upwards");
+        EXPECT_TRUE(mesh->EnclosesSolid()) << (profile == &down ? "downwards" : "upwards");
+    }
+}
