@@ -31,8 +31,7 @@ std::vector<LayoutGroup*> LayoutGroup::InLayoutOrder() {
         }
         ranked.emplace_back(depth, group);
     }
-    std::stable_sort(ranked.begin(), ranked.end(),
-                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::stable_sort(ranked.begin(), ranked.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     std::vector<LayoutGroup*> groups;
     groups.reserve(ranked.size());
     for (const auto& [depth, group] : ranked) {

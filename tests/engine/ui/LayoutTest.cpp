@@ -160,7 +160,8 @@ TEST_F(LayoutTest, AGroupSwitchedOffOrDestroyedLeavesItsChildrenWhereTheyAreUnti
          [](GameObject*, VerticalLayoutGroup* g) { g->SetEnabled(true); }},
         {"object inactive", [](GameObject* p, VerticalLayoutGroup*) { p->SetActive(false); },
          [](GameObject* p, VerticalLayoutGroup*) { p->SetActive(true); }},
-        {"parent inactive", [](GameObject* p, VerticalLayoutGroup*) { p->transform().parent()->gameObject().SetActive(false); },
+        {"parent inactive",
+         [](GameObject* p, VerticalLayoutGroup*) { p->transform().parent()->gameObject().SetActive(false); },
          [](GameObject* p, VerticalLayoutGroup*) { p->transform().parent()->gameObject().SetActive(true); }},
         {"destroyed", [](GameObject*, VerticalLayoutGroup* g) { Destroy(g); }, nullptr},
     };
