@@ -834,7 +834,10 @@ void GlRenderer::DrawBatches(const std::vector<UiBatch>& batches, size_t first,
     if (m_batchVertices.empty()) {
         return;
     }
-    StreamVertices(m_batchVertices);
+    glBindVertexArray(m_dynamicVao);
+    glBindBuffer(GL_ARRAY_BUFFER, m_dynamicVbo);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(m_batchVertices.size() * sizeof(float)),
+                 m_batchVertices.data(), GL_STREAM_DRAW);
     GLint start = 0;
     int textured = -1;
     for (size_t i = first; i < batches.size(); ++i) {
@@ -860,23 +863,14 @@ void GlRenderer::DrawQuads(const std::vector<float>& vertices, bool textured) {
         return;
     }
     glUniform1i(m_flatUniforms.textured, textured ? 1 : 0);
-    StreamVertices(vertices);
+    glBindVertexArray(m_dynamicVao);
+    glBindBuffer(GL_ARRAY_BUFFER, m_dynamicVbo);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(float)), vertices.data(),
+                 GL_STREAM_DRAW);
     const auto vertexCount = static_cast<GLsizei>(vertices.size() / UiBatch::kStride);
     glDrawArrays(GL_TRIANGLES, 0, vertexCount);
     CountDraw(vertexCount / 3);
     glBindVertexArray(0);
-}
-
-void GlRenderer::StreamVertices(const std::vector<float>& vertices) {
-    glBindVertexArray(m_dynamicVao);
-    glBindBuffer(GL_ARRAY_BUFFER, m_dynamicVbo);
-    const size_t bytes = vertices.size() * sizeof(float);
-    if (bytes > m_dynamicBytes) {
-        // With room to spare, so a list that grows a little each frame does not reallocate each frame.
-        m_dynamicBytes = std::bit_ceil(bytes);
-        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(m_dynamicBytes), nullptr, GL_STREAM_DRAW);
-    }
-    glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), vertices.data());
 }
 
 std::vector<uint8_t> GlRenderer::ReadPixels(int width, int height) const {

@@ -122,9 +122,6 @@ private:
     // From batches[first] on: those before it are hidden.
     void DrawUi(const std::vector<UiBatch>& batches, size_t first, int width, int height);
     void DrawQuads(const std::vector<float>& vertices, bool textured);
-    // Puts the vertices in the shared dynamic buffer (bound with its array on return). The buffer keeps the
-    // largest size asked for, so a frame writes into storage it already has instead of allocating anew.
-    void StreamVertices(const std::vector<float>& vertices);
     // Draws batches[first] on from one upload; prepare sets the state a batch needs and gives its texture
     // (0 for none).
     void DrawBatches(const std::vector<UiBatch>& batches, size_t first,
@@ -147,7 +144,6 @@ private:
     bool m_skyPass = false;
     unsigned m_dynamicVao = 0;
     unsigned m_dynamicVbo = 0;
-    size_t m_dynamicBytes = 0;  // the storage m_dynamicVbo has
     std::vector<float> m_batchVertices;
     std::unordered_map<uint64_t, GpuMesh> m_meshes;
     std::unordered_map<std::string, unsigned> m_textures;
