@@ -1,7 +1,44 @@
 #include "engine/ui/LayoutGroup.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/World.h"
 #include "engine/ui/RectTransform.h"
+
+#include <algorithm>
+
+LayoutGroup::LayoutGroup() { s_groups.push_back(this); }
+
+LayoutGroup::~LayoutGroup() { std::erase(s_groups, this); }
+
+std::vector<LayoutGroup*> LayoutGroup::InLayoutOrder() {
+    std::vector<std::pair<int, LayoutGroup*>> ranked;
+    const World* world = World::Find();
+    if (!world) {
+        return {};
+    }
+    const int activeScene = world->activeSceneHandle();
+    for (LayoutGroup* group : s_groups) {
+        const GameObject& object = group->gameObject();
+        const int scene = object.sceneHandle();
+        if (!group->IsAlive() || object.IsDestroyRequested() || !group->isActiveAndEnabled() ||
+            (scene != activeScene && scene != World::kPersistentScene) ||
+            !dynamic_cast<const RectTransform*>(&group->transform())) {
+            continue;
+        }
+        int depth = 0;
+        for (const Transform* up = group->transform().parent(); up; up = up->parent()) {
+            ++depth;
+        }
+        ranked.emplace_back(depth, group);
+    }
+    std::stable_sort(ranked.begin(), ranked.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::vector<LayoutGroup*> groups;
+    groups.reserve(ranked.size());
+    for (const auto& [depth, group] : ranked) {
+        groups.push_back(group);
+    }
+    return groups;
+}
 
 RectTransform& LayoutGroup::rect() const { return dynamic_cast<RectTransform&>(transform()); }
 

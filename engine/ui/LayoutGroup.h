@@ -18,6 +18,15 @@ struct RectOffset {
 
 class LayoutGroup : public Component {
 public:
+    LayoutGroup();
+    ~LayoutGroup() override;
+
+    // The groups that lay out now (live, active and enabled, on a RectTransform, in a scene that is walked),
+    // every group before the groups below it, and a game object's groups in the order added. Only a group's
+    // ancestors and the groups on its own object change what it does, so this gives the same rects as the
+    // scene's pre-order without a walk of every object.
+    static std::vector<LayoutGroup*> InLayoutOrder();
+
     RectOffset padding;
     TextAnchor childAlignment = TextAnchor::UpperLeft;
 
@@ -38,4 +47,8 @@ protected:
     // The offset that aligns a block of the given size within the padded area.
     Vector2 AlignmentOffset(const Vector2& blockSize) const;
     void FitOwnSize();
+
+private:
+    // Every group made, in the order made.
+    static inline std::vector<LayoutGroup*> s_groups;
 };

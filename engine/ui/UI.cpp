@@ -27,11 +27,11 @@ GameObject* UI::CreateCanvas(std::string name, int sortingOrder) {
 
 void UI::RebuildLayouts() {
     Canvas::RefreshRootCanvases();
-    const std::vector<LayoutGroup*> groups = FindObjectsOfType<LayoutGroup>();
+    const std::vector<LayoutGroup*> groups = LayoutGroup::InLayoutOrder();
     // Twice, so that a group sized by its children and placed by its parent settles.
     for (int pass = 0; pass < 2; ++pass) {
         for (LayoutGroup* group : groups) {
-            if (group->isActiveAndEnabled() && dynamic_cast<RectTransform*>(&group->transform())) {
+            if (group->isActiveAndEnabled()) {
                 group->SetLayout();
             }
         }
