@@ -642,6 +642,7 @@ void GlRenderer::CollectMeshes(const glm::mat4& viewProjection, const CameraView
         }
         draw.renderer = renderer;
         draw.gpu = &Upload(mesh);
+        draw.normalMatrix = glm::transpose(glm::inverse(glm::mat3(draw.model)));
         const Material& material = renderer->material();
         draw.texture = material.texture.empty() ? 0 : TextureFor(material.texture);
         draw.features = pictureFeatures | (draw.texture != 0 ? kTextured : 0u) |
@@ -660,8 +661,7 @@ void GlRenderer::CollectMeshes(const glm::mat4& viewProjection, const CameraView
         }
         if (!material.unlit && draw.gpu->flatNormal) {
             draw.features |= kFlat;
-            const glm::mat3 normalMatrix = glm::transpose(glm::inverse(glm::mat3(draw.model)));
-            draw.planeNormal = glm::normalize(normalMatrix * *draw.gpu->flatNormal);
+            draw.planeNormal = glm::normalize(draw.normalMatrix * *draw.gpu->flatNormal);
             const Vector3 onPlane = Vector3(draw.model * glm::vec4(mesh.vertices().front().position, 1.0f));
             if (glm::dot(draw.planeNormal, view.position - onPlane) < 0.0f) {
                 draw.planeNormal = -draw.planeNormal;
@@ -708,9 +708,8 @@ void GlRenderer::DrawMeshes(const glm::mat4& viewProjection, const CameraView& v
             last = nullptr;
         }
         const MeshUniforms& u = program->uniforms;
-        const glm::mat3 normalMatrix = glm::transpose(glm::inverse(glm::mat3(draw.model)));
         glUniformMatrix4fv(u.model, 1, GL_FALSE, glm::value_ptr(draw.model));
-        glUniformMatrix3fv(u.normalMatrix, 1, GL_FALSE, glm::value_ptr(normalMatrix));
+        glUniformMatrix3fv(u.normalMatrix, 1, GL_FALSE, glm::value_ptr(draw.normalMatrix));
         if ((draw.features & kFlat) != 0) {
             glUniform3f(u.planeNormal, draw.planeNormal.x, draw.planeNormal.y, draw.planeNormal.z);
         }

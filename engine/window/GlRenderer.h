@@ -75,6 +75,7 @@ private:
         const MeshRenderer* renderer = nullptr;
         const GpuMesh* gpu = nullptr;
         glm::mat4 model{1.0f};
+        glm::mat3 normalMatrix{1.0f};
         // The draw order's key: from the camera to the nearest point of its world box, plus the box's reach.
         float distance = 0.0f;
         unsigned texture = 0;
